@@ -1,0 +1,2 @@
+// Pebbletown entry point: the game binary grows with the host.
+int main() { return 0; }
