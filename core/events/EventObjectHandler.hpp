@@ -1,0 +1,99 @@
+#pragma once
+// A handler: an operation bound to its target object. Two handlers are equal when they name the same live
+// object and the same operation, so one made afresh unbinds one made earlier.
+#include <concepts>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "core/events/BaseEvent.hpp"
+#include "core/events/EventTarget.hpp"
+
+class EventObjectHandler {
+  public:
+    // Inert: never called, equal to no bound handler.
+    EventObjectHandler() = default;
+
+    // A member operation of an EventTarget (managers, views, items): the target's own token tracks it.
+    template <class T, class C>
+    requires std::derived_from<T, C> && std::derived_from<T, EventTarget> EventObjectHandler(
+        T* target, void (C::*operation)(const BaseEvent&))
+        : EventObjectHandler(target, operation, target ? target->AliveToken() : std::weak_ptr<const void>()) {
+    }
+
+    // A member operation of any object whose lifetime the given token follows (it must expire when the
+    // target is destroyed).
+    template <class T, class C>
+    requires std::derived_from<T, C> EventObjectHandler(T* target, void (C::*operation)(const BaseEvent&),
+                                                        std::weak_ptr<const void> alive)
+        : callTarget_(static_cast<C*>(target)),
+          identity_(IdentityOf(target)),
+          kind_(&KindOf<C>),
+          alive_(std::move(alive)) {
+        using Operation = void (C::*)(const BaseEvent&);
+        static_assert(sizeof(Operation) <= sizeof(operation_), "member operation does not fit");
+        std::memcpy(operation_, &operation, sizeof(Operation));
+    }
+
+    // Calls the operation unless the target is gone; returns whether it was called.
+    bool Invoke(const BaseEvent& evt) const {
+        if (!kind_ || alive_.expired()) return false;
+        kind_->invoke(callTarget_, operation_, evt);
+        return true;
+    }
+
+    // Whether the target has been destroyed (or was never given).
+    bool Expired() const { return alive_.expired(); }
+
+    friend bool operator==(const EventObjectHandler& a, const EventObjectHandler& b) {
+        if (a.identity_ != b.identity_ || a.kind_ != b.kind_ || !a.kind_) return false;
+        // Same address but another token: a new object where a destroyed one stood.
+        if (a.alive_.owner_before(b.alive_) || b.alive_.owner_before(a.alive_)) return false;
+        return a.kind_->same(a.operation_, b.operation_);
+    }
+
+  private:
+    using Storage = unsigned char[2 * sizeof(void*)];
+
+    // Per class of the operation: how to call it and how to compare two of them.
+    struct Kind {
+        void (*invoke)(void* target, const Storage& operation, const BaseEvent& evt);
+        bool (*same)(const Storage& a, const Storage& b);
+    };
+
+    template <class C>
+    static void InvokeAs(void* target, const Storage& storage, const BaseEvent& evt) {
+        void (C::*operation)(const BaseEvent&);
+        std::memcpy(&operation, storage, sizeof(operation));
+        (static_cast<C*>(target)->*operation)(evt);
+    }
+
+    template <class C>
+    static bool SameAs(const Storage& a, const Storage& b) {
+        void (C::*x)(const BaseEvent&);
+        void (C::*y)(const BaseEvent&);
+        std::memcpy(&x, a, sizeof(x));
+        std::memcpy(&y, b, sizeof(y));
+        return x == y;
+    }
+
+    template <class C>
+    static constexpr Kind KindOf{&InvokeAs<C>, &SameAs<C>};
+
+    // Bound through a base or the full class, one object is one identity.
+    template <class T>
+    static const void* IdentityOf(T* target) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return target ? dynamic_cast<const void*>(target) : nullptr;
+        } else {
+            return target;
+        }
+    }
+
+    void* callTarget_ = nullptr;
+    const void* identity_ = nullptr;
+    const Kind* kind_ = nullptr;
+    alignas(void*) Storage operation_{};
+    std::weak_ptr<const void> alive_;
+};
