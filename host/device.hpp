@@ -1,6 +1,7 @@
 #pragma once
 // Device services: screen size, system language, local clock, build platform.
 #include <string>
+#include <string_view>
 
 namespace host::device {
 
@@ -17,6 +18,8 @@ enum class Language { Other, Chinese, ChineseSimplified, ChineseTraditional, Dan
                       Spanish, Swedish, Turkish, English };
 // Mapped from LANGUAGE / LC_ALL / LC_MESSAGES / LANG unless set.
 Language systemLanguage();
+// A locale name ("pt_BR.UTF-8", "zh_TW", "zh-Hans") as one of the languages above.
+Language languageFromLocale(std::string_view locale);
 void setSystemLanguage(Language language);
 
 struct LocalTime {
@@ -27,6 +30,7 @@ LocalTime localTime();
 void setLocalTimeOverride(const LocalTime* fixed);
 
 void setSleepTimeout(int seconds);
+int sleepTimeout();
 void setTargetFrameRate(int framesPerSecond);
 int targetFrameRate();
 

@@ -1,0 +1,30 @@
+#include "host/core/component.hpp"
+
+#include "host/core/object.hpp"
+#include "host/core/world.hpp"
+
+namespace host {
+
+Handle<Object> Component::objectHandle() const { return Handle<Object>(object_); }
+
+bool Component::activeAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled && !started_ && activeAndEnabled()) object_->world().queueStart(*this);
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    return object_->world().startRoutine(*this, std::move(routine));
+}
+
+void Component::destroy() {
+    if (destroying()) return;
+    destroyQueued_ = true;
+    object_->world().queueDestroy(*this);
+}
+
+void Component::destroyNow() { object_->world().destroyComponentNow(*this); }
+
+}  // namespace host
