@@ -8,6 +8,7 @@
 #include "core/events/EventObject.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/events/LoadEvent.hpp"
+#include "host/core/handle.hpp"
 
 namespace {
 
@@ -216,6 +217,27 @@ TEST_F(EventObjectTest, ExplicitTokenTracksAPlainObject) {
     source.Fire(BaseEvent("x"));
     EXPECT_EQ(plain.calls, 1);
     EXPECT_FALSE(EventObjectHandler().Invoke(BaseEvent("x")));
+}
+
+// A host object (as item components are) is followed through the host's handle.
+struct HostThing : host::Tracked {
+    int calls = 0;
+    void On(const BaseEvent&) { ++calls; }
+};
+
+TEST_F(EventObjectTest, HostObjectIsSkippedOnceGone) {
+    auto thing = std::make_unique<HostThing>();
+    HostThing* raw = thing.get();
+    EXPECT_TRUE(source.Bind("x", EventObjectHandler(raw, &HostThing::On)));
+    EXPECT_FALSE(source.Bind("x", EventObjectHandler(raw, &HostThing::On)));
+    source.Fire(BaseEvent("x"));
+    EXPECT_EQ(raw->calls, 1);
+    thing.reset();
+    // A new host object may take the same address and slot; it is not the old handler.
+    auto next = std::make_unique<HostThing>();
+    EXPECT_TRUE(source.Bind("x", EventObjectHandler(next.get(), &HostThing::On)));
+    source.Fire(BaseEvent("x"));
+    EXPECT_EQ(next->calls, 1);
 }
 
 }  // namespace
