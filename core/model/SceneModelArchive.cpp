@@ -1,0 +1,277 @@
+// The archive operations of the scene model: building, writing and reading the save archive.
+#include "core/events/BaseEvent.hpp"
+#include "core/events/GameEvent.hpp"
+#include "core/events/GlobalEventSystem.hpp"
+#include "core/constants/AttributeName.hpp"
+#include "core/model/ArchiveItem.hpp"
+#include "core/model/ArchiveRecordReader.hpp"
+#include "core/model/SceneModel.hpp"
+#include "core/save/JsonValue.hpp"
+#include "core/save/SaveManager.hpp"
+#include "host/log.hpp"
+
+namespace {
+
+constexpr const char* MAPS_DATA = "mapsData";
+constexpr const char* SB_DATA = "sbData";
+constexpr const char* ELEVATOR_DATA = "elevatorData";
+constexpr const char* ESTATE_CAR_DATA = "estateCarData";
+constexpr const char* CABLE_CAR_DATA = "cableCarData";
+constexpr const char* MAP_BASIC_DATA_JSON = "mapBasicDataJson";
+constexpr const char* KEY = "key";
+constexpr const char* DATA = "data";
+
+constexpr int SCRIPT_CHARACTER = 1;
+constexpr int SCRIPT_ELEVATOR = 73;
+constexpr int SCRIPT_ESTATE_CAR = 153;
+constexpr int SCRIPT_CABLE_CAR = 185;
+constexpr int LAYER_STORAGE_BOX = 9;
+constexpr int MAP_ELEVATOR = 101;
+constexpr int MAP_ESTATE_CAR = 102;
+constexpr int MAP_CABLE_CAR = 103;
+
+JsonValue PackList(const ItemArchiveList& list) {
+    JsonValue array = JsonValue::MakeArray();
+    for (const auto& record : list) {
+        if (!record->itemData) continue;
+        JsonValue obj = JsonValue::MakeObject();
+        record->PackData(obj);
+        array.Add(std::move(obj));
+    }
+    return array;
+}
+
+void LogArchiveError(const std::string& reason, const JsonValue& text) {
+    host::logError("存档数据异常：" + reason + "  ->  " + text.ToText());
+}
+
+}  // namespace
+
+JsonValue SceneModel::GenerateMapJson(const std::string& key, JsonValue data) const {
+    JsonValue entry = JsonValue::MakeObject();
+    entry.Set(KEY, JsonValue(key));
+    entry.Set(DATA, std::move(data));
+    return entry;
+}
+
+void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraXValue,
+                                 std::uint32_t maxItemIndexValue) {
+    bool hasElevator = false;
+    bool hasEstateCar = false;
+    bool hasCableCar = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ArchiveItem* item = items[i];
+        if (!item || !item->itemData()) {
+            host::logError("地图" + std::to_string(mapId) + "对象丢失，前一个物件序号为：" +
+                           std::to_string(static_cast<long long>(i) - 1));
+            LoadArchiveData(false);
+            return;
+        }
+        if (!item->HasSceneObject()) {
+            host::logError(item->itemData()->id + " 对象丢失");
+            LoadArchiveData(false);
+            return;
+        }
+        int scriptType = item->itemData()->scriptType;
+        hasElevator |= scriptType == SCRIPT_ELEVATOR;
+        hasEstateCar |= scriptType == SCRIPT_ESTATE_CAR;
+        hasCableCar |= scriptType == SCRIPT_CABLE_CAR;
+        item->CheckCanPutOtherScene();
+    }
+
+    JsonValue placeArray = JsonValue::MakeArray();
+    JsonValue sbArray = JsonValue::MakeArray();
+    JsonValue elevatorArray = JsonValue::MakeArray();
+    JsonValue estateCarArray = JsonValue::MakeArray();
+    JsonValue cableCarArray = JsonValue::MakeArray();
+    for (ArchiveItem* item : items) {
+        JsonValue obj = JsonValue::MakeObject();
+        item->PackData(obj);
+        const ItemArchiveData& record = *item->archiveData;
+        if (record.layer == LAYER_STORAGE_BOX || item->itemData()->scriptType == SCRIPT_CHARACTER ||
+            item->ParentIsCharacter()) {
+            sbArray.Add(std::move(obj));
+        } else if (hasElevator && record.mapId == MAP_ELEVATOR) {
+            elevatorArray.Add(std::move(obj));
+        } else if (hasEstateCar && record.mapId == MAP_ESTATE_CAR) {
+            estateCarArray.Add(std::move(obj));
+        } else if (hasCableCar && record.mapId == MAP_CABLE_CAR) {
+            cableCarArray.Add(std::move(obj));
+        } else {
+            placeArray.Add(std::move(obj));
+        }
+    }
+    if (placeArray.Size() == 0) {
+        host::logError("ArchiveData is Error");
+        LoadArchiveData(false);
+        return;
+    }
+
+    mapBasicData.Set(mapId, cameraXValue);
+    JsonValue basicArray = JsonValue::MakeArray();
+    for (const auto& [placeId, savedX] : mapBasicData) {
+        JsonValue entry = JsonValue::MakeObject();
+        entry.Set(MAP_ID, JsonValue(placeId));
+        entry.Set(CAMERA_X, JsonValue(savedX));
+        basicArray.Add(std::move(entry));
+    }
+    JsonValue basic = JsonValue::MakeObject();
+    basic.Set(MAX_ITEM_INDEX, JsonValue(maxItemIndexValue));
+    basic.Set(MAP_BASIC_DATA, std::move(basicArray));
+
+    JsonValue maps = JsonValue::MakeArray();
+    maps.Add(GenerateMapJson(std::to_string(mapId), std::move(placeArray)));
+    for (const auto& [placeId, list] : mapsData) {
+        if (placeId != mapId) maps.Add(GenerateMapJson(std::to_string(placeId), PackList(*list)));
+    }
+    auto appendSaved = [](JsonValue& array, const ItemArchiveList& list) {
+        JsonValue saved = PackList(list);
+        for (const JsonValue& obj : saved.Items()) array.Add(obj);
+    };
+    if (!hasElevator) appendSaved(elevatorArray, *elevatorData);
+    if (!hasEstateCar) appendSaved(estateCarArray, *estateCarData);
+    if (!hasCableCar) appendSaved(cableCarArray, *cableCarData);
+
+    JsonValue root = JsonValue::MakeObject();
+    root.Set(MAPS_DATA, std::move(maps));
+    root.Set(SB_DATA, std::move(sbArray));
+    root.Set(ELEVATOR_DATA, std::move(elevatorArray));
+    root.Set(ESTATE_CAR_DATA, std::move(estateCarArray));
+    root.Set(CABLE_CAR_DATA, std::move(cableCarArray));
+    root.Set(MAP_BASIC_DATA_JSON, std::move(basic));
+
+    if (!SaveManager::Instance().SaveArchive(root.ToText())) {
+        LoadArchiveData(false);
+        GlobalEventSystem::Fire(BaseEvent(GameEvent::SAVE_DATA_FAILED));
+        return;
+    }
+
+    // The model now mirrors what was written; the live items keep their own records.
+    const JsonValue& written = *root.Find(MAPS_DATA);
+    List placeList = ParseItemArchiveData(*written.Items().front().Find(DATA), "mapsData");
+    if (List* old = mapsData.Find(mapId)) {
+        (*old)->clear();
+        *old = placeList;
+    } else {
+        mapsData.Set(mapId, placeList);
+    }
+    const std::pair<List*, const char*> vehicleLists[] = {
+        {&storageboxData, SB_DATA}, {&elevatorData, ELEVATOR_DATA}, {&estateCarData, ESTATE_CAR_DATA},
+        {&cableCarData, CABLE_CAR_DATA}};
+    for (const auto& [list, key] : vehicleLists) {
+        (*list)->clear();
+        ParseItemArchiveData(*root.Find(key), **list, key);
+    }
+}
+
+void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const {
+    if (!array.IsArray()) {
+        LogArchiveError(std::string(listName) + " is not a list", array);
+        return;
+    }
+    Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
+    list.reserve(list.size() + array.Size());
+    // One unreadable record is skipped alone: the rest of its list still loads.
+    for (const JsonValue& element : array.Items()) {
+        if (!element.IsObject()) {
+            LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
+            continue;
+        }
+        const JsonValue* idValue = element.Find(AttributeName::ID);
+        std::string id = idValue ? idValue->AsText() : std::string();
+        std::shared_ptr<ItemData> row = FindItemRow(id);
+        if (!row) {
+            host::logError("ID：" + id + "的物件不存在！");
+            continue;
+        }
+        std::string problems;
+        std::shared_ptr<ItemArchiveData> record = unpack(element, std::move(row), problems);
+        if (!problems.empty()) LogArchiveError(problems, element);
+        if (record) list.push_back(std::move(record));
+    }
+}
+
+SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName) const {
+    auto list = std::make_shared<ItemArchiveList>();
+    ParseItemArchiveData(array, *list, listName);
+    return list;
+}
+
+void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
+    SaveManager::ArchiveDocument loaded = SaveManager::Instance().LoadArchiveDocument();
+    mapsData.Clear();
+    using State = SaveManager::ArchiveDocument::State;
+    if (loaded.state == State::NoFile) return;
+    if (loaded.state == State::Unreadable) {
+        storageboxData->clear();
+        elevatorData->clear();
+        estateCarData->clear();
+        cableCarData->clear();
+        mapBasicData.Clear();
+        return;
+    }
+    const JsonValue& archive = loaded.document;
+    if (const JsonValue* maps = archive.Find(MAPS_DATA)) {
+        if (!maps->IsArray()) LogArchiveError("mapsData is not a list", *maps);
+        static const std::vector<JsonValue> none;
+        for (const JsonValue& entry : maps->IsArray() ? maps->Items() : none) {
+            const JsonValue* key = entry.Find(KEY);
+            const JsonValue* data = entry.Find(DATA);
+            auto placeId = key ? key->AsInt() : std::nullopt;
+            if (!entry.IsObject() || !placeId || !data) {
+                LogArchiveError("a place entry without a place id or data", entry);
+                continue;
+            }
+            if (mapsData.Find(*placeId)) {
+                LogArchiveError("a second entry of place " + std::to_string(*placeId), entry);
+                continue;
+            }
+            mapsData.Set(*placeId, ParseItemArchiveData(*data, "mapsData"));
+        }
+    }
+    LoadOtherArchiveData(archive, needResetMaxItemIndex);
+}
+
+void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex) {
+    const std::pair<List*, const char*> lists[] = {
+        {&storageboxData, SB_DATA}, {&elevatorData, ELEVATOR_DATA}, {&estateCarData, ESTATE_CAR_DATA},
+        {&cableCarData, CABLE_CAR_DATA}};
+    for (const auto& [list, key] : lists) {
+        (*list)->clear();
+        if (const JsonValue* array = archiveJson.Find(key)) *list = ParseItemArchiveData(*array, key);
+    }
+    mapBasicData.Clear();
+    if (needResetMaxItemIndex) maxItemIndex = MIN_INDEX;
+    const JsonValue* basic = archiveJson.Find(MAP_BASIC_DATA_JSON);
+    if (!basic) return;
+    if (needResetMaxItemIndex) {
+        const JsonValue* saved = basic->Find(MAX_ITEM_INDEX);
+        if (auto value = saved ? saved->AsUInt() : std::nullopt) maxItemIndex = *value;
+        else LogArchiveError("maxItemIndex is not an unsigned number", *basic);
+    }
+    const JsonValue* entries = basic->Find(MAP_BASIC_DATA);
+    if (!entries || !entries->IsArray()) return;
+    for (const JsonValue& entry : entries->Items()) {
+        const JsonValue* placeId = entry.Find(MAP_ID);
+        const JsonValue* savedX = entry.Find(CAMERA_X);
+        auto id = placeId ? placeId->AsInt() : std::nullopt;
+        auto x = savedX ? savedX->AsFloat() : std::nullopt;
+        if (!id || !x) {
+            LogArchiveError("a camera entry without a place id or camera x", entry);
+            continue;
+        }
+        mapBasicData.Set(*id, *x);
+    }
+}
+
+void SceneModel::ResetArchiveData() {
+    itemArchiveData->clear();
+    mapsData.Clear();
+    storageboxData->clear();
+    estateCarData->clear();
+    cableCarData->clear();
+    elevatorData->clear();
+    mapBasicData.Clear();
+    maxItemIndex = MIN_INDEX;
+    SaveManager::Instance().ClearArchive();
+}

@@ -1,0 +1,133 @@
+#include "core/save/Compressor.hpp"
+
+#include <zlib.h>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+// zlib's window bits plus 16: a gzip header and trailer instead of the zlib ones.
+constexpr int GZIP_WINDOW_BITS = 15 + 16;
+constexpr std::size_t CHUNK = 16 * 1024;
+
+Compressor::Bytes Deflate(const std::uint8_t* data, std::size_t size) {
+    z_stream stream{};
+    deflateInit2(&stream, Compressor::LEVEL, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+    Compressor::Bytes out(deflateBound(&stream, static_cast<uLong>(size)) + 32);
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
+
+Compressor::Bytes Compressor::Compress(std::string_view val) {
+    return Deflate(reinterpret_cast<const std::uint8_t*>(val.data()), val.size());
+}
+
+Compressor::Bytes Compressor::Compress(const Bytes& bytes) { return Deflate(bytes.data(), bytes.size()); }
+
+std::string Compressor::CompressToString(const Bytes& bytes) { return ToBase64(Compress(bytes)); }
+
+host::Result<std::string> Compressor::UnCompress(const Bytes& bytes) {
+    auto raw = Uncompress(bytes);
+    if (!raw) return host::Result<std::string>::failure(raw.error());
+    return std::string(raw->begin(), raw->end());
+}
+
+host::Result<Compressor::Bytes> Compressor::Uncompress(const Bytes& bytes) {
+    using R = host::Result<Bytes>;
+    if (bytes.size() > std::numeric_limits<uInt>::max()) return R::failure("input too large");
+    z_stream stream{};
+    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) return R::failure("inflate init failed");
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    Bytes out;
+    out.reserve(bytes.size() * 4);
+    std::array<std::uint8_t, CHUNK> chunk;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+        if (out.size() > MAX_UNCOMPRESSED) {
+            inflateEnd(&stream);
+            return R::failure("uncompressed size beyond " + std::to_string(MAX_UNCOMPRESSED) + " bytes");
+        }
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        return R::failure(status == Z_BUF_ERROR ? "gzip stream cut short"
+                                                                  : std::string("not a gzip stream: ") +
+                                                                        (stream.msg ? stream.msg : "bad data"));
+    }
+    return out;
+}
+
+host::Result<Compressor::Bytes> Compressor::UncompressToBytes(std::string_view val) {
+    auto packed = FromBase64(val);
+    if (!packed) return packed;
+    return Uncompress(*packed);
+}
+
+namespace {
+constexpr char BASE64_ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+}  // namespace
+
+std::string Compressor::ToBase64(const Bytes& bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) group |= bytes[i + 2];
+        out.push_back(BASE64_ALPHABET[(group >> 18) & 63]);
+        out.push_back(BASE64_ALPHABET[(group >> 12) & 63]);
+        out.push_back(i + 1 < bytes.size() ? BASE64_ALPHABET[(group >> 6) & 63] : '=');
+        out.push_back(i + 2 < bytes.size() ? BASE64_ALPHABET[group & 63] : '=');
+    }
+    return out;
+}
+
+host::Result<Compressor::Bytes> Compressor::FromBase64(std::string_view text) {
+    using R = host::Result<Bytes>;
+    if (text.size() % 4 != 0) return R::failure("Base64 text length not a multiple of 4");
+    Bytes out;
+    out.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        bool last = i + 4 == text.size();
+        int padding = 0;
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                ++padding;
+                group <<= 6;
+                continue;
+            }
+            int digit = Base64Digit(c);
+            if (digit < 0 || padding > 0) return R::failure("not Base64 text");
+            group = (group << 6) | static_cast<std::uint32_t>(digit);
+        }
+        out.push_back(static_cast<std::uint8_t>(group >> 16));
+        if (padding < 2) out.push_back(static_cast<std::uint8_t>(group >> 8));
+        if (padding < 1) out.push_back(static_cast<std::uint8_t>(group));
+    }
+    return out;
+}
