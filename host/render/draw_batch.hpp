@@ -1,0 +1,61 @@
+#pragma once
+// The one drawing primitive: textured quads, clipped and tinted on the CPU, sent to SDL in batches.
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "host/core/math.hpp"
+#include "host/render/color.hpp"
+
+namespace host {
+
+// A corner of a quad: position (world units, or pixels under an identity view) and texture coordinates
+// with v growing upwards (0 at the texture's bottom row).
+struct QuadCorner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+struct QuadDraw {
+    // Null draws flat colour (lines, panels).
+    SDL_Texture* texture = nullptr;
+    // In order around the quad (either winding).
+    std::array<QuadCorner, 4> corners{};
+    Color32 color;
+    // Only the part with texture v at most this is drawn (the fill shaders).
+    float maxV = INFINITY;
+    // The part below this y (before the view) is drawn in waterColor instead of color (the water shaders).
+    float waterY = -INFINITY;
+    Color32 waterColor;
+};
+
+class DrawBatch {
+public:
+    explicit DrawBatch(SDL_Renderer* renderer);
+
+    // Maps quad positions to target pixels; flushes what was queued under the old view.
+    void setView(const Affine2& toPixels);
+    const Affine2& view() const { return view_; }
+    void draw(const QuadDraw& quad);
+    // Sends the queued triangles; call before changing the target, viewport or clip.
+    void flush();
+    // SDL geometry calls made so far (benchmarks and tests read it).
+    int submits() const { return submits_; }
+
+private:
+    struct ClipVertex {
+        float x, y, u, v;
+    };
+    void emit(const ClipVertex* polygon, int count, Color32 color);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    Affine2 view_{};
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int submits_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,184 @@
+#include "host/render/texture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "host/render/render_device.hpp"
+
+namespace host {
+namespace {
+
+std::atomic<int> gLiveTextures{0};
+
+// The CPU copy's format before any device is known: the channel order of the common window formats.
+constexpr Uint32 kDefaultFormat = SDL_PIXELFORMAT_ARGB8888;
+
+std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+Status checkRgb24(int width, int height, std::span<const std::uint8_t> bytes) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return Status::failure("bad picture size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    const size_t expected = static_cast<size_t>(width) * height * 3;
+    if (bytes.size() != expected) {
+        return Status::failure("picture of " + std::to_string(bytes.size()) + " bytes, expected " +
+                               std::to_string(expected));
+    }
+    return {};
+}
+
+// Converts raw RGB24 rows into a surface of the texture format, flipping when rows come bottom first.
+SDL_Surface* surfaceFromRgb24(int width, int height, std::span<const std::uint8_t> bytes, RowOrder order) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDefaultFormat);
+    if (!surface) return nullptr;
+    const int srcPitch = width * 3;
+    for (int row = 0; row < height; ++row) {
+        const int srcRow = order == RowOrder::BottomFirst ? height - 1 - row : row;
+        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB24, bytes.data() + static_cast<size_t>(srcRow) * srcPitch,
+                          srcPitch, kDefaultFormat, static_cast<Uint8*>(surface->pixels) + row * surface->pitch,
+                          surface->pitch);
+    }
+    return surface;
+}
+
+}  // namespace
+
+int Texture::liveCount() { return gLiveTextures.load(); }
+
+Texture::~Texture() {
+    releaseDeviceTexture();
+    if (pixels_) SDL_FreeSurface(pixels_);
+    --gLiveTextures;
+}
+
+void Texture::releaseDeviceTexture() {
+    // A dead device has freed its textures already.
+    RenderDevice* device = RenderDevice::current();
+    if (device_ && device && device->id() == deviceId_) SDL_DestroyTexture(device_);
+    device_ = nullptr;
+    deviceId_ = 0;
+}
+
+Result<std::shared_ptr<Texture>> Texture::fromSurface(SDL_Surface* decoded, std::string name) {
+    if (!decoded) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not decoded: " + name));
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kDefaultFormat, 0);
+    SDL_FreeSurface(decoded);
+    if (!converted) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not converted: " + name));
+    std::shared_ptr<Texture> texture(new Texture());
+    ++gLiveTextures;
+    texture->pixels_ = converted;
+    texture->width_ = converted->w;
+    texture->height_ = converted->h;
+    texture->name_ = std::move(name);
+    return texture;
+}
+
+Result<std::shared_ptr<Texture>> Texture::loadPng(const std::string& path) {
+    return fromSurface(IMG_Load(path.c_str()), path);
+}
+
+Result<std::shared_ptr<Texture>> Texture::decodePng(std::span<const std::uint8_t> bytes, std::string name) {
+    if (bytes.empty()) return Result<std::shared_ptr<Texture>>::failure("empty image: " + name);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The stream is closed by the decoder whatever happens.
+    return fromSurface(stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr, std::move(name));
+}
+
+Result<std::shared_ptr<Texture>> Texture::fromRgb24(int width, int height, std::span<const std::uint8_t> bytes,
+                                                    RowOrder order, std::string name) {
+    if (Status ok = checkRgb24(width, height, bytes); !ok) {
+        return Result<std::shared_ptr<Texture>>::failure(ok.error());
+    }
+    SDL_Surface* surface = surfaceFromRgb24(width, height, bytes, order);
+    if (!surface) return Result<std::shared_ptr<Texture>>::failure(sdlError("picture surface failed"));
+    std::shared_ptr<Texture> texture(new Texture());
+    ++gLiveTextures;
+    texture->pixels_ = surface;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->name_ = std::move(name);
+    return texture;
+}
+
+Result<std::shared_ptr<Texture>> Texture::createRenderTarget(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        return Result<std::shared_ptr<Texture>>::failure("bad render target size");
+    }
+    std::shared_ptr<Texture> texture(new Texture());
+    ++gLiveTextures;
+    texture->renderTarget_ = true;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->name_ = std::move(name);
+    return texture;
+}
+
+Status Texture::setPixelsRgb24(int width, int height, std::span<const std::uint8_t> bytes, RowOrder order) {
+    if (renderTarget_) return Status::failure("a render target takes its pixels from its camera");
+    if (Status ok = checkRgb24(width, height, bytes); !ok) return ok;
+    SDL_Surface* surface = surfaceFromRgb24(width, height, bytes, order);
+    if (!surface) return Status::failure(sdlError("picture surface failed"));
+    if (width != width_ || height != height_) releaseDeviceTexture();
+    SDL_FreeSurface(pixels_);
+    pixels_ = surface;
+    width_ = width;
+    height_ = height;
+    dirty_ = true;
+    return {};
+}
+
+Result<Bytes> Texture::readPixelsRgb24(RowOrder order) const {
+    if (renderTarget_) {
+        RenderDevice* device = RenderDevice::current();
+        if (!device_ || !device || device->id() != deviceId_) {
+            return Result<Bytes>::failure("render target " + name_ + " has not been drawn");
+        }
+        SDL_Renderer* renderer = device->renderer();
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, device_);
+        Result<Bytes> pixels = device->readPixelsRgb24(0, 0, width_, height_, order == RowOrder::BottomFirst);
+        SDL_SetRenderTarget(renderer, previous);
+        return pixels;
+    }
+    const int pitch = width_ * 3;
+    Bytes out(static_cast<size_t>(pitch) * height_);
+    for (int row = 0; row < height_; ++row) {
+        const int srcRow = order == RowOrder::BottomFirst ? height_ - 1 - row : row;
+        SDL_ConvertPixels(width_, 1, pixels_->format->format,
+                          static_cast<const Uint8*>(pixels_->pixels) + srcRow * pixels_->pitch, pixels_->pitch,
+                          SDL_PIXELFORMAT_RGB24, out.data() + static_cast<size_t>(row) * pitch, pitch);
+    }
+    return out;
+}
+
+SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
+    if (device_ && deviceId_ != device.id()) {
+        // Uploaded to an earlier device, which freed it.
+        device_ = nullptr;
+        dirty_ = true;
+    }
+    if (!device_) {
+        const int access = renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        device_ = SDL_CreateTexture(device.renderer(), device.textureFormat(), access, width_, height_);
+        if (!device_) return nullptr;
+        deviceId_ = device.id();
+        SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+        dirty_ = true;
+    }
+    if (dirty_ && pixels_) {
+        if (pixels_->format->format != device.textureFormat()) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels_, device.textureFormat(), 0);
+            if (!converted) return device_;
+            SDL_FreeSurface(pixels_);
+            pixels_ = converted;
+        }
+        SDL_UpdateTexture(device_, nullptr, pixels_->pixels, pixels_->pitch);
+    }
+    dirty_ = false;
+    return device_;
+}
+
+}  // namespace host

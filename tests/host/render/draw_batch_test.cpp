@@ -1,0 +1,108 @@
+#include "host/render/draw_batch.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "headless_device.hpp"
+#include "host/render/texture.hpp"
+
+namespace host::test {
+namespace {
+
+class DrawBatchTest : public HeadlessDevice {
+protected:
+    // Positions in window pixels from the lower left.
+    Affine2 pixelView() const { return {1, 0, 0, -1, 0, static_cast<float>(kHeight)}; }
+    // A square from (x0, y0) to (x1, y1), texture coordinates 0..1.
+    static QuadDraw square(float x0, float y0, float x1, float y1) {
+        QuadDraw q;
+        q.corners = {QuadCorner{{x0, y0}, {0, 0}}, QuadCorner{{x1, y0}, {1, 0}}, QuadCorner{{x1, y1}, {1, 1}},
+                     QuadCorner{{x0, y1}, {0, 1}}};
+        return q;
+    }
+    // The pixel at (x, y) from the lower left.
+    Color32 at(int x, int y) const { return pixel(x, kHeight - 1 - y); }
+    void clear() {
+        SDL_SetRenderDrawColor(device->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(device->renderer());
+    }
+};
+
+TEST_F(DrawBatchTest, FillCutsTheQuadAtTheTextureRowAndWaterTintsBelowTheLine) {
+    std::vector<std::uint8_t> white(8 * 8 * 3, 255);
+    auto texture = Texture::fromRgb24(8, 8, white, RowOrder::BottomFirst);
+    ASSERT_TRUE(texture);
+    clear();
+    DrawBatch batch(device->renderer());
+    batch.setView(pixelView());
+
+    QuadDraw filled = square(10, 10, 50, 50);
+    filled.texture = texture.value()->deviceTexture(*device);
+    filled.color = rgb(255, 0, 0);
+    filled.maxV = 0.5f;
+    batch.draw(filled);
+
+    QuadDraw water = square(80, 10, 120, 50);
+    water.texture = filled.texture;
+    water.color = rgb(255, 255, 255);
+    water.waterY = 20.0f;
+    water.waterColor = rgb(0, 0, 255);
+    batch.draw(water);
+
+    // A flat quad that is rotated by 45 degrees and clipped by the water line as well.
+    QuadDraw diamond;
+    diamond.corners = {QuadCorner{{140, 10}, {}}, QuadCorner{{155, 25}, {}}, QuadCorner{{140, 40}, {}},
+                       QuadCorner{{125, 25}, {}}};
+    diamond.color = rgb(0, 255, 0);
+    diamond.waterY = 25.0f;
+    diamond.waterColor = rgb(255, 255, 0);
+    batch.draw(diamond);
+    batch.flush();
+
+    EXPECT_TRUE(near(at(30, 15), rgb(255, 0, 0)));
+    EXPECT_TRUE(near(at(30, 28), rgb(255, 0, 0)));
+    EXPECT_TRUE(near(at(30, 33), rgb(0, 0, 0)));
+    EXPECT_TRUE(near(at(30, 45), rgb(0, 0, 0)));
+
+    EXPECT_TRUE(near(at(100, 15), rgb(0, 0, 255)));
+    EXPECT_TRUE(near(at(100, 25), rgb(255, 255, 255)));
+    EXPECT_TRUE(near(at(100, 45), rgb(255, 255, 255)));
+
+    EXPECT_TRUE(near(at(140, 30), rgb(0, 255, 0)));
+    EXPECT_TRUE(near(at(140, 18), rgb(255, 255, 0)));
+    EXPECT_TRUE(near(at(150, 38), rgb(0, 0, 0)));
+}
+
+TEST_F(DrawBatchTest, QuadsOfOneTextureGoOutInOneSubmit) {
+    std::vector<std::uint8_t> white(4 * 4 * 3, 255);
+    auto a = Texture::fromRgb24(4, 4, white, RowOrder::BottomFirst);
+    auto b = Texture::fromRgb24(4, 4, white, RowOrder::BottomFirst);
+    ASSERT_TRUE(a && b);
+    DrawBatch batch(device->renderer());
+    batch.setView(pixelView());
+    for (int i = 0; i < 10; ++i) {
+        QuadDraw q = square(i * 5.0f, 0, i * 5.0f + 4, 4);
+        q.texture = a.value()->deviceTexture(*device);
+        batch.draw(q);
+    }
+    QuadDraw other = square(0, 10, 4, 14);
+    other.texture = b.value()->deviceTexture(*device);
+    batch.draw(other);
+    batch.flush();
+    EXPECT_EQ(batch.submits(), 2);
+
+    // Fully transparent and fully clipped quads add nothing.
+    QuadDraw hidden = square(0, 0, 4, 4);
+    hidden.color.a = 0;
+    batch.draw(hidden);
+    QuadDraw empty = square(0, 0, 4, 4);
+    empty.maxV = -1.0f;
+    batch.draw(empty);
+    batch.flush();
+    EXPECT_EQ(batch.submits(), 2);
+}
+
+}  // namespace
+}  // namespace host::test
