@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 #include "host/core/component.hpp"
@@ -60,6 +62,16 @@ Object* World::findRoot(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+std::string typeName(const Component& c) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(c).name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
+
 Object* World::copy(const Object& source, Object* parent, bool keepWorld) {
     CopyMap map;
     std::vector<Component*> copies;
@@ -74,9 +86,8 @@ Object* World::copy(const Object& source, Object* parent, bool keepWorld) {
         for (const auto& original : from.components_) {
             std::unique_ptr<Component> clone = original->clone();
             if (!clone) {
-                const Component& c = *original;
                 logWarning("the copy of \"" + from.name_ + "\" leaves out a component of type " +
-                           typeid(c).name() + ", which cannot be copied");
+                           typeName(*original) + ", which cannot be copied");
                 continue;
             }
             map.add(*original, *clone);
@@ -144,7 +155,7 @@ void World::runPendingStarts() {
             Component* c = h.get();
             if (!c) continue;
             c->startQueued_ = false;
-            if (c->started_ || c->destroying() || !c->activeAndEnabled()) continue;
+            if (c->started_ || c->dying_ || !c->activeAndEnabled()) continue;
             c->started_ = true;
             c->onStart();
         }
@@ -155,10 +166,11 @@ void World::runPendingStarts() {
 template <class Hook>
 void World::walkCalls(Calls flag, Hook hook) {
     // Components added during the walk are called from the next frame on; removed ones leave a hole.
+    // Components queued for destruction still run: they stay in the world until the frame ends.
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = calls_[i];
-        if (!c || !any(c->calls_, flag) || !c->started_ || c->destroying() || !c->activeAndEnabled()) continue;
+        if (!c || !any(c->calls_, flag) || !c->started_ || !c->activeAndEnabled()) continue;
         hook(*c);
     }
 }
@@ -278,7 +290,7 @@ void World::deliverFocus() {
         const std::size_t count = calls_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = calls_[i];
-            if (!c || !any(c->calls_, Calls::Focus) || c->destroying() || !c->activeAndEnabled()) continue;
+            if (!c || !any(c->calls_, Calls::Focus) || !c->activeAndEnabled()) continue;
             c->onFocusChanged(focus);
         }
     }
