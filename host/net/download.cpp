@@ -8,6 +8,7 @@
 
 #include "host/log.hpp"
 #include "host/net/net_settings.hpp"
+#include "host/net/picture_texture.hpp"
 #include "host/net/url_policy.hpp"
 
 namespace host::net {
@@ -214,6 +215,11 @@ std::string_view Download::text() const {
 Result<Picture> Download::picture() const {
     if (transfer_->state != DownloadState::Done) return Result<Picture>::failure("download not done");
     return decodePicture(transfer_->body);
+}
+
+Result<std::shared_ptr<Texture>> Download::texture() const {
+    if (transfer_->state != DownloadState::Done) return Result<std::shared_ptr<Texture>>::failure("download not done");
+    return pictureTexture(transfer_->body, transfer_->url);
 }
 
 void pumpDownloads() { pumpInstance().pump(); }

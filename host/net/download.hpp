@@ -10,6 +10,7 @@
 #include "host/core/world.hpp"
 #include "host/files.hpp"
 #include "host/net/picture.hpp"
+#include "host/render/texture.hpp"
 #include "host/result.hpp"
 
 namespace host::net {
@@ -37,6 +38,8 @@ public:
     std::string_view text() const;
     // The body decoded as a PNG or JPEG picture.
     Result<Picture> picture() const;
+    // The body as a texture named by the address (see pictureTexture).
+    Result<std::shared_ptr<Texture>> texture() const;
 
     struct Transfer;
 

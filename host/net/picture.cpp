@@ -4,23 +4,22 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host::net {
 namespace {
-
-enum class Format { Unknown, Png, Jpeg };
 
 struct Size {
     int width = 0;
     int height = 0;
 };
 
-Format formatOf(const Bytes& bytes) {
+std::optional<PictureFormat> formatOf(const Bytes& bytes) {
     static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0) return Format::Png;
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::Jpeg;
-    return Format::Unknown;
+    if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0) return PictureFormat::Png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return PictureFormat::Jpeg;
+    return std::nullopt;
 }
 
 std::uint32_t bigEndian(const Bytes& bytes, std::size_t at, int count) {
@@ -69,18 +68,24 @@ struct SurfaceDeleter {
 
 }  // namespace
 
-Result<Picture> decodePicture(const Bytes& bytes) {
-    Format format = formatOf(bytes);
-    if (format == Format::Unknown) return Result<Picture>::failure("not a PNG or JPEG picture");
-    Size size = format == Format::Png ? pngSize(bytes) : jpegSize(bytes);
-    if (size.width <= 0 || size.height <= 0) return Result<Picture>::failure("picture header is damaged");
+Result<PictureInfo> inspectPicture(const Bytes& bytes) {
+    std::optional<PictureFormat> format = formatOf(bytes);
+    if (!format) return Result<PictureInfo>::failure("not a PNG or JPEG picture");
+    Size size = *format == PictureFormat::Png ? pngSize(bytes) : jpegSize(bytes);
+    if (size.width <= 0 || size.height <= 0) return Result<PictureInfo>::failure("picture header is damaged");
     if (size.width > kMaxPictureSide || size.height > kMaxPictureSide) {
-        return Result<Picture>::failure("picture of " + std::to_string(size.width) + "x" +
-                                        std::to_string(size.height) + " is too large");
+        return Result<PictureInfo>::failure("picture of " + std::to_string(size.width) + "x" +
+                                            std::to_string(size.height) + " is too large");
     }
+    return PictureInfo{*format, size.width, size.height};
+}
+
+Result<Picture> decodePicture(const Bytes& bytes) {
+    Result<PictureInfo> info = inspectPicture(bytes);
+    if (!info) return Result<Picture>::failure(info.error());
     std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!rw) return Result<Picture>::failure(SDL_GetError());
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(format == Format::Png ? IMG_LoadPNG_RW(rw.get())
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(info->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get())
                                                                                 : IMG_LoadJPG_RW(rw.get()));
     if (!decoded) return Result<Picture>::failure(std::string("picture does not decode: ") + IMG_GetError());
     std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

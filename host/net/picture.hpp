@@ -15,10 +15,21 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+enum class PictureFormat { Png, Jpeg };
+
+struct PictureInfo {
+    PictureFormat format = PictureFormat::Png;
+    int width = 0;
+    int height = 0;
+};
+
 // Larger pictures are refused before decoding, so a small hostile file cannot claim gigabytes.
 constexpr int kMaxPictureSide = 4096;
 
-// Only PNG and JPEG are accepted, told apart by their leading bytes.
+// Reads format and size from the header without decoding: only PNG and JPEG (told apart by their leading
+// bytes) of at most kMaxPictureSide on each side pass.
+Result<PictureInfo> inspectPicture(const Bytes& bytes);
+// Checks as inspectPicture does, then decodes.
 Result<Picture> decodePicture(const Bytes& bytes);
 
 }  // namespace host::net

@@ -185,10 +185,16 @@ TEST_F(DownloadTest, DecodesADownloadedPicture) {
     EXPECT_EQ(picture->rgba[0], 10);
     EXPECT_EQ(picture->rgba[1], 200);
     EXPECT_EQ(picture->rgba[3], 128);
+    auto texture = download->texture();
+    ASSERT_TRUE(texture.ok()) << texture.error();
+    EXPECT_EQ((*texture)->width(), 5);
+    EXPECT_EQ((*texture)->height(), 3);
+    EXPECT_EQ((*texture)->name(), server.url("/icon.png"));
 
     auto text = Download::start(server.url("/text"));
     pumpUntilDone(*text);
     EXPECT_FALSE(text->picture().ok());
+    EXPECT_FALSE(text->texture().ok());
 }
 
 }  // namespace

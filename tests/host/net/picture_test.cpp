@@ -1,4 +1,5 @@
 #include "host/net/picture.hpp"
+#include "host/net/picture_texture.hpp"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -37,6 +38,21 @@ TEST(PictureTest, DecodesPngAndJpeg) {
         EXPECT_NEAR(picture->rgba[4 * 20 + 1], 20, 8);
         EXPECT_EQ(picture->rgba[4 * 20 + 3], 255);
     }
+}
+
+TEST(PictureTest, MakesTexturesOfBothFormats) {
+    for (bool png : {true, false}) {
+        SCOPED_TRACE(png ? "png" : "jpeg");
+        auto texture = pictureTexture(encode(6, 4, png), "icon");
+        ASSERT_TRUE(texture.ok()) << texture.error();
+        EXPECT_EQ((*texture)->width(), 6);
+        EXPECT_EQ((*texture)->height(), 4);
+        auto rgb = (*texture)->readPixelsRgb24(RowOrder::TopFirst);
+        ASSERT_TRUE(rgb.ok());
+        EXPECT_NEAR((*rgb)[0], 250, 8);
+        EXPECT_NEAR((*rgb)[1], 20, 8);
+    }
+    EXPECT_FALSE(pictureTexture({'G', 'I', 'F', '8', '9', 'a'}, "icon").ok());
 }
 
 TEST(PictureTest, RefusesDamagedOrHostileBytes) {

@@ -1,20 +1,14 @@
 #include "host/video/video_player.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "host/files.hpp"
-#include "host/log.hpp"
+#include "clip_folder.hpp"
 
 namespace host::video {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(FillCropTest, KeepsTheAspectRatioAndCropsTheOverflow) {
     struct Case {
@@ -37,34 +31,8 @@ TEST(FillCropTest, KeepsTheAspectRatioAndCropsTheOverflow) {
     }
 }
 
-// A content folder holding a one-second red clip of 30 pictures, made with the ffmpeg tool.
-class VideoPlayerTest : public ::testing::Test {
+class VideoPlayerTest : public testing::ClipFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/pebble-video-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
-        previousContent = files::contentFolder();
-        files::setContentFolder(folder);
-        setLogSink([](LogLevel, std::string_view line, void* user) {
-            *static_cast<std::string*>(user) += std::string(line) + "\n";
-        }, &logged);
-    }
-    void TearDown() override {
-        setLogSink(nullptr, nullptr);
-        files::setContentFolder(previousContent);
-        fs::remove_all(folder);
-    }
-
-    bool makeClip(const std::string& name) {
-        std::string command = "ffmpeg -v error -y -f lavfi -i color=c=red:s=64x36:r=30:d=1 -pix_fmt yuv420p "
-                              "-c:v mpeg4 " + folder + name + " </dev/null";
-        return std::system(command.c_str()) == 0 && fs::exists(folder + name);
-    }
-
-    std::string folder;
-    std::string previousContent;
-    std::string logged;
     VideoPlayer player;
 };
 
