@@ -1,0 +1,49 @@
+#pragma once
+// A hinge: pins a point of this object's Rigidbody to another body (or to the world) and lets it turn.
+#include <cstdint>
+
+#include "host/core/component.hpp"
+#include "host/core/math.hpp"
+
+namespace host {
+
+class Rigidbody;
+
+// Needs a Rigidbody on its own object. The connected anchor is worked out when the hinge is built
+// (on creation, when the connected body changes and when it is switched on), so the pieces stay where
+// they are at that moment. Without a connected body the anchor is pinned to its world point.
+class HingeJoint final : public Copyable<HingeJoint> {
+public:
+    HingeJoint() : Copyable(Calls::None) {}
+    HingeJoint(const HingeJoint& other);
+
+    Handle<Rigidbody> connectedBody() const { return connected_; }
+    void setConnectedBody(Rigidbody* body);
+    // The pin in this object's local space.
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor);
+
+    // Switching off releases the bodies; switching on builds the hinge anew at the current positions
+    // (Component::setEnabled works too, from the next physics step).
+    void setJointEnabled(bool enabled);
+    // True while the physics world holds a built hinge for it.
+    bool built() const;
+
+    std::uint32_t physicsSlot() const { return slot_; }
+    void setPhysicsSlot(std::uint32_t slot) { slot_ = slot; }
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+    void remapAfterCopy(const CopyMap& map) override;
+
+private:
+    void rebuild();
+
+    Handle<Rigidbody> connected_;
+    Vec2 anchor_{0.0f, 0.0f};
+    std::uint32_t slot_ = kNoSlot;
+};
+
+}  // namespace host

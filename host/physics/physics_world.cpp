@@ -1,0 +1,600 @@
+#include "host/physics/physics_world.hpp"
+
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_revolute_joint.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/core/object.hpp"
+#include "host/log.hpp"
+#include "host/physics/physics_world_slots.hpp"
+
+namespace host {
+namespace {
+
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+// Box2D wants polygons of some area; the exact tests use the true extents.
+constexpr float kMinFixtureHalfExtent = 0.005f;
+// Changes below these are float noise from writing a pose and reading it back through the hierarchy.
+constexpr float kPoseSlack = 1e-4f;
+constexpr float kAngleSlack = 1e-4f;
+
+std::vector<std::pair<const World*, PhysicsWorld*>> gRegistry;
+
+bool goingAway(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->destroying()) return true;
+    }
+    return false;
+}
+
+// The collider's rectangle in world space, from its object's 2D map (skew is dropped).
+OrientedBox worldBox(const Object& object, Vec2 offset, Vec2 size) {
+    const Affine2& m = object.worldMatrix();
+    Vec2 centre = m.apply(offset);
+    Vec2 xAxis = m.applyLinear({1.0f, 0.0f});
+    Vec2 yAxis = m.applyLinear({0.0f, 1.0f});
+    OrientedBox box;
+    box.centre.Set(centre.x, centre.y);
+    box.rotation.Set(std::atan2(xAxis.y, xAxis.x));
+    box.halfExtents.Set(0.5f * std::fabs(size.x) * xAxis.length(), 0.5f * std::fabs(size.y) * yAxis.length());
+    return box;
+}
+
+bool sameBox(const OrientedBox& a, const OrientedBox& b) {
+    return a.centre == b.centre && a.rotation.s == b.rotation.s && a.rotation.c == b.rotation.c &&
+           a.halfExtents == b.halfExtents;
+}
+
+bool nearBox(const OrientedBox& a, const OrientedBox& b) {
+    return (a.centre - b.centre).LengthSquared() < kPoseSlack * kPoseSlack &&
+           std::fabs(a.rotation.GetAngle() - b.rotation.GetAngle()) < kAngleSlack &&
+           (a.halfExtents - b.halfExtents).LengthSquared() < kPoseSlack * kPoseSlack;
+}
+
+float wrapRadians(float a) {
+    constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+    a = std::fmod(a, kTwoPi);
+    if (a > std::numbers::pi_v<float>) a -= kTwoPi;
+    if (a < -std::numbers::pi_v<float>) a += kTwoPi;
+    return a;
+}
+
+b2BodyType toBox2D(BodyType type) {
+    switch (type) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Dynamic: return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+template <class Slot>
+std::uint32_t takeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& free) {
+    if (!free.empty()) {
+        std::uint32_t index = free.back();
+        free.pop_back();
+        slots[index] = Slot{};
+        return index;
+    }
+    slots.emplace_back();
+    return static_cast<std::uint32_t>(slots.size() - 1);
+}
+
+}  // namespace
+
+// Box2D only solves solid shapes of dynamic bodies; triggers are the overlap pass's alone.
+class PhysicsWorld::Filter final : public b2ContactFilter {
+public:
+    explicit Filter(PhysicsWorld& physics) : physics_(physics) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        const ColliderSlot& sa = physics_.colliders_[slotOf(*a)];
+        const ColliderSlot& sb = physics_.colliders_[slotOf(*b)];
+        return physics_.layersCollide(sa.layer, sb.layer) && b2ContactFilter::ShouldCollide(a, b);
+    }
+
+private:
+    PhysicsWorld& physics_;
+};
+
+// Box2D destroys the fixtures and joints of a body it destroys; forget them so nothing dangles.
+class PhysicsWorld::Goodbyes final : public b2DestructionListener {
+public:
+    explicit Goodbyes(PhysicsWorld& physics) : physics_(physics) {}
+    void SayGoodbye(b2Joint* joint) override {
+        physics_.joints_[joint->GetUserData().pointer - 1].built = nullptr;
+    }
+    void SayGoodbye(b2Fixture* fixture) override { physics_.colliders_[slotOf(*fixture)].fixture = nullptr; }
+
+private:
+    PhysicsWorld& physics_;
+};
+
+PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
+    : world_(world),
+      settings_(settings),
+      filter_(std::make_unique<Filter>(*this)),
+      goodbyes_(std::make_unique<Goodbyes>(*this)),
+      b2world_(std::make_unique<b2World>(b2Vec2(settings.gravity.x, settings.gravity.y))) {
+    std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), UINT32_MAX);
+    b2world_->SetContactFilter(filter_.get());
+    b2world_->SetDestructionListener(goodbyes_.get());
+    b2BodyDef groundDef;
+    ground_ = b2world_->CreateBody(&groundDef);
+    gRegistry.emplace_back(&world, this);
+    world.addSystem(*this, settings.systemOrder);
+
+    // Components made before this world existed join now: bodies first, so colliders find them.
+    std::vector<Object*> objects;
+    for (std::size_t r = 0; r < world.rootCount(); ++r) world.root(r)->collectTree(objects, true);
+    std::vector<Rigidbody*> bodies;
+    std::vector<BoxCollider*> colliders;
+    std::vector<HingeJoint*> joints;
+    for (Object* object : objects) {
+        object->getComponents(bodies);
+        object->getComponents(colliders);
+        object->getComponents(joints);
+    }
+    for (Rigidbody* body : bodies) addBody(*body);
+    for (BoxCollider* collider : colliders) addCollider(*collider);
+    for (HingeJoint* joint : joints) addJoint(*joint);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    world_.removeSystem(*this);
+    std::erase_if(gRegistry, [this](const auto& entry) { return entry.second == this; });
+    for (ColliderSlot& slot : colliders_) {
+        if (BoxCollider* c = slot.collider.get()) c->setPhysicsSlot(BoxCollider::kNoSlot);
+    }
+    for (BodySlot& slot : bodies_) {
+        if (Rigidbody* b = slot.rigidbody.get()) b->setPhysicsSlot(Rigidbody::kNoSlot);
+    }
+    for (JointSlot& slot : joints_) {
+        if (HingeJoint* j = slot.joint.get()) j->setPhysicsSlot(HingeJoint::kNoSlot);
+    }
+    b2world_->SetDestructionListener(nullptr);
+}
+
+PhysicsWorld* PhysicsWorld::of(const World& world) {
+    for (const auto& [w, physics] : gRegistry) {
+        if (w == &world) return physics;
+    }
+    return nullptr;
+}
+
+Vec2 PhysicsWorld::gravity() const { return settings_.gravity; }
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (collide) {
+        layerMatrix_[a] |= 1u << b;
+        layerMatrix_[b] |= 1u << a;
+    } else {
+        layerMatrix_[a] &= ~(1u << b);
+        layerMatrix_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (layerMatrix_[a] >> b) & 1u;
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::fixedStep(World&, float dt) {
+    if (dt <= 0.0f) return;
+    sync();
+    moveKinematicBodies(dt);
+    b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    writeBackDynamicBodies();
+    syncColliders();
+    findOverlaps();
+    contacts_.deliver();
+}
+
+void PhysicsWorld::sync() {
+    syncBodies();
+    syncJoints();
+    syncColliders();
+}
+
+void PhysicsWorld::moveKinematicBodies(float dt) {
+    for (BodySlot& slot : bodies_) {
+        if (!slot.live || !slot.active || slot.body->GetType() != b2_kinematicBody) continue;
+        // Moved by velocity over the step rather than teleported, so hinged bodies are pulled along.
+        b2Vec2 velocity = (1.0f / dt) * (slot.pose - slot.body->GetPosition());
+        float spin = wrapRadians(slot.angle - slot.body->GetAngle()) / dt;
+        slot.body->SetLinearVelocity(velocity);
+        slot.body->SetAngularVelocity(spin);
+    }
+}
+
+void PhysicsWorld::writeBackDynamicBodies() {
+    for (BodySlot& slot : bodies_) {
+        if (!slot.live || !slot.active) continue;
+        if (slot.body->GetType() == b2_kinematicBody) {
+            slot.body->SetTransform(slot.pose, slot.angle);
+            slot.body->SetLinearVelocity(b2Vec2_zero);
+            slot.body->SetAngularVelocity(0.0f);
+            continue;
+        }
+        if (slot.body->GetType() != b2_dynamicBody) continue;
+        Rigidbody* rb = slot.rigidbody.get();
+        if (!rb) continue;
+        b2Vec2 p = slot.body->GetPosition();
+        float angle = slot.body->GetAngle();
+        if (p == slot.pose && angle == slot.angle) continue;
+        Object& object = rb->object();
+        object.setPosition({p.x, p.y, object.position().z});
+        object.setRotation(angle * kDegrees);
+        slot.pose = p;
+        slot.angle = angle;
+    }
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsWorld::addBody(Rigidbody& rb) {
+    if (rb.physicsSlot() != Rigidbody::kNoSlot) return;
+    std::uint32_t index = takeSlot(bodies_, freeBodies_);
+    BodySlot& slot = bodies_[index];
+    slot.rigidbody = Handle<Rigidbody>(&rb);
+    slot.live = true;
+    Object& object = rb.object();
+    b2BodyDef def;
+    def.type = toBox2D(rb.type());
+    Vec3 p = object.position();
+    def.position.Set(p.x, p.y);
+    def.angle = object.rotation() / kDegrees;
+    def.gravityScale = rb.gravityScale();
+    def.linearDamping = rb.linearDamping();
+    def.angularDamping = rb.angularDamping();
+    def.userData.pointer = index + 1;
+    slot.body = b2world_->CreateBody(&def);
+    slot.pose = def.position;
+    slot.angle = def.angle;
+    rb.setPhysicsSlot(index);
+    reattachSubtree(object);
+}
+
+void PhysicsWorld::removeBody(Rigidbody& rb) {
+    std::uint32_t index = rb.physicsSlot();
+    if (index >= bodies_.size() || !bodies_[index].live) return;
+    BodySlot& slot = bodies_[index];
+    rb.setPhysicsSlot(Rigidbody::kNoSlot);
+    for (ColliderSlot& collider : colliders_) {
+        if (collider.live && collider.body == index) {
+            collider.body = kNoBody;
+            collider.active = false;
+        }
+    }
+    // Box2D takes the body's fixtures and hinges with it (Goodbyes forgets them).
+    b2world_->DestroyBody(slot.body);
+    slot = BodySlot{};
+    freeBodies_.push_back(index);
+    if (!rb.object().destroying()) reattachSubtree(rb.object());
+}
+
+void PhysicsWorld::bodyTypeChanged(Rigidbody& rb) {
+    std::uint32_t index = rb.physicsSlot();
+    if (index >= bodies_.size() || !bodies_[index].live) return;
+    bodies_[index].body->SetType(toBox2D(rb.type()));
+    reattachSubtree(rb.object());
+}
+
+void PhysicsWorld::bodySettingsChanged(Rigidbody& rb) {
+    std::uint32_t index = rb.physicsSlot();
+    if (index >= bodies_.size() || !bodies_[index].live) return;
+    b2Body* body = bodies_[index].body;
+    body->SetGravityScale(rb.gravityScale());
+    body->SetLinearDamping(rb.linearDamping());
+    body->SetAngularDamping(rb.angularDamping());
+}
+
+Vec2 PhysicsWorld::bodyVelocity(const Rigidbody& rb) const {
+    std::uint32_t index = rb.physicsSlot();
+    if (index >= bodies_.size() || !bodies_[index].live) return {};
+    b2Vec2 v = bodies_[index].body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void PhysicsWorld::setBodyVelocity(Rigidbody& rb, Vec2 velocity) {
+    std::uint32_t index = rb.physicsSlot();
+    if (index >= bodies_.size() || !bodies_[index].live) return;
+    if (bodies_[index].body->GetType() == b2_dynamicBody) {
+        bodies_[index].body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    }
+}
+
+void PhysicsWorld::syncBodies() {
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        BodySlot& slot = bodies_[i];
+        if (!slot.live) continue;
+        Rigidbody* rb = slot.rigidbody.get();
+        if (!rb) continue;
+        Object& object = rb->object();
+        bool active = rb->activeAndEnabled() && !goingAway(object);
+        if (active != slot.active) {
+            slot.body->SetEnabled(active);
+            slot.active = active;
+        }
+        if (!active) continue;
+        Vec3 p = object.position();
+        b2Vec2 pose(p.x, p.y);
+        float angle = object.rotation() / kDegrees;
+        bool moved = (pose - slot.pose).LengthSquared() > kPoseSlack * kPoseSlack ||
+                     std::fabs(wrapRadians(angle - slot.angle)) > kAngleSlack;
+        if (slot.body->GetType() == b2_kinematicBody) {
+            // The step moves it there; angle kept continuous so the spin takes the short way.
+            slot.pose = pose;
+            slot.angle = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
+        } else if (moved) {
+            // Code set the transform of a static or dynamic body: it is put there.
+            slot.body->SetTransform(pose, angle);
+            slot.body->SetAwake(true);
+            slot.pose = pose;
+            slot.angle = angle;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- joints
+
+void PhysicsWorld::addJoint(HingeJoint& joint) {
+    if (joint.physicsSlot() != HingeJoint::kNoSlot) return;
+    std::uint32_t index = takeSlot(joints_, freeJoints_);
+    joints_[index].joint = Handle<HingeJoint>(&joint);
+    joints_[index].live = true;
+    joint.setPhysicsSlot(index);
+}
+
+void PhysicsWorld::removeJoint(HingeJoint& joint) {
+    std::uint32_t index = joint.physicsSlot();
+    if (index >= joints_.size() || !joints_[index].live) return;
+    dropJoint(joints_[index]);
+    joints_[index] = JointSlot{};
+    freeJoints_.push_back(index);
+    joint.setPhysicsSlot(HingeJoint::kNoSlot);
+}
+
+void PhysicsWorld::rebuildJoint(HingeJoint& joint) {
+    std::uint32_t index = joint.physicsSlot();
+    if (index >= joints_.size() || !joints_[index].live) return;
+    dropJoint(joints_[index]);
+    if (joint.activeAndEnabled()) {
+        // The hinge is laid out from the bodies' poses, so they must match the transforms first.
+        syncBodies();
+        buildJoint(joints_[index], joint);
+    }
+}
+
+bool PhysicsWorld::jointBuilt(const HingeJoint& joint) const {
+    std::uint32_t index = joint.physicsSlot();
+    return index < joints_.size() && joints_[index].live && joints_[index].built;
+}
+
+void PhysicsWorld::dropJoint(JointSlot& slot) {
+    if (slot.built) b2world_->DestroyJoint(slot.built);
+    slot.built = nullptr;
+    slot.builtTo.reset();
+}
+
+void PhysicsWorld::buildJoint(JointSlot& slot, HingeJoint& joint) {
+    Rigidbody* own = joint.getComponent<Rigidbody>();
+    if (!own || own->physicsSlot() == Rigidbody::kNoSlot) {
+        logWarning("HingeJoint on \"" + joint.object().name() + "\" has no Rigidbody on its object");
+        return;
+    }
+    b2Body* bodyA = bodies_[own->physicsSlot()].body;
+    b2Body* bodyB = ground_;
+    if (Rigidbody* other = joint.connectedBody().get(); other && other->physicsSlot() != Rigidbody::kNoSlot) {
+        bodyB = bodies_[other->physicsSlot()].body;
+    }
+    if (bodyA == bodyB) return;
+    Vec3 anchor = joint.object().transformPoint({joint.anchor().x, joint.anchor().y, 0.0f});
+    b2RevoluteJointDef def;
+    def.Initialize(bodyA, bodyB, b2Vec2(anchor.x, anchor.y));
+    def.collideConnected = false;
+    def.userData.pointer = joint.physicsSlot() + 1;
+    slot.built = b2world_->CreateJoint(&def);
+    slot.builtTo = joint.connectedBody();
+    bodyA->SetAwake(true);
+    bodyB->SetAwake(true);
+}
+
+void PhysicsWorld::syncJoints() {
+    for (JointSlot& slot : joints_) {
+        if (!slot.live) continue;
+        HingeJoint* joint = slot.joint.get();
+        if (!joint) continue;
+        bool wanted = joint->activeAndEnabled() && !goingAway(joint->object());
+        if (!wanted) {
+            dropJoint(slot);
+        } else if (!slot.built || !(slot.builtTo == joint->connectedBody())) {
+            dropJoint(slot);
+            buildJoint(slot, *joint);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsWorld::addCollider(BoxCollider& collider) {
+    if (collider.physicsSlot() != BoxCollider::kNoSlot) return;
+    std::uint32_t index = takeSlot(colliders_, freeColliders_);
+    ColliderSlot& slot = colliders_[index];
+    slot.collider = Handle<BoxCollider>(&collider);
+    slot.serial = ++colliderSerial_;
+    slot.live = true;
+    slot.layer = collider.object().layer();
+    collider.setPhysicsSlot(index);
+    attachToBody(slot, collider);
+    ++liveColliders_;
+}
+
+void PhysicsWorld::removeCollider(BoxCollider& collider) {
+    std::uint32_t index = collider.physicsSlot();
+    if (index >= colliders_.size() || !colliders_[index].live) return;
+    releaseColliderSlot(index);
+    collider.setPhysicsSlot(BoxCollider::kNoSlot);
+}
+
+void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
+    ++rootStamp_;
+    contacts_.forgetSlot(index, [&](std::uint32_t a, std::uint32_t b) {
+        contacts_.queue(false, snapshot(a), snapshot(b));
+    });
+    ColliderSlot& slot = colliders_[index];
+    dropFixture(slot);
+    if (slot.ownBody) b2world_->DestroyBody(slot.ownBody);
+    slot = ColliderSlot{};
+    freeColliders_.push_back(index);
+    --liveColliders_;
+}
+
+void PhysicsWorld::attachToBody(ColliderSlot& slot, BoxCollider& collider) {
+    std::uint32_t body = kNoBody;
+    Rigidbody* rb = collider.object().getComponentInParent<Rigidbody>();
+    if (rb && rb->type() == BodyType::Dynamic && rb->physicsSlot() != Rigidbody::kNoSlot) body = rb->physicsSlot();
+    if (body != slot.body) {
+        dropFixture(slot);
+        slot.active = false;
+        slot.body = body;
+    }
+}
+
+void PhysicsWorld::reattachSubtree(Object& root) {
+    std::vector<BoxCollider*> found;
+    root.getComponentsInChildren(found, true);
+    for (BoxCollider* collider : found) {
+        std::uint32_t index = collider->physicsSlot();
+        if (index < colliders_.size() && colliders_[index].live) attachToBody(colliders_[index], *collider);
+    }
+}
+
+void PhysicsWorld::dropFixture(ColliderSlot& slot) {
+    if (slot.fixture) slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+    slot.fixture = nullptr;
+}
+
+void PhysicsWorld::placeFixture(ColliderSlot& slot, b2Body* body, const OrientedBox& shape) {
+    dropFixture(slot);
+    b2PolygonShape polygon;
+    polygon.SetAsBox(std::max(shape.halfExtents.x, kMinFixtureHalfExtent),
+                     std::max(shape.halfExtents.y, kMinFixtureHalfExtent), shape.centre, shape.rotation.GetAngle());
+    b2FixtureDef def;
+    def.shape = &polygon;
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.isSensor = slot.trigger;
+    def.userData.pointer = static_cast<std::uintptr_t>(&slot - colliders_.data()) + 1;
+    slot.fixture = body->CreateFixture(&def);
+    slot.shape = shape;
+}
+
+void PhysicsWorld::syncColliders() {
+    for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+        if (colliders_[i].live) syncCollider(i);
+    }
+}
+
+void PhysicsWorld::syncCollider(std::uint32_t index) {
+    ColliderSlot& slot = colliders_[index];
+    BoxCollider* collider = slot.collider.get();
+    if (!collider) {
+        releaseColliderSlot(index);
+        return;
+    }
+    Object& object = collider->object();
+    bool active = collider->activeAndEnabled() && !goingAway(object) &&
+                  (slot.body == kNoBody || bodies_[slot.body].active);
+    if (!active) {
+        dropFixture(slot);
+        slot.active = false;
+        return;
+    }
+    OrientedBox box = worldBox(object, collider->offset(), collider->size());
+    slot.layer = object.layer();
+    slot.z = object.position().z;
+    bool trigger = collider->isTrigger();
+    if (slot.active && slot.fixture && trigger == slot.trigger && sameBox(box, slot.box)) return;
+    slot.box = box;
+    slot.trigger = trigger;
+    slot.active = true;
+
+    if (slot.body != kNoBody) {
+        b2Body* body = bodies_[slot.body].body;
+        const b2Transform& xf = body->GetTransform();
+        OrientedBox shape;
+        shape.centre = b2MulT(xf, box.centre);
+        shape.rotation = b2MulT(xf.q, box.rotation);
+        shape.halfExtents = box.halfExtents;
+        if (!slot.fixture || slot.fixture->GetBody() != body || !nearBox(shape, slot.shape)) {
+            placeFixture(slot, body, shape);
+        }
+    } else {
+        if (!slot.ownBody) {
+            b2BodyDef def;
+            slot.ownBody = b2world_->CreateBody(&def);
+        }
+        slot.ownBody->SetTransform(box.centre, box.rotation.GetAngle());
+        OrientedBox shape;
+        shape.halfExtents = box.halfExtents;
+        if (!slot.fixture || !(shape.halfExtents == slot.shape.halfExtents)) placeFixture(slot, slot.ownBody, shape);
+    }
+    if (slot.fixture->IsSensor() != trigger) slot.fixture->SetSensor(trigger);
+}
+
+// ---------------------------------------------------------------- contacts
+
+Object* PhysicsWorld::bodyRoot(std::uint32_t index) {
+    ColliderSlot& slot = colliders_[index];
+    if (slot.rootStamp != rootStamp_) {
+        slot.rootStamp = rootStamp_;
+        slot.root.reset();
+        if (BoxCollider* collider = slot.collider.get()) {
+            Rigidbody* rb = collider->object().getComponentInParent<Rigidbody>();
+            slot.root = rb ? rb->object().handle() : collider->object().handle();
+        }
+    }
+    return slot.root.get();
+}
+
+bool PhysicsWorld::sameBodyRoot(std::uint32_t a, std::uint32_t b) {
+    Object* ra = bodyRoot(a);
+    return ra && ra == bodyRoot(b);
+}
+
+ContactSnapshot PhysicsWorld::snapshot(std::uint32_t index) {
+    ColliderSlot& slot = colliders_[index];
+    return contacts_.describe(slot.collider.get(), bodyRoot(index), slot.layer, slot.serial);
+}
+
+void PhysicsWorld::findOverlaps() {
+    ++rootStamp_;
+    contacts_.beginPass();
+    for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+        const ColliderSlot& slot = colliders_[i];
+        if (!slot.live || !slot.active || !slot.trigger) continue;
+        gatherCandidates(slot.box.bounds());
+        for (std::uint32_t j : candidates_) {
+            const ColliderSlot& other = colliders_[j];
+            // A pair of triggers is tested once, from its lower slot.
+            if (j == i || !other.active || (other.trigger && j < i)) continue;
+            if (!overlaps(slot.box, other.box) || sameBodyRoot(i, j)) continue;
+            contacts_.addOverlap(i, j);
+        }
+    }
+    std::size_t mark = contacts_.pendingCount();
+    contacts_.finishPass([&](std::uint32_t a, std::uint32_t b, bool entered) {
+        contacts_.queue(entered, snapshot(a), snapshot(b));
+    });
+    contacts_.orderSince(mark);
+}
+
+}  // namespace host

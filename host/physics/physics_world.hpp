@@ -1,0 +1,141 @@
+#pragma once
+// The 2D physics of one World: colliders, bodies and hinges on Box2D, trigger contacts and queries.
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/core/world.hpp"
+#include "host/physics/contact_tracker.hpp"
+#include "host/physics/oriented_box.hpp"
+#include "host/physics/physics_hit.hpp"
+
+namespace host {
+
+class BoxCollider;
+class HingeJoint;
+class Rigidbody;
+
+struct PhysicsSettings {
+    Vec2 gravity{0.0f, -9.81f};
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    // Runs in the fixed step before systems of a higher order.
+    int systemOrder = 0;
+};
+
+// Runs in the world's fixed step: transforms are read into Box2D, the bodies are stepped, dynamic
+// bodies write their poses back, then every trigger is tested against the broad phase and the contacts
+// that started or ended are delivered (see ContactTracker for the order). Queries read the transforms
+// as they are at the moment of the call. Construct one after the World and before its frames run;
+// components find it through PhysicsWorld::of.
+class PhysicsWorld final : public FrameSystem {
+public:
+    explicit PhysicsWorld(World& world, PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics of that world, or null when it has none.
+    static PhysicsWorld* of(const World& world);
+
+    // --- queries. Disabled colliders and colliders of inactive or dying objects are never hit.
+    // Hits of point and box queries come front-most first: ascending world z of the collider's object,
+    // then the order in which the colliders were created. Rays come nearest first, then in that order.
+    // `out` is cleared first; pass the same vector again to avoid allocating.
+
+    // Every collider containing the point.
+    void pointQueryAll(Vec2 point, int layer, std::vector<PhysicsHit>& out);
+    // The first of pointQueryAll, or false.
+    bool pointQuery(Vec2 point, int layer, PhysicsHit& hit);
+    // Every collider along the segment from origin over `distance` along `direction` (any length; zero
+    // direction or distance makes it a point query), triggers included; a collider containing the origin
+    // is hit at distance 0.
+    void rayCastAll(Vec2 origin, Vec2 direction, float distance, int layer, std::vector<PhysicsHit>& out);
+    bool rayCast(Vec2 origin, Vec2 direction, float distance, int layer, PhysicsHit& hit);
+    // Every collider overlapping the box (centre, full size, rotation in degrees).
+    void boxQueryAll(Vec2 centre, Vec2 size, float angleDegrees, int layer, std::vector<PhysicsHit>& out);
+
+    // --- layer filter of solid collisions of dynamic bodies (all pairs collide at first); triggers
+    // and queries are not affected.
+    void setLayersCollide(int layerA, int layerB, bool collide);
+    bool layersCollide(int layerA, int layerB) const;
+
+    // --- running
+    void fixedStep(World& world, float dt) override;
+    // Reads every transform and flag into Box2D now (queries and steps do this themselves).
+    void sync();
+    Vec2 gravity() const;
+    std::size_t colliderCount() const { return liveColliders_; }
+
+    // --- registration, called by the components
+    void addCollider(BoxCollider& collider);
+    void removeCollider(BoxCollider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+    void bodyTypeChanged(Rigidbody& body);
+    void bodySettingsChanged(Rigidbody& body);
+    Vec2 bodyVelocity(const Rigidbody& body) const;
+    void setBodyVelocity(Rigidbody& body, Vec2 velocity);
+    void addJoint(HingeJoint& joint);
+    void removeJoint(HingeJoint& joint);
+    // Drops the built hinge and builds it again when the joint is switched on.
+    void rebuildJoint(HingeJoint& joint);
+    bool jointBuilt(const HingeJoint& joint) const;
+
+private:
+    struct ColliderSlot;
+    struct BodySlot;
+    struct JointSlot;
+    class Filter;
+    class Goodbyes;
+
+    void syncBodies();
+    void syncJoints();
+    void syncColliders();
+    void syncCollider(std::uint32_t index);
+    void placeFixture(ColliderSlot& slot, b2Body* body, const OrientedBox& shape);
+    void dropFixture(ColliderSlot& slot);
+    void releaseColliderSlot(std::uint32_t index);
+    void attachToBody(ColliderSlot& slot, BoxCollider& collider);
+    void reattachSubtree(Object& root);
+    void buildJoint(JointSlot& slot, HingeJoint& joint);
+    void dropJoint(JointSlot& slot);
+    void moveKinematicBodies(float dt);
+    void writeBackDynamicBodies();
+    void findOverlaps();
+    bool sameBodyRoot(std::uint32_t a, std::uint32_t b);
+    Object* bodyRoot(std::uint32_t index);
+    ContactSnapshot snapshot(std::uint32_t index);
+    struct RawHit;
+    bool hittable(std::uint32_t index, int layer) const;
+    void gatherCandidates(const b2AABB& bounds);
+    void emitHits(bool byDistance, std::vector<PhysicsHit>& out);
+
+    World& world_;
+    PhysicsSettings settings_;
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<Goodbyes> goodbyes_;
+    std::unique_ptr<b2World> b2world_;
+    b2Body* ground_ = nullptr;
+
+    std::vector<ColliderSlot> colliders_;
+    std::vector<std::uint32_t> freeColliders_;
+    std::size_t liveColliders_ = 0;
+    std::uint64_t colliderSerial_ = 0;
+    std::vector<BodySlot> bodies_;
+    std::vector<std::uint32_t> freeBodies_;
+    std::vector<JointSlot> joints_;
+    std::vector<std::uint32_t> freeJoints_;
+
+    ContactTracker contacts_;
+    std::uint32_t layerMatrix_[32];
+    // Scratch of the queries and the overlap pass, kept to avoid allocating.
+    std::vector<std::uint32_t> candidates_;
+    std::vector<RawHit> raw_;
+    std::vector<PhysicsHit> scratchHits_;
+    std::uint64_t rootStamp_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+// The records PhysicsWorld keeps per collider, body and hinge (shared by its source files only).
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+
+#include "host/physics/box_collider.hpp"
+#include "host/physics/hinge_joint.hpp"
+#include "host/physics/physics_world.hpp"
+#include "host/physics/rigidbody.hpp"
+
+namespace host {
+
+inline constexpr std::uint32_t kNoBody = UINT32_MAX;
+
+struct PhysicsWorld::ColliderSlot {
+    Handle<BoxCollider> collider;
+    std::uint64_t serial = 0;
+    bool live = false;
+    // Taking part in contacts and queries (it then has a fixture).
+    bool active = false;
+    bool trigger = false;
+    // As of the last sync: what queries filter and sort by, and what an exit reports after a destroy.
+    int layer = 0;
+    float z = 0.0f;
+    OrientedBox box;
+    // The dynamic body whose shape this collider is, or kNoBody: then it sits on a static body of its own.
+    std::uint32_t body = kNoBody;
+    b2Body* ownBody = nullptr;
+    b2Fixture* fixture = nullptr;
+    // The fixture's box in its body's frame.
+    OrientedBox shape;
+    std::uint64_t rootStamp = 0;
+    Handle<Object> root;
+};
+
+struct PhysicsWorld::BodySlot {
+    Handle<Rigidbody> rigidbody;
+    bool live = false;
+    bool active = true;
+    b2Body* body = nullptr;
+    // The pose last written to the transform (dynamic) or read from it (others).
+    b2Vec2 pose{0.0f, 0.0f};
+    float angle = 0.0f;
+};
+
+struct PhysicsWorld::JointSlot {
+    Handle<HingeJoint> joint;
+    bool live = false;
+    b2Joint* built = nullptr;
+    Handle<Rigidbody> builtTo;
+};
+
+struct PhysicsWorld::RawHit {
+    std::uint32_t slot;
+    float distance;
+    b2Vec2 point;
+};
+
+// Fixtures and joints carry their slot index + 1 (0 stays "none").
+inline std::uint32_t slotOf(b2Fixture& fixture) {
+    return static_cast<std::uint32_t>(fixture.GetUserData().pointer - 1);
+}
+
+}  // namespace host

@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "tests/host/physics/physics_fixture.hpp"
+
+namespace host::test {
+namespace {
+
+constexpr int kSegments = 6;
+constexpr float kLength = 0.4f;
+
+// A rope as its template lays it out: an anchor and segments lying sideways, each hinged to the one before.
+class Rope : public PhysicsTest {
+protected:
+    void SetUp() override {
+        anchor = world.createObject("0");
+        anchor->addComponent<Rigidbody>(BodyType::Kinematic);
+        Rigidbody* previous = anchor->getComponent<Rigidbody>();
+        for (int i = 0; i < kSegments; ++i) {
+            Object* segment = world.createObject("Segment" + std::to_string(i));
+            segment->setPosition({kLength * (i + 0.5f), 0.0f, 0.0f});
+            auto* body = segment->addComponent<Rigidbody>(BodyType::Dynamic);
+            // Without drag a pendulum swings for ever; rope templates give their segments some.
+            body->setLinearDamping(1.0f);
+            body->setAngularDamping(1.0f);
+            auto* box = segment->addComponent<BoxCollider>();
+            box->setSize({kLength, 0.05f});
+            box->setTrigger(true);
+            auto* hinge = segment->addComponent<HingeJoint>();
+            hinge->setAnchor({-kLength / 2, 0.0f});
+            hinge->setConnectedBody(previous);
+            segments.push_back(segment);
+            previous = body;
+        }
+    }
+    // The gap between where a segment's hinge pin is and where the previous segment's end is.
+    float worstGap() const {
+        float worst = 0.0f;
+        Vec3 end = anchor->position();
+        for (Object* segment : segments) {
+            Vec3 pin = segment->transformPoint({-kLength / 2, 0.0f, 0.0f});
+            worst = std::max(worst, (pin - end).xy().length());
+            end = segment->transformPoint({kLength / 2, 0.0f, 0.0f});
+        }
+        return worst;
+    }
+    Object* anchor = nullptr;
+    std::vector<Object*> segments;
+};
+
+TEST_F(Rope, HingedSegmentsSettleHangingUnderTheAnchor) {
+    frames(750);
+    for (int i = 0; i < kSegments; ++i) {
+        SCOPED_TRACE(i);
+        Vec3 p = segments[i]->position();
+        EXPECT_NEAR(p.x, 0.0f, 0.05f);
+        EXPECT_NEAR(p.y, -kLength * (i + 0.5f), 0.05f);
+        EXPECT_LT(segments[i]->getComponent<Rigidbody>()->velocity().length(), 0.05f);
+    }
+    EXPECT_LT(worstGap(), 0.01f);
+}
+
+TEST_F(Rope, AKinematicAnchorMovedByItsTransformDragsTheRopeAlong) {
+    frames(200);
+    for (int i = 0; i < 50; ++i) {
+        anchor->setPosition({0.02f * i, 0.0f, 0.0f});
+        frames();
+    }
+    frames(300);
+    EXPECT_NEAR(segments.back()->position().x, 0.98f, 0.05f);
+    EXPECT_LT(worstGap(), 0.01f);
+}
+
+TEST_F(Rope, TheEndJoinsATargetBodyAndSurvivesSwitchingOffAndOn) {
+    Object* tool = item("Tool", {kLength * kSegments + 0.3f, 0.0f});
+    Object* end = segments.back();
+    auto* tail = end->addComponent<HingeJoint>();
+    tail->setAnchor({kLength / 2, 0.0f});
+    EXPECT_FALSE(tail->connectedBody());
+    tail->setConnectedBody(tool->getComponent<Rigidbody>());
+    EXPECT_TRUE(tail->built());
+    frames(100);
+    // Held at both ends, the rope sags between anchor and tool instead of hanging straight down.
+    EXPECT_GT(end->position().x, 1.5f);
+    tail->setJointEnabled(false);
+    EXPECT_FALSE(tail->built());
+    tail->setJointEnabled(true);
+    EXPECT_TRUE(tail->built());
+    frames(100);
+    EXPECT_GT(end->position().x, 1.5f);
+    // A hinge whose body is gone pins the end to the world where it was.
+    tool->destroyNow();
+    frames(200);
+    EXPECT_GT(end->position().x, 1.5f);
+    EXPECT_TRUE(tail->built());
+}
+
+}  // namespace
+}  // namespace host::test
