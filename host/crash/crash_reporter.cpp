@@ -5,8 +5,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <stdexcept>
 
 #include "host/crash/application_id.hpp"
 #include "host/files.hpp"
@@ -29,6 +33,8 @@ char reportPath[4096];
 char header[64];
 std::size_t headerLength = 0;
 alignas(16) char alternateStack[64 * 1024];
+// Set by the terminate handler: what the uncaught exception said, written into the report.
+char uncaught[256];
 std::atomic<bool> started{false};
 std::atomic<bool> crashing{false};
 
@@ -75,6 +81,10 @@ void onFatalSignal(int number, siginfo_t* info, void*) {
         writeText(fd, signalName(number));
         writeText(fd, "\naddress: 0x");
         writeNumber(fd, info ? reinterpret_cast<unsigned long>(info->si_addr) : 0ul, 16);
+        if (uncaught[0] != '\0') {
+            writeText(fd, "\nuncaught exception: ");
+            writeText(fd, uncaught);
+        }
         writeText(fd, "\nbacktrace:\n");
         void* frames[kMaxFrames];
         int count = backtrace(frames, kMaxFrames);
@@ -84,6 +94,26 @@ void onFatalSignal(int number, siginfo_t* info, void*) {
     }
     // The handler was installed with SA_RESETHAND, so this ends the process the default way.
     raise(number);
+}
+
+// Runs outside signal context, so it may look at the exception before the abort that ends the process.
+[[noreturn]] void onTerminate() {
+    std::string what = "unknown";
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& error) {
+            what = error.what();
+        } catch (...) {
+            what = "not a std::exception";
+        }
+    } else {
+        what = "std::terminate without an exception";
+    }
+    std::size_t length = std::min(what.size(), sizeof uncaught - 1);
+    std::memcpy(uncaught, what.data(), length);
+    uncaught[length] = '\0';
+    std::abort();
 }
 
 void reportLastRun(const std::string& folder) {
@@ -129,6 +159,7 @@ Status startCrashReporter(std::string_view applicationId) {
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const FatalSignal& fatal : kFatalSignals) sigaction(fatal.number, &action, nullptr);
+    std::set_terminate(&onTerminate);
     return {};
 }
 

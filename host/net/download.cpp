@@ -79,6 +79,11 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     return length;
 }
 
+int onProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    if (total > 0) static_cast<Download::Transfer*>(user)->request->setProgress(float(received) / float(total));
+    return 0;
+}
+
 void fail(Download::Transfer& transfer, std::string message) {
     transfer.state = DownloadState::Failed;
     transfer.error = std::move(message);
@@ -114,6 +119,9 @@ bool begin(Download::Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.settings.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.curlError);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Pebbletown");
@@ -209,7 +217,10 @@ const Bytes& Download::bytes() const {
 
 std::string_view Download::text() const {
     const Bytes& body = bytes();
-    return {reinterpret_cast<const char*>(body.data()), body.size()};
+    std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+    // A byte-order mark written by some editors would make the JSON readers refuse the text.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
 }
 
 Result<Picture> Download::picture() const {

@@ -17,7 +17,7 @@ namespace host::net {
 
 enum class DownloadState { InFlight, Done, Failed };
 
-// A host request: done() once it has succeeded or failed. Dropping the last reference releases it, and
+// A host request: done() once it has succeeded or failed; progress() follows the announced length. Dropping the last reference releases it, and
 // cancels a transfer still in flight.
 class Download : public Request {
 public:
@@ -35,6 +35,7 @@ public:
 
     // The reply body; empty unless it succeeded.
     const Bytes& bytes() const;
+    // The body as UTF-8 text, without a leading byte-order mark.
     std::string_view text() const;
     // The body decoded as a PNG or JPEG picture.
     Result<Picture> picture() const;

@@ -52,13 +52,13 @@ Status checkDownloadUrl(const std::string& url, bool allowLoopbackHttp) {
         return Status::failure("not a valid address");
     }
     Part scheme = getPart(parsed.get(), CURLUPART_SCHEME);
+    std::string schemeText = scheme ? scheme.get() : "";
+    if (schemeText != "https" && schemeText != "http") return Status::failure("scheme '" + schemeText + "' is refused");
     Part host = getPart(parsed.get(), CURLUPART_HOST);
-    if (!scheme || !host || !*host) return Status::failure("address without a host");
-    std::string schemeText = scheme.get();
+    if (!host || !*host) return Status::failure("address without a host");
     if (schemeText == "https") return {};
-    if (schemeText == "http" && allowLoopbackHttp && isLoopbackHost(host.get())) return {};
-    if (schemeText == "http") return Status::failure("plain http is refused");
-    return Status::failure("scheme '" + schemeText + "' is refused");
+    if (allowLoopbackHttp && isLoopbackHost(host.get())) return {};
+    return Status::failure("plain http is refused");
 }
 
 }  // namespace host::net

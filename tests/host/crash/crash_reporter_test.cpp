@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <string>
 
 #include "host/crash/application_id.hpp"
@@ -65,11 +67,15 @@ TEST_F(CrashReporterTest, ChildThatCrashesWritesAReport) {
         const char* name;
         int signal;
         void (*crash)();
+        const char* uncaught = nullptr;
     };
     const Case cases[] = {
         {"SIGSEGV", SIGSEGV, &faultOnBadAddress},
         {"SIGABRT", SIGABRT, [] { std::abort(); }},
         {"SIGFPE", SIGFPE, [] { std::raise(SIGFPE); }},
+        // Thrown on a thread of its own, where nothing catches it.
+        {"SIGABRT", SIGABRT, [] { std::thread([] { throw std::runtime_error("bundle index out of range"); }).join(); },
+         "bundle index out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +92,12 @@ TEST_F(CrashReporterTest, ChildThatCrashesWritesAReport) {
         EXPECT_NE(report.find("signal: " + std::to_string(c.signal) + " " + c.name + "\n"), std::string::npos);
         std::size_t backtrace = report.find("backtrace:\n");
         ASSERT_NE(backtrace, std::string::npos);
+        std::size_t uncaught = report.find("uncaught exception: ");
+        if (c.uncaught) {
+            EXPECT_NE(report.find("uncaught exception: " + std::string(c.uncaught) + "\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(uncaught, std::string::npos);
+        }
         EXPECT_GT(report.size(), backtrace + 20) << "no frames in the backtrace";
     }
 }

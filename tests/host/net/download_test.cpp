@@ -101,6 +101,25 @@ TEST_F(DownloadTest, FailuresReportTheirReason) {
     }
 }
 
+TEST_F(DownloadTest, HttpsToAPlainServerFailsTheHandshake) {
+    limit(500, 65536);
+    std::string url = server.url("/text");
+    url.replace(0, 4, "https");
+    auto download = Download::start(url);
+    pumpUntilDone(*download);
+    EXPECT_EQ(download->state(), DownloadState::Failed);
+    EXPECT_FALSE(download->error().empty());
+}
+
+TEST_F(DownloadTest, TextDropsAByteOrderMark) {
+    server.route("/bom", CannedReply::text("\xEF\xBB\xBF[{\"id\":\"a\"}]"));
+    auto download = Download::start(server.url("/bom"));
+    pumpUntilDone(*download);
+    EXPECT_EQ(download->text(), "[{\"id\":\"a\"}]");
+    EXPECT_EQ(download->bytes().size(), 15u);
+    EXPECT_FLOAT_EQ(download->progress(), 1.0f);
+}
+
 TEST_F(DownloadTest, PlainHttpNeedsTheLoopbackSetting) {
     setNetSettings({});
     auto download = Download::start(server.url("/text"));
