@@ -6,7 +6,9 @@
 
 namespace host::crash {
 
-std::string_view applicationId() { return PEBBLE_CRASH_APP_ID; }
+std::string_view applicationId() {
+    return PEBBLE_CRASH_APP_ID;
+}
 
 bool isValidApplicationId(std::string_view id) {
     if (id.size() != 10) return false;

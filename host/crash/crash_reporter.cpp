@@ -129,7 +129,8 @@ void reportLastRun(const std::string& folder) {
 
 Status startCrashReporter(std::string_view applicationId) {
     if (!isValidApplicationId(applicationId)) {
-        return Status::failure("crash reporter: application identifier must be 10 lowercase hexadecimal digits");
+        return Status::failure(
+            "crash reporter: application identifier must be 10 lowercase hexadecimal digits");
     }
     if (started.exchange(true)) return Status::failure("crash reporter already started");
     const std::string& folder = files::dataFolder();
@@ -163,6 +164,8 @@ Status startCrashReporter(std::string_view applicationId) {
     return {};
 }
 
-bool crashReporterStarted() { return started; }
+bool crashReporterStarted() {
+    return started;
+}
 
 }  // namespace host::crash

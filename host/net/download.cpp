@@ -34,7 +34,7 @@ namespace {
 
 // One multi handle for the whole run, driven from the main thread only.
 class TransferPump {
-public:
+  public:
     TransferPump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
@@ -55,7 +55,7 @@ public:
     int inFlight() const { return static_cast<int>(active_.size()); }
     void pump();
 
-private:
+  private:
     void finish(Download::Transfer& transfer, CURLcode code);
 
     CURLM* multi_ = nullptr;
@@ -80,7 +80,8 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 int onProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-    if (total > 0) static_cast<Download::Transfer*>(user)->request->setProgress(float(received) / float(total));
+    auto& transfer = *static_cast<Download::Transfer*>(user);
+    if (total > 0) transfer.request->setProgress(float(received) / float(total));
     return 0;
 }
 
@@ -92,7 +93,8 @@ void fail(Download::Transfer& transfer, std::string message) {
 }
 
 long remainingMs(const Download::Transfer& transfer) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now()).count();
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now()).count();
     return std::max<long>(1, static_cast<long>(left));
 }
 
@@ -206,9 +208,15 @@ Download::~Download() {
     if (transfer_->easy) curl_easy_cleanup(transfer_->easy);
 }
 
-DownloadState Download::state() const { return transfer_->state; }
-const std::string& Download::error() const { return transfer_->error; }
-const std::string& Download::url() const { return transfer_->url; }
+DownloadState Download::state() const {
+    return transfer_->state;
+}
+const std::string& Download::error() const {
+    return transfer_->error;
+}
+const std::string& Download::url() const {
+    return transfer_->url;
+}
 
 const Bytes& Download::bytes() const {
     static const Bytes none;
@@ -229,12 +237,17 @@ Result<Picture> Download::picture() const {
 }
 
 Result<std::shared_ptr<Texture>> Download::texture() const {
-    if (transfer_->state != DownloadState::Done) return Result<std::shared_ptr<Texture>>::failure("download not done");
+    if (transfer_->state != DownloadState::Done)
+        return Result<std::shared_ptr<Texture>>::failure("download not done");
     return pictureTexture(transfer_->body, transfer_->url);
 }
 
-void pumpDownloads() { pumpInstance().pump(); }
-int downloadsInFlight() { return pumpInstance().inFlight(); }
+void pumpDownloads() {
+    pumpInstance().pump();
+}
+int downloadsInFlight() {
+    return pumpInstance().inFlight();
+}
 
 DownloadSystem& downloadSystem() {
     static DownloadSystem system;

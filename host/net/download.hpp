@@ -17,10 +17,10 @@ namespace host::net {
 
 enum class DownloadState { InFlight, Done, Failed };
 
-// A host request: done() once it has succeeded or failed; progress() follows the announced length. Dropping the last reference releases it, and
-// cancels a transfer still in flight.
+// A host request: done() once it has succeeded or failed; progress() follows the announced length. Dropping
+// the last reference releases it, and cancels a transfer still in flight.
 class Download : public Request {
-public:
+  public:
     // Starts at once with the current NetSettings; a refused address fails straight away (and is logged).
     static std::shared_ptr<Download> start(const std::string& url);
     ~Download() override;
@@ -44,7 +44,7 @@ public:
 
     struct Transfer;
 
-private:
+  private:
     Download();
     std::unique_ptr<Transfer> transfer_;
 };
@@ -56,7 +56,7 @@ int downloadsInFlight();
 
 // Pumps the downloads in the frame phase; register it once per world: world.addSystem(downloadSystem()).
 class DownloadSystem : public FrameSystem {
-public:
+  public:
     void frame(World&) override { pumpDownloads(); }
 };
 DownloadSystem& downloadSystem();

@@ -5,7 +5,11 @@ namespace {
 NetSettings current;
 }
 
-const NetSettings& netSettings() { return current; }
-void setNetSettings(const NetSettings& settings) { current = settings; }
+const NetSettings& netSettings() {
+    return current;
+}
+void setNetSettings(const NetSettings& settings) {
+    current = settings;
+}
 
 }  // namespace host::net

@@ -17,8 +17,10 @@ struct Size {
 
 std::optional<PictureFormat> formatOf(const Bytes& bytes) {
     static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0) return PictureFormat::Png;
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return PictureFormat::Jpeg;
+    if (bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0)
+        return PictureFormat::Png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return PictureFormat::Jpeg;
     return std::nullopt;
 }
 
@@ -48,10 +50,12 @@ Size jpegSize(const Bytes& bytes) {
             continue;
         }
         std::size_t length = bigEndian(bytes, at + 2, 2);
-        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (at + 9 > bytes.size()) return {};
-            return {static_cast<int>(bigEndian(bytes, at + 7, 2)), static_cast<int>(bigEndian(bytes, at + 5, 2))};
+            return {static_cast<int>(bigEndian(bytes, at + 7, 2)),
+                    static_cast<int>(bigEndian(bytes, at + 5, 2))};
         }
         if (length < 2) return {};
         at += 2 + length;
@@ -83,12 +87,14 @@ Result<PictureInfo> inspectPicture(const Bytes& bytes) {
 Result<Picture> decodePicture(const Bytes& bytes) {
     Result<PictureInfo> info = inspectPicture(bytes);
     if (!info) return Result<Picture>::failure(info.error());
-    std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    std::unique_ptr<SDL_RWops, RwDeleter> rw(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!rw) return Result<Picture>::failure(SDL_GetError());
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(info->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get())
-                                                                                : IMG_LoadJPG_RW(rw.get()));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> decoded(
+        info->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get()));
     if (!decoded) return Result<Picture>::failure(std::string("picture does not decode: ") + IMG_GetError());
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
+        SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return Result<Picture>::failure(SDL_GetError());
     Picture picture;
     picture.width = rgba->w;
@@ -97,7 +103,8 @@ Result<Picture> decodePicture(const Bytes& bytes) {
     picture.rgba.resize(rowBytes * rgba->h);
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(picture.rgba.data() + row * rowBytes, source + static_cast<std::size_t>(row) * rgba->pitch, rowBytes);
+        std::memcpy(picture.rgba.data() + row * rowBytes,
+                    source + static_cast<std::size_t>(row) * rgba->pitch, rowBytes);
     }
     return picture;
 }

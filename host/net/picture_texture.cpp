@@ -14,7 +14,8 @@ Result<std::shared_ptr<Texture>> pictureTexture(const Bytes& bytes, std::string 
     // JPEG has no alpha: keep the colour bytes only.
     Bytes rgb(static_cast<std::size_t>(picture->width) * picture->height * 3);
     for (std::size_t pixel = 0, count = rgb.size() / 3; pixel < count; ++pixel) {
-        for (std::size_t channel = 0; channel < 3; ++channel) rgb[pixel * 3 + channel] = picture->rgba[pixel * 4 + channel];
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            rgb[pixel * 3 + channel] = picture->rgba[pixel * 4 + channel];
     }
     return Texture::fromRgb24(picture->width, picture->height, rgb, RowOrder::TopFirst, std::move(name));
 }

@@ -29,7 +29,8 @@ bool isLoopbackV4(const std::string& host) {
         std::size_t end = host.find('.', at);
         if (end == std::string::npos) end = host.size();
         std::string piece = host.substr(at, end - at);
-        if (piece.empty() || piece.size() > 3 || piece.find_first_not_of("0123456789") != std::string::npos) return false;
+        if (piece.empty() || piece.size() > 3 || piece.find_first_not_of("0123456789") != std::string::npos)
+            return false;
         int value = std::stoi(piece);
         if (value > 255 || (parts == 0 && value != 127)) return false;
         ++parts;
@@ -53,7 +54,8 @@ Status checkDownloadUrl(const std::string& url, bool allowLoopbackHttp) {
     }
     Part scheme = getPart(parsed.get(), CURLUPART_SCHEME);
     std::string schemeText = scheme ? scheme.get() : "";
-    if (schemeText != "https" && schemeText != "http") return Status::failure("scheme '" + schemeText + "' is refused");
+    if (schemeText != "https" && schemeText != "http")
+        return Status::failure("scheme '" + schemeText + "' is refused");
     Part host = getPart(parsed.get(), CURLUPART_HOST);
     if (!host || !*host) return Status::failure("address without a host");
     if (schemeText == "https") return {};

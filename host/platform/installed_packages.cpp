@@ -5,7 +5,11 @@ namespace {
 std::vector<std::string> packages;
 }
 
-const std::vector<std::string>& installedPackages() { return packages; }
-void setInstalledPackages(std::vector<std::string> names) { packages = std::move(names); }
+const std::vector<std::string>& installedPackages() {
+    return packages;
+}
+void setInstalledPackages(std::vector<std::string> names) {
+    packages = std::move(names);
+}
 
 }  // namespace host::platform

@@ -44,7 +44,8 @@ Status openLink(std::string_view link) {
     if (!isOpenableLink(link)) {
         // Shown tamed: a refused link may carry line breaks meant to forge log lines.
         std::string shown(link.substr(0, 200));
-        std::replace_if(shown.begin(), shown.end(), [](char c) { return c < 0x20 || c >= 0x7F; }, '?');
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return c < 0x20 || c >= 0x7F; }, '?');
         logWarning("link refused: " + shown);
         return Status::failure("link refused");
     }

@@ -41,7 +41,8 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
     if (code < 0) return Opened::failure("cannot decode " + path + ": " + ffmpegError(code));
     decoder->width_ = decoder->codec_->width;
     decoder->height_ = decoder->codec_->height;
-    if (decoder->width_ <= 0 || decoder->height_ <= 0 || decoder->width_ > kMaxSide || decoder->height_ > kMaxSide) {
+    if (decoder->width_ <= 0 || decoder->height_ <= 0 || decoder->width_ > kMaxSide ||
+        decoder->height_ > kMaxSide) {
         return Opened::failure(path + " has an unusable picture size");
     }
     decoder->timeBase_ = av_q2d(stream->time_base);
@@ -94,8 +95,9 @@ bool VideoDecoder::receivePicture() {
 
 void VideoDecoder::convertPicture() {
     // Pictures of another size than the stream's (a mid-stream change) are scaled to the stream's size.
-    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                   width_, height_, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height,
+                                   static_cast<AVPixelFormat>(frame_->format), width_, height_,
+                                   AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return;
     std::uint8_t* planes[4] = {rgbStorage_.get(), nullptr, nullptr, nullptr};
     int strides[4] = {width_ * 3, 0, 0, 0};

@@ -16,7 +16,7 @@ struct SwsContext;
 namespace host::video {
 
 class VideoDecoder {
-public:
+  public:
     static Result<std::unique_ptr<VideoDecoder>> open(const std::string& path);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
@@ -34,7 +34,7 @@ public:
     // The current picture: width * height * 3 bytes, top row first, no padding. The buffer is reused.
     std::span<const std::uint8_t> rgb() const { return rgb_; }
 
-private:
+  private:
     VideoDecoder() = default;
     bool receivePicture();
     void convertPicture();

@@ -57,13 +57,19 @@ bool VideoPlayer::decodeNext() {
     return true;
 }
 
-void VideoPlayer::stop() { decoder_.reset(); }
+void VideoPlayer::stop() {
+    decoder_.reset();
+}
 
 std::span<const std::uint8_t> VideoPlayer::picture() const {
     return decoder_ ? decoder_->rgb() : std::span<const std::uint8_t>();
 }
-int VideoPlayer::pictureWidth() const { return decoder_ ? decoder_->width() : 0; }
-int VideoPlayer::pictureHeight() const { return decoder_ ? decoder_->height() : 0; }
+int VideoPlayer::pictureWidth() const {
+    return decoder_ ? decoder_->width() : 0;
+}
+int VideoPlayer::pictureHeight() const {
+    return decoder_ ? decoder_->height() : 0;
+}
 
 CropRect VideoPlayer::crop(int screenWidth, int screenHeight) const {
     return fillCrop(pictureWidth(), pictureHeight(), screenWidth, screenHeight);

@@ -14,7 +14,7 @@
 namespace host::video {
 
 class VideoPlayer {
-public:
+  public:
     // Shown where no picture covers the screen (before the first picture, and behind it).
     static constexpr Color kBackground = kWhite;
     // A long frame (a stall, a headless run) catches up by at most this many pictures, then the clip slows.
@@ -42,7 +42,7 @@ public:
     // The picture's part that covers a screen of that size.
     CropRect crop(int screenWidth, int screenHeight) const;
 
-private:
+  private:
     bool decodeNext();
 
     std::unique_ptr<VideoDecoder> decoder_;

@@ -6,7 +6,9 @@
 
 namespace host::video {
 
-VideoScreen::~VideoScreen() { releaseTexture(); }
+VideoScreen::~VideoScreen() {
+    releaseTexture();
+}
 
 void VideoScreen::frame(World& world) {
     if (!player_.playing()) return;
@@ -40,7 +42,8 @@ void VideoScreen::drawOn(RenderDevice& device) {
         releaseTexture();
     }
     if (!texture_) {
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!texture_) return;
         textureDevice_ = device.id();
         textureWidth_ = width;

@@ -20,7 +20,7 @@ namespace host::video {
 constexpr int kVideoScreenOrder = 1000;
 
 class VideoScreen : public FrameSystem {
-public:
+  public:
     ~VideoScreen() override;
 
     // See VideoPlayer::play: a missing file is logged and nothing plays.
@@ -33,7 +33,7 @@ public:
     // Draws the current picture onto the device (what draw() does with the current device).
     void drawOn(RenderDevice& device);
 
-private:
+  private:
     void releaseTexture();
 
     VideoPlayer player_;

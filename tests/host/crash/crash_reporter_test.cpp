@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "host/crash/application_id.hpp"
 #include "host/files.hpp"
@@ -32,7 +32,7 @@ std::string readAll(const fs::path& path) {
 
 // Each case runs in a child so the reporter's handlers never touch the test process.
 class CrashReporterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/pebble-crash-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -74,7 +74,8 @@ TEST_F(CrashReporterTest, ChildThatCrashesWritesAReport) {
         {"SIGABRT", SIGABRT, [] { std::abort(); }},
         {"SIGFPE", SIGFPE, [] { std::raise(SIGFPE); }},
         // Thrown on a thread of its own, where nothing catches it.
-        {"SIGABRT", SIGABRT, [] { std::thread([] { throw std::runtime_error("bundle index out of range"); }).join(); },
+        {"SIGABRT", SIGABRT,
+         [] { std::thread([] { throw std::runtime_error("bundle index out of range"); }).join(); },
          "bundle index out of range"},
     };
     for (const Case& c : cases) {
@@ -88,13 +89,16 @@ TEST_F(CrashReporterTest, ChildThatCrashesWritesAReport) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
         EXPECT_EQ(WTERMSIG(status), c.signal);
         std::string report = readAll(folder + kReportFile);
-        EXPECT_NE(report.find("application: " + std::string(applicationId()) + "\n"), std::string::npos) << report;
-        EXPECT_NE(report.find("signal: " + std::to_string(c.signal) + " " + c.name + "\n"), std::string::npos);
+        EXPECT_NE(report.find("application: " + std::string(applicationId()) + "\n"), std::string::npos)
+            << report;
+        EXPECT_NE(report.find("signal: " + std::to_string(c.signal) + " " + c.name + "\n"),
+                  std::string::npos);
         std::size_t backtrace = report.find("backtrace:\n");
         ASSERT_NE(backtrace, std::string::npos);
         std::size_t uncaught = report.find("uncaught exception: ");
         if (c.uncaught) {
-            EXPECT_NE(report.find("uncaught exception: " + std::string(c.uncaught) + "\n"), std::string::npos);
+            EXPECT_NE(report.find("uncaught exception: " + std::string(c.uncaught) + "\n"),
+                      std::string::npos);
         } else {
             EXPECT_EQ(uncaught, std::string::npos);
         }
@@ -111,9 +115,12 @@ TEST_F(CrashReporterTest, NextStartLogsTheReportOnce) {
     // The child exits 0 only when the start logged the report, and a later start stayed silent.
     int status = inChild([&] {
         static std::string logged;
-        setLogSink([](LogLevel, std::string_view line, void*) { logged += std::string(line) + "\n"; }, nullptr);
+        setLogSink([](LogLevel, std::string_view line, void*) { logged += std::string(line) + "\n"; },
+                   nullptr);
         if (!startCrashReporter(applicationId())) _exit(3);
-        if (logged.find("crash report from the last run: " + folder + kPreviousReportFile) == std::string::npos) _exit(4);
+        if (logged.find("crash report from the last run: " + folder + kPreviousReportFile) ==
+            std::string::npos)
+            _exit(4);
         _exit(0);
     });
     ASSERT_TRUE(WIFEXITED(status));

@@ -28,7 +28,7 @@ void pumpUntilDone(const Download& download, std::chrono::milliseconds limit = s
 }
 
 class DownloadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NetSettings settings;
         settings.allowLoopbackHttp = true;
@@ -80,9 +80,11 @@ TEST_F(DownloadTest, FailuresReportTheirReason) {
     const FailureCase cases[] = {
         {"slow reply times out", "/slow", CannedReply::slow("late", 3000), "timed out"},
         {"chunked reply over the cap", "/big", CannedReply::chunked(1u << 20), "larger than 65536 bytes"},
-        {"announced length over the cap", "/sized", CannedReply::text(std::string(70000, 'y')), "larger than 65536 bytes"},
+        {"announced length over the cap", "/sized", CannedReply::text(std::string(70000, 'y')),
+         "larger than 65536 bytes"},
         {"redirect to a refused scheme", "/to-ftp", CannedReply::redirect("ftp://127.0.0.1/file"), "refused"},
-        {"redirect to plain http elsewhere", "/to-outside", CannedReply::redirect("http://example.com/x"), "refused"},
+        {"redirect to plain http elsewhere", "/to-outside", CannedReply::redirect("http://example.com/x"),
+         "refused"},
         {"redirect to a file", "/to-file", CannedReply::redirect("file:///etc/passwd"), "refused"},
         {"redirect loop", "/loop", CannedReply::redirect("/loop"), "too many redirects"},
         {"missing page", "/missing", CannedReply::text("no", 404), "HTTP status 404"},

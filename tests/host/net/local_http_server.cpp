@@ -25,7 +25,10 @@ bool sendAll(int socket, const std::string& data) {
 }
 
 std::string statusLine(int status) {
-    const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Other";
+    const char* reason = status == 200   ? "OK"
+                         : status == 302 ? "Found"
+                         : status == 404 ? "Not Found"
+                                         : "Other";
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
 }
 
@@ -39,7 +42,8 @@ LocalHttpServer::LocalHttpServer() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0) {
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 16) != 0) {
         return;
     }
     socklen_t length = sizeof address;

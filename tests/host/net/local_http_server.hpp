@@ -45,7 +45,7 @@ struct CannedReply {
 };
 
 class LocalHttpServer {
-public:
+  public:
     LocalHttpServer();
     ~LocalHttpServer();
 
@@ -56,7 +56,7 @@ public:
     // Requests received for the path so far.
     int hits(const std::string& path);
 
-private:
+  private:
     void acceptLoop();
     void serve(int connection);
     bool pause(int milliseconds) const;

@@ -36,7 +36,8 @@ TEST(UrlPolicyTest, OnlyHttpsAndLoopbackHttpWhenAllowed) {
         {"", false, false},
     };
     for (const UrlCase& c : cases) {
-        EXPECT_EQ(checkDownloadUrl(c.url, c.loopbackHttp).ok(), c.allowed) << c.url << " loopback " << c.loopbackHttp;
+        EXPECT_EQ(checkDownloadUrl(c.url, c.loopbackHttp).ok(), c.allowed)
+            << c.url << " loopback " << c.loopbackHttp;
     }
 }
 

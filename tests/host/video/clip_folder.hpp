@@ -13,16 +13,16 @@
 namespace host::video::testing {
 
 class ClipFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/pebble-video-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = std::string(pattern) + "/";
         previousContent = files::contentFolder();
         files::setContentFolder(folder);
-        setLogSink([](LogLevel, std::string_view line, void* user) {
-            *static_cast<std::string*>(user) += std::string(line) + "\n";
-        }, &logged);
+        setLogSink([](LogLevel, std::string_view line,
+                      void* user) { *static_cast<std::string*>(user) += std::string(line) + "\n"; },
+                   &logged);
     }
     void TearDown() override {
         setLogSink(nullptr, nullptr);

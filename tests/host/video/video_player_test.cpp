@@ -32,7 +32,7 @@ TEST(FillCropTest, KeepsTheAspectRatioAndCropsTheOverflow) {
 }
 
 class VideoPlayerTest : public testing::ClipFolder {
-protected:
+  protected:
     VideoPlayer player;
 };
 

@@ -52,7 +52,8 @@ TEST_F(VideoScreenTest, FillsTheScreenCroppingTheOverflow) {
             EXPECT_LT(right.b, 60);
         }
         Rgb beforeEdge = pixelAt(*pixels, width, static_cast<int>(width * c.edge / 2), height / 2);
-        Rgb afterEdge = pixelAt(*pixels, width, static_cast<int>(width * (c.edge + (1 - c.edge) / 4)), height / 2);
+        Rgb afterEdge =
+            pixelAt(*pixels, width, static_cast<int>(width * (c.edge + (1 - c.edge) / 4)), height / 2);
         EXPECT_GT(beforeEdge.b, 150);
         EXPECT_GT(afterEdge.r, 150);
     }
