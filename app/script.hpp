@@ -1,0 +1,40 @@
+#pragma once
+// Scripted play: the text form of a script and its parser.
+//
+//   wait N                      run N frames
+//   wait-seconds S              run frames until S seconds of frame time have passed
+//   press F X Y / move F X Y / release F X Y    finger F at screen pixel X, Y (origin lower left, y up)
+//   tap X Y                     finger 0 down for one frame, then up
+//   drag X1 Y1 X2 Y2 FRAMES     finger 0 down at X1 Y1, moved over FRAMES frames to X2 Y2, then up
+//   focus lost | focus gained   the app loses or regains focus
+//   screenshot NAME             NAME.png in the screenshot folder
+//   dump NAME                   NAME.json in the screenshot folder: screen, camera, UI objects, items
+//   quit                        stop here
+// Blank lines and lines starting with # are skipped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/result.hpp"
+
+namespace app {
+
+enum class ScriptOp { Wait, WaitSeconds, Press, Move, Release, Tap, Drag, FocusLost, FocusGained, Screenshot, Dump, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Quit;
+    int line = 0;
+    int finger = 0;
+    int frames = 0;
+    double seconds = 0.0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string name;
+};
+
+using Script = std::vector<ScriptCommand>;
+
+// The whole script, or the first bad line as "FILE:LINE: reason".
+host::Result<Script> parseScript(std::string_view text, std::string_view fileName);
+host::Result<Script> loadScript(const std::string& path);
+
+}  // namespace app
