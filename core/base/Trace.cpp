@@ -22,16 +22,16 @@ void Write(host::LogLevel level, std::string_view message, std::string_view cont
 
 }  // namespace
 
-void Trace::Log(std::string_view message, std::string_view context) {
-    Write(host::LogLevel::Normal, message, context);
+void Trace::Log(std::string_view message, Context context) {
+    Write(host::LogLevel::Normal, message, context.name());
 }
 
-void Trace::LogWarning(std::string_view message, std::string_view context) {
-    Write(host::LogLevel::Warning, message, context);
+void Trace::LogWarning(std::string_view message, Context context) {
+    Write(host::LogLevel::Warning, message, context.name());
 }
 
-void Trace::LogError(std::string_view message, std::string_view context) {
-    Write(host::LogLevel::Error, message, context);
+void Trace::LogError(std::string_view message, Context context) {
+    Write(host::LogLevel::Error, message, context.name());
 }
 
 void Trace::Qebo(std::string_view message) {

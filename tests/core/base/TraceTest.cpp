@@ -6,6 +6,7 @@
 
 #include "core/base/ClientConfig.hpp"
 #include "core/base/Trace.hpp"
+#include "host/core/world.hpp"
 #include "host/log.hpp"
 
 namespace {
@@ -24,10 +25,14 @@ struct TraceTest : ::testing::Test {
         host::setLogSink(nullptr, nullptr);
         ClientConfig::showLog = false;
     }
-    static void WriteEveryChannel() {
+    host::World world;
+    host::Object* canvas = world.createObject("Canvas");
+
+    void WriteEveryChannel() {
         Trace::Log("配置表加载失败");
         Trace::LogWarning("warning");
-        Trace::LogError("error", "Canvas");
+        Trace::LogError("error", canvas);
+        Trace::LogWarning("named", "Body");
         Trace::Qebo("qebo");
         Trace::Tavik("tavik");
     }
@@ -38,14 +43,23 @@ TEST_F(TraceTest, SilentUnlessShowLog) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(TraceTest, GoneContextAddsNothing) {
+    ClientConfig::showLog = true;
+    host::Handle<host::Object> gone(canvas);
+    canvas->destroyNow();
+    Trace::Log("message", gone);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].second, "message");
+}
+
 TEST_F(TraceTest, ChannelsWriteAtTheirSeverity) {
     ClientConfig::showLog = true;
     WriteEveryChannel();
     using host::LogLevel;
     const std::vector<std::pair<LogLevel, std::string>> expected = {
         {LogLevel::Normal, "配置表加载失败"}, {LogLevel::Warning, "warning"},
-        {LogLevel::Error, "error [Canvas]"},  {LogLevel::Normal, "qebo"},
-        {LogLevel::Normal, "tavik"},
+        {LogLevel::Error, "error [Canvas]"},  {LogLevel::Warning, "named [Body]"},
+        {LogLevel::Normal, "qebo"},           {LogLevel::Normal, "tavik"},
     };
     EXPECT_EQ(lines, expected);
 }
