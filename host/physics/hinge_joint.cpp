@@ -3,14 +3,29 @@
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/physics_world.hpp"
+#include "host/core/object_templates.hpp"
 #include "host/physics/rigidbody.hpp"
 
 namespace host {
 
-HingeJoint::HingeJoint(const HingeJoint& other) : Copyable(other), connected_(other.connected_), anchor_(other.anchor_) {}
+HingeJoint::HingeJoint(const HingeJoint& other)
+    : Copyable(other), connected_(other.connected_), connectedObject_(other.connectedObject_), anchor_(other.anchor_) {}
+
+Handle<Rigidbody> HingeJoint::connectedBody() const {
+    if (connected_) return connected_;
+    Object* object = connectedObject_.get();
+    return Handle<Rigidbody>(object ? object->getComponent<Rigidbody>() : nullptr);
+}
 
 void HingeJoint::setConnectedBody(Rigidbody* body) {
     connected_ = Handle<Rigidbody>(body);
+    connectedObject_.reset();
+    rebuild();
+}
+
+void HingeJoint::setConnectedObject(Object* object) {
+    connected_.reset();
+    connectedObject_ = Handle<Object>(object);
     rebuild();
 }
 
@@ -42,6 +57,9 @@ void HingeJoint::onDestroy() {
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->removeJoint(*this);
 }
 
-void HingeJoint::remapAfterCopy(const CopyMap& map) { map.remap(connected_); }
+void HingeJoint::remapAfterCopy(const CopyMap& map) {
+    map.remap(connected_);
+    map.remap(connectedObject_);
+}
 
 }  // namespace host

@@ -17,8 +17,12 @@ public:
     HingeJoint() : Copyable(Calls::None) {}
     HingeJoint(const HingeJoint& other);
 
-    Handle<Rigidbody> connectedBody() const { return connected_; }
+    // Null when the hinge is pinned to the world.
+    Handle<Rigidbody> connectedBody() const;
     void setConnectedBody(Rigidbody* body);
+    // The Rigidbody of that object, looked up when the hinge is built (templates name an object whose
+    // body may not be made yet).
+    void setConnectedObject(Object* object);
     // The pin in this object's local space.
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor);
@@ -42,6 +46,7 @@ private:
     void rebuild();
 
     Handle<Rigidbody> connected_;
+    Handle<Object> connectedObject_;
     Vec2 anchor_{0.0f, 0.0f};
     std::uint32_t slot_ = kNoSlot;
 };
