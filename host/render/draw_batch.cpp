@@ -1,5 +1,7 @@
 #include "host/render/draw_batch.hpp"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -47,6 +49,8 @@ void DrawBatch::draw(const QuadDraw& quad) {
     if (quad.texture != texture_) {
         flush();
         texture_ = quad.texture;
+        textureWidth_ = textureHeight_ = 0;
+        if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
     }
     // A quad clipped by two lines has at most 6 corners; the buffers leave room.
     ClipVertex polygon[8];
@@ -81,11 +85,73 @@ void DrawBatch::emit(const ClipVertex* polygon, int count, Color32 color) {
         // SDL's texture rows run top down.
         vertices_.push_back({{p.x, p.y}, sdlColor, {polygon[i].u, 1.0f - polygon[i].v}});
     }
+    if (count == 4 && copyAsRectangle(&vertices_[base], color)) {
+        vertices_.resize(base);
+        return;
+    }
     for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);
     }
+}
+
+bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
+    constexpr float kEpsilon = 1e-3f;
+    float minX = corners[0].position.x, maxX = minX, minY = corners[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].position.x);
+        maxX = std::max(maxX, corners[i].position.x);
+        minY = std::min(minY, corners[i].position.y);
+        maxY = std::max(maxY, corners[i].position.y);
+    }
+    // Each corner must sit on a corner of the box, and the texture coordinates must follow the box's edges.
+    float uLeft = NAN, uRight = NAN, vTop = NAN, vBottom = NAN;
+    auto agree = [&](float& slot, float value) {
+        if (std::isnan(slot)) slot = value;
+        return std::fabs(slot - value) < kEpsilon;
+    };
+    int left = 0, top = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& c = corners[i];
+        const bool onLeft = std::fabs(c.position.x - minX) < kEpsilon, onTop = std::fabs(c.position.y - minY) < kEpsilon;
+        if (!onLeft && std::fabs(c.position.x - maxX) >= kEpsilon) return false;
+        if (!onTop && std::fabs(c.position.y - maxY) >= kEpsilon) return false;
+        if (!agree(onLeft ? uLeft : uRight, c.tex_coord.x)) return false;
+        if (!agree(onTop ? vTop : vBottom, c.tex_coord.y)) return false;
+        left += onLeft;
+        top += onTop;
+    }
+    if (left != 2 || top != 2) return false;
+
+    flush();
+    const SDL_FRect target{minX, minY, maxX - minX, maxY - minY};
+    if (!texture_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        ++copies_;
+        return true;
+    }
+    const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+    const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+    const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
+    const int x0 = static_cast<int>(std::lround(u0 * textureWidth_)), x1 = static_cast<int>(std::lround(u1 * textureWidth_));
+    const int y0 = static_cast<int>(std::lround(v0 * textureHeight_)), y1 = static_cast<int>(std::lround(v1 * textureHeight_));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture_, color.a);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture_, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    // Triangles carry their colour in their corners; the texture's own tint must not add to it.
+    SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture_, 255);
+    ++copies_;
+    return true;
 }
 
 void DrawBatch::flush() {

@@ -41,21 +41,28 @@ public:
     void draw(const QuadDraw& quad);
     // Sends the queued triangles; call before changing the target, viewport or clip.
     void flush();
-    // SDL geometry calls made so far (benchmarks and tests read it).
+    // SDL geometry calls and rectangle copies made so far (benchmarks and tests read them).
     int submits() const { return submits_; }
+    int rectangleCopies() const { return copies_; }
 
 private:
     struct ClipVertex {
         float x, y, u, v;
     };
     void emit(const ClipVertex* polygon, int count, Color32 color);
+    // An upright rectangle goes out as a rectangle copy: the software renderer blits those several
+    // times faster than it fills triangles. False when the corners are not such a rectangle.
+    bool copyAsRectangle(const SDL_Vertex* corners, Color32 color);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
     Affine2 view_{};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int submits_ = 0;
+    int copies_ = 0;
 };
 
 }  // namespace host

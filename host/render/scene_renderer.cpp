@@ -24,7 +24,7 @@ SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), batch_(dev
 
 void SceneRenderer::render(const World* world) {
     stats_ = {};
-    const int submitsBefore = batch_.submits();
+    const int submitsBefore = batch_.submits(), copiesBefore = batch_.rectangleCopies();
     cameras_.clear();
     for (const Camera* camera : Camera::all()) {
         if (camera->activeAndEnabled() && !camera->destroying() && inWorld(*camera, world)) cameras_.push_back(camera);
@@ -44,6 +44,7 @@ void SceneRenderer::render(const World* world) {
     SDL_SetRenderTarget(sdl, nullptr);
     stats_.cameras = static_cast<int>(cameras_.size());
     stats_.submits = batch_.submits() - submitsBefore;
+    stats_.copies = batch_.rectangleCopies() - copiesBefore;
 }
 
 void SceneRenderer::renderCamera(const Camera& camera, const World* world) {

@@ -25,6 +25,7 @@ public:
         int cameras = 0;
         int drawn = 0;    // sprites and lines that reached the batch
         int submits = 0;  // SDL geometry calls
+        int copies = 0;   // rectangle copies
     };
     const Stats& lastStats() const { return stats_; }
 

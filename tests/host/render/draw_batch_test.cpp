@@ -75,33 +75,47 @@ TEST_F(DrawBatchTest, FillCutsTheQuadAtTheTextureRowAndWaterTintsBelowTheLine) {
     EXPECT_TRUE(near(at(150, 38), rgb(0, 0, 0)));
 }
 
-TEST_F(DrawBatchTest, QuadsOfOneTextureGoOutInOneSubmit) {
+TEST_F(DrawBatchTest, UprightQuadsAreCopiedAndTurnedOnesOfOneTextureShareASubmit) {
     std::vector<std::uint8_t> white(4 * 4 * 3, 255);
     auto a = Texture::fromRgb24(4, 4, white, RowOrder::BottomFirst);
     auto b = Texture::fromRgb24(4, 4, white, RowOrder::BottomFirst);
     ASSERT_TRUE(a && b);
     DrawBatch batch(device->renderer());
     batch.setView(pixelView());
+    auto diamond = [](float x, float y) {
+        QuadDraw q;
+        q.corners = {QuadCorner{{x, y - 3}, {0, 0}}, QuadCorner{{x + 3, y}, {1, 0}}, QuadCorner{{x, y + 3}, {1, 1}},
+                     QuadCorner{{x - 3, y}, {0, 1}}};
+        return q;
+    };
     for (int i = 0; i < 10; ++i) {
-        QuadDraw q = square(i * 5.0f, 0, i * 5.0f + 4, 4);
-        q.texture = a.value()->deviceTexture(*device);
-        batch.draw(q);
+        QuadDraw upright = square(i * 5.0f, 0, i * 5.0f + 4, 4);
+        upright.texture = a.value()->deviceTexture(*device);
+        batch.draw(upright);
     }
-    QuadDraw other = square(0, 10, 4, 14);
+    EXPECT_EQ(batch.rectangleCopies(), 10);
+    EXPECT_EQ(batch.submits(), 0);
+    for (int i = 0; i < 10; ++i) {
+        QuadDraw turned = diamond(10.0f + i * 7, 30);
+        turned.texture = a.value()->deviceTexture(*device);
+        batch.draw(turned);
+    }
+    QuadDraw other = diamond(10, 60);
     other.texture = b.value()->deviceTexture(*device);
     batch.draw(other);
     batch.flush();
     EXPECT_EQ(batch.submits(), 2);
 
     // Fully transparent and fully clipped quads add nothing.
-    QuadDraw hidden = square(0, 0, 4, 4);
+    QuadDraw hidden = diamond(10, 90);
     hidden.color.a = 0;
     batch.draw(hidden);
-    QuadDraw empty = square(0, 0, 4, 4);
+    QuadDraw empty = diamond(20, 90);
     empty.maxV = -1.0f;
     batch.draw(empty);
     batch.flush();
     EXPECT_EQ(batch.submits(), 2);
+    EXPECT_EQ(batch.rectangleCopies(), 10);
 }
 
 }  // namespace
