@@ -75,11 +75,12 @@ public:
     void PackData(JsonValue& obj) const;
 
 private:
-    static void SetJsonObject(JsonValue& obj, const char* name, int value);
-    static void SetJsonObject(JsonValue& obj, const char* name, float value);
-    static void SetJsonObject(JsonValue& obj, const char* name, const std::string& value);
-    static void SetIndex(JsonValue& obj, const char* name, std::uint32_t value);
-    static void SetColor(JsonValue& obj, const char* r, const char* g, const char* b, Color32 value);
+    // Each writes unless the value is 0 or empty; `fresh` says obj held no key before PackData began.
+    static void SetJsonObject(JsonValue& obj, const char* name, int value, bool fresh);
+    static void SetJsonObject(JsonValue& obj, const char* name, float value, bool fresh);
+    static void SetJsonObject(JsonValue& obj, const char* name, const std::string& value, bool fresh);
+    static void SetIndex(JsonValue& obj, const char* name, std::uint32_t value, bool fresh);
+    static void SetColor(JsonValue& obj, const char* r, const char* g, const char* b, Color32 value, bool fresh);
 };
 
 using ItemArchiveList = std::vector<std::shared_ptr<ItemArchiveData>>;

@@ -127,6 +127,7 @@ private:
     List ParseItemArchiveData(const JsonValue& array, const char* listName) const;
     std::shared_ptr<ItemData> FindItemRow(std::string_view id) const;
 
+    std::size_t lastArchiveTextSize_ = 0;
     std::unordered_map<std::string, std::size_t> itemIndexById_;
     std::unordered_map<int, std::size_t> topsIndexById_;
     std::unordered_map<int, std::size_t> pantsIndexById_;

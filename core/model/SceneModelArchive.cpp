@@ -119,11 +119,6 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     basic.Set(MAX_ITEM_INDEX, JsonValue(maxItemIndexValue));
     basic.Set(MAP_BASIC_DATA, std::move(basicArray));
 
-    JsonValue maps = JsonValue::MakeArray();
-    maps.Add(GenerateMapJson(std::to_string(mapId), std::move(placeArray)));
-    for (const auto& [placeId, list] : mapsData) {
-        if (placeId != mapId) maps.Add(GenerateMapJson(std::to_string(placeId), PackList(*list)));
-    }
     auto appendSaved = [](JsonValue& array, const ItemArchiveList& list) {
         JsonValue saved = PackList(list);
         for (const JsonValue& obj : saved.Items()) array.Add(obj);
@@ -132,35 +127,70 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     if (!hasEstateCar) appendSaved(estateCarArray, *estateCarData);
     if (!hasCableCar) appendSaved(cableCarArray, *cableCarData);
 
-    JsonValue root = JsonValue::MakeObject();
-    root.Set(MAPS_DATA, std::move(maps));
-    root.Set(SB_DATA, std::move(sbArray));
-    root.Set(ELEVATOR_DATA, std::move(elevatorArray));
-    root.Set(ESTATE_CAR_DATA, std::move(estateCarArray));
-    root.Set(CABLE_CAR_DATA, std::move(cableCarArray));
-    root.Set(MAP_BASIC_DATA_JSON, std::move(basic));
-
-    if (!SaveManager::Instance().SaveArchive(root.ToText())) {
+    // The root, in the order of its keys. The other places' records are written one by one through a
+    // single scratch object: only the arrays the model is rebuilt from are kept whole.
+    JsonValue placeEntry = GenerateMapJson(std::to_string(mapId), std::move(placeArray));
+    std::string text;
+    // Close to the last archive's size, so the text is not copied on its way up.
+    text.reserve(lastArchiveTextSize_ + lastArchiveTextSize_ / 8);
+    auto key = [&](const char* name) {
+        text += text.empty() ? "{\"" : ",\"";
+        text += name;
+        text += "\":";
+    };
+    key(MAPS_DATA);
+    text += '[';
+    placeEntry.AppendText(text);
+    JsonValue scratch = JsonValue::MakeObject();
+    for (const auto& [placeId, list] : mapsData) {
+        if (placeId == mapId) continue;
+        text += ",{\"key\":\"" + std::to_string(placeId) + "\",\"data\":[";
+        bool first = true;
+        for (const auto& record : *list) {
+            if (!record->itemData) continue;
+            if (!first) text += ',';
+            first = false;
+            scratch.Clear();
+            record->PackData(scratch);
+            scratch.AppendText(text);
+        }
+        text += "]}";
+    }
+    text += ']';
+    struct Written {
+        const char* key;
+        const JsonValue* array;
+        List* list;
+    };
+    const Written written[] = {{SB_DATA, &sbArray, &storageboxData},
+                               {ELEVATOR_DATA, &elevatorArray, &elevatorData},
+                               {ESTATE_CAR_DATA, &estateCarArray, &estateCarData},
+                               {CABLE_CAR_DATA, &cableCarArray, &cableCarData}};
+    for (const Written& part : written) {
+        key(part.key);
+        part.array->AppendText(text);
+    }
+    key(MAP_BASIC_DATA_JSON);
+    basic.AppendText(text);
+    text += '}';
+    lastArchiveTextSize_ = text.size();
+    if (!SaveManager::Instance().SaveArchive(text)) {
         LoadArchiveData(false);
         GlobalEventSystem::Fire(BaseEvent(GameEvent::SAVE_DATA_FAILED));
         return;
     }
 
     // The model now mirrors what was written; the live items keep their own records.
-    const JsonValue& written = *root.Find(MAPS_DATA);
-    List placeList = ParseItemArchiveData(*written.Items().front().Find(DATA), "mapsData");
+    List placeList = ParseItemArchiveData(*placeEntry.Find(DATA), "mapsData");
     if (List* old = mapsData.Find(mapId)) {
         (*old)->clear();
         *old = placeList;
     } else {
         mapsData.Set(mapId, placeList);
     }
-    const std::pair<List*, const char*> vehicleLists[] = {
-        {&storageboxData, SB_DATA}, {&elevatorData, ELEVATOR_DATA}, {&estateCarData, ESTATE_CAR_DATA},
-        {&cableCarData, CABLE_CAR_DATA}};
-    for (const auto& [list, key] : vehicleLists) {
-        (*list)->clear();
-        ParseItemArchiveData(*root.Find(key), **list, key);
+    for (const Written& part : written) {
+        (*part.list)->clear();
+        ParseItemArchiveData(*part.array, **part.list, part.key);
     }
 }
 

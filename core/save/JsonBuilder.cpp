@@ -9,7 +9,7 @@ bool JsonBuilder::Put(JsonValue value) {
     }
     JsonValue& top = *stack_.back();
     // Appended without a search for an earlier equal key: a reader finds the first.
-    if (top.kind_ == JsonValue::Kind::Object) top.keys_.push_back(std::move(key_));
+    if (top.kind_ == JsonValue::Kind::Object) value.key_ = std::move(key_);
     top.items_.push_back(std::move(value));
     return true;
 }

@@ -17,6 +17,8 @@ JsonValue::JsonValue(const char* value) : kind_(Kind::String), text_(value) {}
 JsonValue JsonValue::MakeObject() {
     JsonValue value;
     value.kind_ = Kind::Object;
+    // An item record holds about a dozen keys: one allocation instead of a growing series.
+    value.items_.reserve(16);
     return value;
 }
 
@@ -26,26 +28,49 @@ JsonValue JsonValue::MakeArray() {
     return value;
 }
 
+namespace {
+// Keys are mostly one or two characters: the size and first character settle nearly every comparison.
+bool SameKey(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && a.compare(1, a.npos, b.substr(1)) == 0));
+}
+}  // namespace
+
 void JsonValue::Set(std::string_view key, JsonValue value) {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            items_[i] = std::move(value);
+    for (JsonValue& member : items_) {
+        if (SameKey(member.key_, key)) {
+            value.key_ = std::move(member.key_);
+            member = std::move(value);
             return;
         }
     }
-    keys_.emplace_back(key);
+    value.key_.assign(key);
+    items_.push_back(std::move(value));
+}
+
+void JsonValue::Append(std::string_view key, JsonValue value) {
+    value.key_.assign(key);
     items_.push_back(std::move(value));
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (kind_ != Kind::Object) return nullptr;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) return &items_[i];
+    for (const JsonValue& member : items_) {
+        if (SameKey(member.key_, key)) return &member;
     }
     return nullptr;
 }
 
-void JsonValue::Add(JsonValue value) { items_.push_back(std::move(value)); }
+std::vector<std::string> JsonValue::Keys() const {
+    std::vector<std::string> keys;
+    if (kind_ != Kind::Object) return keys;
+    for (const JsonValue& member : items_) keys.push_back(member.key_);
+    return keys;
+}
+
+void JsonValue::Add(JsonValue value) {
+    value.key_.clear();
+    items_.push_back(std::move(value));
+}
 
 std::optional<double> JsonValue::AsDouble() const {
     switch (kind_) {
@@ -105,9 +130,14 @@ std::string JsonValue::AsText() const {
 
 namespace {
 
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 void AppendString(std::string& out, const std::string& text) {
     out.push_back('"');
-    for (char c : text) {
+    std::size_t plain = 0;
+    while (plain < text.size() && !NeedsEscape(text[plain])) ++plain;
+    out.append(text, 0, plain);
+    for (char c : std::string_view(text).substr(plain)) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -151,7 +181,7 @@ void JsonValue::AppendText(std::string& out) const {
             out.push_back('{');
             for (std::size_t i = 0; i < items_.size(); ++i) {
                 if (i > 0) out.push_back(',');
-                AppendString(out, keys_[i]);
+                AppendString(out, items_[i].key_);
                 out.push_back(':');
                 items_[i].AppendText(out);
             }

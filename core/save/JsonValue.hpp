@@ -34,13 +34,18 @@ public:
 
     // Object: sets the key, replacing an earlier value of the same key in its place.
     void Set(std::string_view key, JsonValue value);
+    // Object: adds a key the caller knows to be absent, without looking for it.
+    void Append(std::string_view key, JsonValue value);
     // Object: the value of the key, or null when absent (or when this is not an object).
     const JsonValue* Find(std::string_view key) const;
     // Array: appends.
     void Add(JsonValue value);
-    // Elements of an array, or values of an object, in order.
+    // Array or object: removes every element, keeping the storage for the next use.
+    void Clear() { items_.clear(); }
+    // Elements of an array, or values of an object, in order; KeyOf gives a value's key in its object.
     const std::vector<JsonValue>& Items() const { return items_; }
-    const std::vector<std::string>& Keys() const { return keys_; }
+    static const std::string& KeyOf(const JsonValue& member) { return member.key_; }
+    std::vector<std::string> Keys() const;
     std::size_t Size() const { return items_.size(); }
 
     bool BoolValue() const { return kind_ == Kind::Bool && boolean_; }
@@ -62,12 +67,15 @@ public:
 
 private:
     Kind kind_ = Kind::Null;
-    bool boolean_ = false;
-    std::int64_t integer_ = 0;
-    std::uint64_t unsigned_ = 0;
-    double real_ = 0.0;
+    union {
+        bool boolean_;
+        std::int64_t integer_;
+        std::uint64_t unsigned_;
+        double real_ = 0.0;
+    };
     std::string text_;
-    std::vector<std::string> keys_;
+    // The key of this value in its object; a member carries its own key so an object is one list.
+    std::string key_;
     std::vector<JsonValue> items_;
 
     friend class JsonBuilder;
