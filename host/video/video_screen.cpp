@@ -21,10 +21,6 @@ void VideoScreen::frame(World& world) {
     player_.step(world.time().deltaTime);
 }
 
-void VideoScreen::draw(World&) {
-    if (RenderDevice* device = RenderDevice::current()) drawOn(*device);
-}
-
 void VideoScreen::drawOn(RenderDevice& device) {
     if (!player_.playing()) {
         releaseTexture();

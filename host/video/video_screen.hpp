@@ -1,7 +1,7 @@
 #pragma once
-// The full-screen video as a frame-loop service: steps the player by frame time, cancels it on a tap and
-// draws it over the frame (white background, picture filling the screen). Register it once per world after
-// the scene's drawing: world.addSystem(videoScreen(), kVideoScreenOrder).
+// The full-screen video as a frame-loop service: steps the player by frame time and cancels it on a tap
+// (register once per world: world.addSystem(videoScreen())). The window draws it over the scene, between
+// drawing the scene and presenting the frame, with drawOn (white background, picture filling the screen).
 #include <cstdint>
 #include <string>
 
@@ -16,9 +16,6 @@ class RenderDevice;
 
 namespace host::video {
 
-// Late in the draw phase, so the video covers whatever the scene drew.
-constexpr int kVideoScreenOrder = 1000;
-
 class VideoScreen : public FrameSystem {
   public:
     ~VideoScreen() override;
@@ -29,8 +26,7 @@ class VideoScreen : public FrameSystem {
     VideoPlayer& player() { return player_; }
 
     void frame(World& world) override;
-    void draw(World& world) override;
-    // Draws the current picture onto the device (what draw() does with the current device).
+    // Draws the current picture over the device's frame; nothing while no video plays.
     void drawOn(RenderDevice& device);
 
   private:

@@ -8,6 +8,7 @@
 #include "host/core/capture.hpp"
 #include "host/device.hpp"
 #include "host/log.hpp"
+#include "host/video/video_screen.hpp"
 
 namespace host {
 namespace {
@@ -143,6 +144,8 @@ void SdlWindow::input(World& world) {
 
 void SdlWindow::draw(World& world) {
     renderer_->render(&world);
+    // The full-screen video covers the scene while it plays.
+    video::videoScreen().drawOn(*device_);
     device_->present();
     if (!options_.headless) pace();
 }

@@ -63,7 +63,7 @@ TEST_F(VideoScreenTest, StepsInFrameTimeAndATapCancels) {
     if (!makeClip("PeloL.mp4")) GTEST_SKIP() << "the ffmpeg tool is not available";
     World world;
     VideoScreen screen;
-    world.addSystem(screen, kVideoScreenOrder);
+    world.addSystem(screen);
     ASSERT_TRUE(screen.play("PeloL.mp4"));
     world.run(10);
     EXPECT_TRUE(screen.playing());
@@ -78,7 +78,7 @@ TEST_F(VideoScreenTest, EndsByItselfWithoutADevice) {
     if (!makeClip("PeloH.mp4")) GTEST_SKIP() << "the ffmpeg tool is not available";
     World world;
     VideoScreen screen;
-    world.addSystem(screen, kVideoScreenOrder);
+    world.addSystem(screen);
     ASSERT_TRUE(screen.play("PeloH.mp4"));
     world.run(70);
     EXPECT_FALSE(screen.playing());
