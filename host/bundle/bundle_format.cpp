@@ -73,6 +73,22 @@ std::uint32_t crc32Of(std::span<const std::uint8_t> bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
+bool isSafeBundlePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 Result<Contents> Contents::parse(std::span<const std::uint8_t> bytes) {
     using R = Result<Contents>;
     if (bytes.size() < kHeaderSize) return R::failure("bundle too short for its header");

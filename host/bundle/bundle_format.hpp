@@ -50,6 +50,8 @@ std::string toLower(std::string_view text);
 // The name without its last extension ("item.bytes" -> "item"); the name itself when it has none.
 std::string_view stemOf(std::string_view name);
 std::uint32_t crc32Of(std::span<const std::uint8_t> bytes);
+// A relative path with no way out of its folder: no "..", ".", empty or backslash parts, no NUL.
+bool isSafeBundlePath(std::string_view path);
 
 // A checked table of contents over bytes the caller keeps alive. Parsing checks the structure only;
 // payload() checks each asset's checksum when it is read, so one damaged asset spoils only itself.

@@ -1,0 +1,58 @@
+#include "host/bundle/builtin_components.hpp"
+
+#include "host/audio/audio_source.hpp"
+#include "host/bundle/component_registry.hpp"
+#include "host/bundle/field_reader.hpp"
+#include "host/log.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/sprite_renderer.hpp"
+
+namespace host::components {
+namespace {
+
+// "materialFloats": {"_Fill": 0.5, ...}
+void setMaterialFloats(Material& material, const FieldReader& fields) {
+    const nlohmann::json* floats = fields.raw("materialFloats");
+    if (!floats) return;
+    FieldReader values = fields.getStruct("materialFloats");
+    for (const auto& [key, value] : floats->items()) material.setFloat(key, values.getFloat(key));
+}
+
+void setSpriteRenderer(SpriteRenderer& renderer, const FieldReader& fields) {
+    renderer.setSprite(fields.getSprite("sprite"));
+    renderer.setColor(fields.getColor("color"));
+    renderer.setFlipX(fields.getBool("flipX"));
+    renderer.setFlipY(fields.getBool("flipY"));
+    if (fields.has("shader")) {
+        std::string shader = fields.getString("shader");
+        if (!renderer.material().setShader(shader)) logWarning("template sprite renderer: unknown shader \"" + shader + "\"");
+    }
+    setMaterialFloats(renderer.material(), fields);
+}
+
+void setLineRenderer(LineRenderer& line, const FieldReader& fields) {
+    line.setUseWorldSpace(fields.getBool("useWorldSpace", true));
+    line.setPosition(0, fields.getVec3("start"));
+    line.setPosition(1, fields.getVec3("end"));
+    line.setStartWidth(fields.getFloat("startWidth", 0.1f));
+    line.setEndWidth(fields.getFloat("endWidth", 0.1f));
+    line.setColor(fields.getColor("color"));
+}
+
+void setAudioSource(AudioSource& source, const FieldReader& fields) {
+    if (fields.has("clip")) source.setClip(audio::loadClipOrWarn(fields.getString("clip")));
+    source.setLoop(fields.getBool("loop"));
+    source.setVolume(fields.getFloat("volume", 1.0f));
+    source.setMute(fields.getBool("mute"));
+    source.setPlayOnStart(fields.getBool("playOnAwake"));
+}
+
+}  // namespace
+
+void registerBuiltinComponents() {
+    registerType<SpriteRenderer>("SpriteRenderer", setSpriteRenderer);
+    registerType<LineRenderer>("LineRenderer", setLineRenderer);
+    registerType<AudioSource>("AudioSource", setAudioSource);
+}
+
+}  // namespace host::components
