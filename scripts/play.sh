@@ -9,7 +9,5 @@ cmake --build build -j "$(nproc)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/pebbletown "$@"
 fi
-shots="${PEBBLE_SCREENSHOTS:-build/screenshots}"
-mkdir -p "$shots"
-build/bin/pebbletown --headless --script scripts/demo.script --screenshot-dir "$shots" "$@"
-echo "screenshots: $(cd "$shots" && pwd)"
+shots="${PEBBLE_SCREENSHOTS:-$(pwd)/build/screenshots}"
+exec build/bin/pebbletown --headless --script scripts/demo.script --screenshot-dir "$shots" "$@"

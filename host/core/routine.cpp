@@ -24,10 +24,14 @@ Routine::~Routine() {
 
 std::coroutine_handle<> Routine::await_suspend(Handle waiting) {
     World* world = waiting.promise().world;
-    const std::uint32_t parent = waiting.promise().slot;
     Handle child = release();
+    if (!world->holdsSlot(waiting.promise())) {
+        // The waiting routine has already ended: the child never runs.
+        world->finished_.push_back(child);
+        return std::noop_coroutine();
+    }
+    const std::uint32_t parent = waiting.promise().slot;
     const std::uint32_t slot = world->adoptRoutine(child, world->routines_[parent].owner);
-    world->routines_[slot].ownerKind = world->routines_[parent].ownerKind;
     world->routines_[slot].parent = parent;
     world->routines_[parent].child = slot;
     world->routines_[parent].waitKind = detail::WaitKind::Child;
@@ -40,8 +44,10 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
     promise_type& promise = self.promise();
     std::coroutine_handle<promise_type> next = promise.continuation;
-    if (promise.world) promise.world->routineFinished(promise.slot);
-    if (next) return next;
+    if (!promise.world) return std::noop_coroutine();
+    promise.world->routineFinished(promise);
+    // A waiting routine that ended meanwhile (with its owner) is not resumed.
+    if (next && promise.world->holdsSlot(next.promise())) return next;
     return std::noop_coroutine();
 }
 
@@ -57,7 +63,7 @@ void Routine::promise_type::unhandled_exception() {
 
 namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle waiting) {
-    waiting.promise().world->suspendRoutine(waiting.promise().slot, *this);
+    waiting.promise().world->suspendRoutine(waiting.promise(), *this);
 }
 }  // namespace detail
 

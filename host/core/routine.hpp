@@ -61,6 +61,9 @@ public:
 
         World* world = nullptr;
         std::uint32_t slot = UINT32_MAX;
+        // The slot's generation while this routine holds it: a routine ended early (its owner destroyed
+        // under it) must not touch the slot once another routine has taken it.
+        std::uint32_t generation = 0;
         // The routine waiting for this one to end, if any.
         std::coroutine_handle<promise_type> continuation;
     };

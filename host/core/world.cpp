@@ -330,9 +330,10 @@ void World::step() {
         time_.realtimeSinceStartup = now;
     }
 
+    // Sources (the window) queue their events first, so this frame's sample already holds them.
+    for (const SystemEntry& e : systems_) e.system->input(*this);
     input_.sample();
     deliverFocus();
-    for (const SystemEntry& e : systems_) e.system->input(*this);
 
     runPendingStarts();
     runFixedSteps();

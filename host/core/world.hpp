@@ -23,7 +23,7 @@ class Object;
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    // After the input is sampled (a window feeds Input here, before the sample of the next frame).
+    // First thing in the frame, before the input is sampled: a window queues its events into Input here.
     virtual void input(World&) {}
     // Each fixed step, after the components' onFixedStep.
     virtual void fixedStep(World&, float dt) {}
@@ -45,7 +45,7 @@ struct WorldConfig {
     int maxFixedStepsPerFrame = 8;
 };
 
-// Frame order: input sampled; fixed steps; per-frame calls in creation order; routines waiting for the
+// Frame order: input sampled (after the systems' input phase); fixed steps; per-frame calls in creation order; routines waiting for the
 // next frame, seconds, conditions and requests; after-frame calls; drawing; end-of-frame routines;
 // deferred destroys. One world is current at a time (the latest constructed); host::world() reaches it.
 class World {
@@ -135,8 +135,9 @@ private:
 
     std::uint32_t adoptRoutine(Routine::Handle handle, Handle<Tracked> owner);
     void resumeTopLevel(std::uint32_t slot);
-    void suspendRoutine(std::uint32_t slot, detail::WaitAwaiter& wait);
-    void routineFinished(std::uint32_t slot);
+    bool holdsSlot(const Routine::promise_type& promise) const;
+    void suspendRoutine(const Routine::promise_type& promise, detail::WaitAwaiter& wait);
+    void routineFinished(const Routine::promise_type& promise);
     void endSlot(std::uint32_t slot);
     void releaseOwnerCount(RoutineSlot& slot);
     void killRoutine(std::uint32_t slot);

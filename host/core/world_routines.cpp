@@ -36,6 +36,7 @@ std::uint32_t World::adoptRoutine(Routine::Handle handle, Handle<Tracked> owner)
     }
     handle.promise().world = this;
     handle.promise().slot = index;
+    handle.promise().generation = slot.generation;
     ++liveRoutines_;
     return index;
 }
@@ -65,9 +66,16 @@ void World::resumeTopLevel(std::uint32_t index) {
     if (resumeDepth_ == 0) flushFinishedRoutines();
 }
 
-void World::suspendRoutine(std::uint32_t index, detail::WaitAwaiter& wait) {
+bool World::holdsSlot(const Routine::promise_type& promise) const {
+    return promise.slot < routines_.size() && routines_[promise.slot].live &&
+           routines_[promise.slot].generation == promise.generation;
+}
+
+void World::suspendRoutine(const Routine::promise_type& promise, detail::WaitAwaiter& wait) {
+    // An ended routine still runs to its next wait; it is freed from there and waits for nothing.
+    if (!holdsSlot(promise)) return;
+    const std::uint32_t index = promise.slot;
     RoutineSlot& slot = routines_[index];
-    if (!slot.live) return;
     slot.waitKind = wait.kind;
     // The frame this wait was made in; outside the loop that is the frame just run.
     slot.waitFrame = inFrame_ ? time_.frameCount : time_.frameCount - 1;
@@ -141,9 +149,8 @@ void World::endSlot(std::uint32_t index) {
     --liveRoutines_;
 }
 
-void World::routineFinished(std::uint32_t index) {
-    if (!routines_[index].live) return;
-    endSlot(index);
+void World::routineFinished(const Routine::promise_type& promise) {
+    if (holdsSlot(promise)) endSlot(promise.slot);
 }
 
 void World::killRoutine(std::uint32_t index) {

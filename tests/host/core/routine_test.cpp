@@ -208,6 +208,25 @@ TEST_F(RoutineTest, RoutineThatDestroysItsOwnerStopsAtItsNextWait) {
     EXPECT_EQ(world.routineCount(), 0u);
 }
 
+Routine childKillsOwner(Object* o, host::World* w) {
+    co_await host::nextFrame();
+    o->destroyNow();
+    // Ended with its owner, this one starts another routine whose slot may be the one just freed.
+    w->createObject("other")->startRoutine(waitNextFrames("fresh", 2, w));
+}
+
+Routine parentOfKiller(Object* o, host::World* w) {
+    co_await childKillsOwner(o, w);
+    gLog.push_back("parent resumed");
+}
+
+TEST_F(RoutineTest, RoutineEndedUnderItsOwnTreeDisturbsNoOtherRoutine) {
+    owner->startRoutine(parentOfKiller(owner, &world));
+    world.run(4);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"fresh.begin", "fresh@1", "fresh@2"}));
+    EXPECT_EQ(world.routineCount(), 0u);
+}
+
 // A member coroutine with arguments: the case GCC 12 needs the promise's default constructor for.
 class Loader : public host::Component {
 public:
