@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev zlib1g-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libbox2d-dev zlib1g-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
   fonts-noto-cjk fonts-dejavu-core
