@@ -45,6 +45,8 @@ void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, Render
     const Sprite* sprite = renderer.sprite().get();
     Texture* texture = material.mainTexture() ? material.mainTexture().get() : sprite->texture().get();
     if (!texture) return;
+    const Shader& shader = material.shader();
+    if (shader.has(ShaderFeature::Grey)) texture = &texture->greyVersion();
 
     // Texture coordinates of the sprite's rectangle (a bare main texture shows whole).
     Vec2 uvLo{0.0f, 0.0f}, uvHi{1.0f, 1.0f};
@@ -66,7 +68,6 @@ void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, Render
     quad.texture = texture->deviceTexture(device);
     if (!quad.texture) return;
 
-    const Shader& shader = material.shader();
     Color color = renderer.color();
     if (shader.has(ShaderFeature::Lit)) color = color * globalColor(shaderprop::kSceneLightColor);
     quad.color = color.toColor32();

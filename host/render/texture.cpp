@@ -62,10 +62,10 @@ void Texture::releaseDeviceTexture() {
     deviceId_ = 0;
 }
 
-Result<std::shared_ptr<Texture>> Texture::fromSurface(SDL_Surface* decoded, std::string name) {
-    if (!decoded) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not decoded: " + name));
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kDefaultFormat, 0);
-    SDL_FreeSurface(decoded);
+Result<std::shared_ptr<Texture>> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not decoded: " + name));
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDefaultFormat, 0);
+    SDL_FreeSurface(surface);
     if (!converted) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not converted: " + name));
     std::shared_ptr<Texture> texture(new Texture());
     ++gLiveTextures;
@@ -127,6 +127,7 @@ Status Texture::setPixelsRgb24(int width, int height, std::span<const std::uint8
     width_ = width;
     height_ = height;
     dirty_ = true;
+    grey_.reset();
     return {};
 }
 
@@ -152,6 +153,29 @@ Result<Bytes> Texture::readPixelsRgb24(RowOrder order) const {
                           SDL_PIXELFORMAT_RGB24, out.data() + static_cast<size_t>(row) * pitch, pitch);
     }
     return out;
+}
+
+Texture& Texture::greyVersion() {
+    if (renderTarget_ || !pixels_) return *this;
+    if (grey_) return *grey_;
+    SDL_Surface* grey = SDL_ConvertSurfaceFormat(pixels_, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!grey) return *this;
+    for (int y = 0; y < grey->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(grey->pixels) + y * grey->pitch);
+        for (int x = 0; x < grey->w; ++x) {
+            const Uint32 p = row[x];
+            // Rec. 601 luma in integer steps.
+            const Uint32 luma = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+            row[x] = (p & 0xFF000000u) | (luma << 16) | (luma << 8) | luma;
+        }
+    }
+    grey_.reset(new Texture());
+    ++gLiveTextures;
+    grey_->pixels_ = grey;
+    grey_->width_ = width_;
+    grey_->height_ = height_;
+    grey_->name_ = name_ + " (grey)";
+    return *grey_;
 }
 
 SDL_Texture* Texture::deviceTexture(RenderDevice& device) {

@@ -27,6 +27,8 @@ public:
     // width x height pixels of 3 bytes (red, green, blue), no padding; the length must match exactly.
     static Result<std::shared_ptr<Texture>> fromRgb24(int width, int height, std::span<const std::uint8_t> bytes,
                                                       RowOrder order, std::string name = {});
+    // Takes the surface over (freed here whatever happens): the UI makes its text textures this way.
+    static Result<std::shared_ptr<Texture>> fromSurface(SDL_Surface* surface, std::string name);
     // A camera can render into it; its pixels live only on the device.
     static Result<std::shared_ptr<Texture>> createRenderTarget(int width, int height, std::string name = {});
 
@@ -44,6 +46,9 @@ public:
     // The pixels as RGB24; a render target is read back from the device.
     Result<Bytes> readPixelsRgb24(RowOrder order) const;
 
+    // The same picture in grey (alpha kept), made on first use; a render target has none and gives itself.
+    Texture& greyVersion();
+
     // The device copy, made or refreshed on demand; null when there is no device or it failed.
     SDL_Texture* deviceTexture(RenderDevice& device);
 
@@ -52,10 +57,10 @@ public:
 
 private:
     Texture() = default;
-    static Result<std::shared_ptr<Texture>> fromSurface(SDL_Surface* decoded, std::string name);
     void releaseDeviceTexture();
 
     SDL_Surface* pixels_ = nullptr;
+    std::unique_ptr<Texture> grey_;
     SDL_Texture* device_ = nullptr;
     std::uint64_t deviceId_ = 0;
     bool dirty_ = true;
