@@ -16,7 +16,8 @@ class EventObject : public IEventObject, public EventTarget {
     EventObject(const EventObject&) = delete;
     EventObject& operator=(const EventObject&) = delete;
 
-    // Appends the handler; false (and no change) when an equal handler is already bound to the name.
+    // Appends the handler; false (and no change) when an equal handler is already bound to the name or the
+    // handler has no live target.
     bool Bind(std::string_view eventName, const EventObjectHandler& handler) override;
     // Removes the first equal handler; the name's list stays even when emptied.
     bool UnBind(std::string_view eventName, const EventObjectHandler& handler) override;

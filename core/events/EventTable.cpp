@@ -21,6 +21,8 @@ struct SnapshotScope {
 }  // namespace
 
 bool EventTable::Bind(std::string_view eventName, const EventObjectHandler& handler) {
+    // A handler without a live target could never run: nothing is bound.
+    if (handler.Expired()) return false;
     auto found = lists_.find(eventName);
     if (found == lists_.end()) found = lists_.emplace(std::string(eventName), HandlerList()).first;
     HandlerList& list = found->second;

@@ -13,7 +13,8 @@
 
 class EventTable {
   public:
-    // Appends the handler to the name's list (created if new); false when an equal handler is in it.
+    // Appends the handler to the name's list (created if new); false when an equal handler is in it or the
+    // handler's target is already gone.
     bool Bind(std::string_view eventName, const EventObjectHandler& handler);
     // Removes the first equal handler; false when the name or the handler is unknown. An emptied list stays
     // unless removeEmptied is set.

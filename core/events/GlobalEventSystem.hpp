@@ -12,7 +12,7 @@ class GlobalEventSystem {
   public:
     GlobalEventSystem() = delete;
 
-    // Appends the handler; false when an equal handler is already bound to the name.
+    // Appends the handler; false when an equal handler is already bound to the name or its target is gone.
     static bool Bind(std::string_view eventName, const EventObjectHandler& handler);
     // Removes the first equal handler; the name goes when its list empties.
     static bool UnBind(std::string_view eventName, const EventObjectHandler& handler);

@@ -216,7 +216,10 @@ TEST_F(EventObjectTest, ExplicitTokenTracksAPlainObject) {
     alive.reset();
     source.Fire(BaseEvent("x"));
     EXPECT_EQ(plain.calls, 1);
+    EXPECT_FALSE(source.Bind("x", EventObjectHandler(&plain, &Plain::On, alive)));
     EXPECT_FALSE(EventObjectHandler().Invoke(BaseEvent("x")));
+    EXPECT_FALSE(source.Bind("y", EventObjectHandler()));
+    EXPECT_FALSE(source.HasEvent("y"));
 }
 
 // A host object (as item components are) is followed through the host's handle.
