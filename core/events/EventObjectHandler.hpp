@@ -12,31 +12,34 @@
 #include "core/events/EventTarget.hpp"
 #include "host/core/handle.hpp"
 
+// Targets that carry a lifetime token of their own.
+template <class T>
+concept TokenTarget = std::derived_from<T, EventTarget>;
+// Host objects, followed through the host's handle.
+template <class T>
+concept HostTarget = std::derived_from<T, host::Tracked> && !std::derived_from<T, EventTarget>;
+
 class EventObjectHandler {
   public:
     // Inert: never called, equal to no bound handler.
     EventObjectHandler() = default;
 
     // A member operation of an EventTarget (managers, views, the model): the target's own token follows it.
-    template <class T, class C>
-    requires std::derived_from<T, C> && std::derived_from<T, EventTarget> EventObjectHandler(
-        T* target, void (C::*operation)(const BaseEvent&))
+    template <TokenTarget T, class C>
+    EventObjectHandler(T* target, void (C::*operation)(const BaseEvent&))
         : EventObjectHandler(target, operation,
                              Liveness::OfToken(target ? target->AliveToken() : std::weak_ptr<const void>())) {
     }
 
     // A member operation of a host object (an item component): the host's handle follows it.
-    template <class T, class C>
-    requires std::derived_from<T, C> && std::derived_from<T, host::Tracked> &&
-        (!std::derived_from<T, EventTarget>)EventObjectHandler(T* target,
-                                                               void (C::*operation)(const BaseEvent&))
+    template <HostTarget T, class C>
+    EventObjectHandler(T* target, void (C::*operation)(const BaseEvent&))
         : EventObjectHandler(target, operation, Liveness::OfHost(host::Handle<host::Tracked>(target))) {}
 
     // A member operation of any object whose lifetime the given token follows (it must expire when the
     // target is destroyed).
     template <class T, class C>
-    requires std::derived_from<T, C> EventObjectHandler(T* target, void (C::*operation)(const BaseEvent&),
-                                                        std::weak_ptr<const void> alive)
+    EventObjectHandler(T* target, void (C::*operation)(const BaseEvent&), std::weak_ptr<const void> alive)
         : EventObjectHandler(target, operation, Liveness::OfToken(std::move(alive))) {}
 
     // Calls the operation unless the target is gone; returns whether it was called.
@@ -97,6 +100,7 @@ class EventObjectHandler {
           identity_(IdentityOf(target)),
           kind_(&KindOf<C>),
           liveness_(std::move(liveness)) {
+        static_assert(std::derived_from<T, C>, "the operation must belong to the target's class");
         using Operation = void (C::*)(const BaseEvent&);
         static_assert(sizeof(Operation) <= sizeof(operation_), "member operation does not fit");
         std::memcpy(operation_, &operation, sizeof(Operation));
