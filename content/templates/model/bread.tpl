@@ -1,0 +1,6 @@
+!bundle prefabs/model/bread
+!sprite items/bread pivot=0.5,0
+bread layer=9
+  Model layer=9
+    +BoxCollider size=auto
+    +SpriteRenderer sprite=@bread

@@ -1,0 +1,6 @@
+!bundle prefabs/model/cheese
+!sprite items/cheese pivot=0.5,0
+cheese layer=9
+  Model layer=9
+    +BoxCollider size=auto
+    +SpriteRenderer sprite=@cheese

@@ -1,0 +1,6 @@
+!bundle prefabs/model/sandwich
+!sprite items/sandwich pivot=0.5,0
+sandwich layer=9
+  Model layer=9
+    +BoxCollider size=auto
+    +SpriteRenderer sprite=@sandwich
