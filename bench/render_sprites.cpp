@@ -49,11 +49,13 @@ std::unique_ptr<Scene> makeScene(int count, int size, bool turned, const char* s
     // A 4-sprite atlas.
     const int atlasSize = size * 2;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(atlasSize) * atlasSize * 3, 200);
-    auto texture = host::Texture::fromRgb24(atlasSize, atlasSize, pixels, host::RowOrder::BottomFirst, "atlas");
+    auto texture =
+        host::Texture::fromRgb24(atlasSize, atlasSize, pixels, host::RowOrder::BottomFirst, "atlas");
     std::vector<std::shared_ptr<host::Sprite>> sprites;
     for (int i = 0; i < 4; ++i) {
         const float x = static_cast<float>((i % 2) * size), y = static_cast<float>((i / 2) * size);
-        sprites.push_back(host::Sprite::create(texture.value(), {x, y, float(size), float(size)}, {0.5f, 0.5f}).value());
+        sprites.push_back(
+            host::Sprite::create(texture.value(), {x, y, float(size), float(size)}, {0.5f, 0.5f}).value());
     }
     for (int i = 0; i < count; ++i) {
         host::Object* object = world.createObject("sprite");
@@ -82,12 +84,19 @@ void renderFrames(benchmark::State& state, bool turned, const char* shader) {
     }
     state.counters["triangleBatches"] = scene->renderer->lastStats().submits;
     state.counters["rectCopies"] = scene->renderer->lastStats().copies;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_Render1000Sprites(benchmark::State& state) { renderFrames(state, false, "Sprites/Lit"); }
-void BM_Render1000SpritesTurned(benchmark::State& state) { renderFrames(state, true, "Sprites/Lit"); }
-void BM_Render1000SpritesWaterFill(benchmark::State& state) { renderFrames(state, false, "Sprites/WaterFillLit"); }
+void BM_Render1000Sprites(benchmark::State& state) {
+    renderFrames(state, false, "Sprites/Lit");
+}
+void BM_Render1000SpritesTurned(benchmark::State& state) {
+    renderFrames(state, true, "Sprites/Lit");
+}
+void BM_Render1000SpritesWaterFill(benchmark::State& state) {
+    renderFrames(state, false, "Sprites/WaterFillLit");
+}
 
 BENCHMARK(BM_Render1000Sprites)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render1000SpritesTurned)->Arg(64)->Unit(benchmark::kMillisecond);

@@ -15,23 +15,27 @@ Camera* Camera::main() {
     return found;
 }
 
-int Camera::pixelWidth() const { return target_ ? target_->width() : device::screenWidth(); }
-int Camera::pixelHeight() const { return target_ ? target_->height() : device::screenHeight(); }
+int Camera::pixelWidth() const {
+    return target_ ? target_->width() : device::screenWidth();
+}
+int Camera::pixelHeight() const {
+    return target_ ? target_->height() : device::screenHeight();
+}
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Vec3 eye = object().position();
     const float h = static_cast<float>(pixelHeight());
     const float pixelsPerUnit = h / (2.0f * orthographicSize_);
-    return {(world.x - eye.x) * pixelsPerUnit + pixelWidth() * 0.5f, (world.y - eye.y) * pixelsPerUnit + h * 0.5f,
-            world.z - eye.z};
+    return {(world.x - eye.x) * pixelsPerUnit + pixelWidth() * 0.5f,
+            (world.y - eye.y) * pixelsPerUnit + h * 0.5f, world.z - eye.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     const Vec3 eye = object().position();
     const float h = static_cast<float>(pixelHeight());
     const float unitsPerPixel = 2.0f * orthographicSize_ / h;
-    return {eye.x + (screen.x - pixelWidth() * 0.5f) * unitsPerPixel, eye.y + (screen.y - h * 0.5f) * unitsPerPixel,
-            eye.z + screen.z};
+    return {eye.x + (screen.x - pixelWidth() * 0.5f) * unitsPerPixel,
+            eye.y + (screen.y - h * 0.5f) * unitsPerPixel, eye.z + screen.z};
 }
 
 Affine2 Camera::worldToPixels() const {

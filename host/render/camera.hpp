@@ -26,7 +26,7 @@ struct OverlayContext {
     DrawBatch& batch;
     RenderDevice& device;
     const Camera& camera;
-    int width;   // the target's size in pixels
+    int width;  // the target's size in pixels
     int height;
     // Positions in target pixels with the origin at the lower left and y upwards (the touch convention).
     Affine2 pixelView() const { return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height)}; }
@@ -34,7 +34,7 @@ struct OverlayContext {
 using CameraOverlay = std::function<void(OverlayContext&)>;
 
 class Camera final : public Copyable<Camera>, public RenderList<Camera> {
-public:
+  public:
     Camera() : Copyable(Calls::None) {}
     Camera(const Camera& other) = default;
 
@@ -84,11 +84,11 @@ public:
     // Whether a world z lies between the near and far planes.
     bool seesDepth(float worldZ) const;
 
-protected:
+  protected:
     void onCreate() override { join(this); }
     void onDestroy() override { leave(); }
 
-private:
+  private:
     bool main_ = false;
     float orthographicSize_ = 5.0f;
     float near_ = 0.3f;

@@ -24,8 +24,12 @@ struct Color {
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     friend bool operator==(const Color&, const Color&) = default;
 
-    static constexpr float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : (v == v ? v : 0.0f)); }
-    static std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+    static constexpr float clamp01(float v) {
+        return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : (v == v ? v : 0.0f));
+    }
+    static std::uint8_t toByte(float v) {
+        return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+    }
 };
 
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};

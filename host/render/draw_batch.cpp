@@ -7,7 +7,9 @@ namespace {
 
 enum class Axis { Y, V };
 
-float attribute(float y, float v, Axis axis) { return axis == Axis::Y ? y : v; }
+float attribute(float y, float v, Axis axis) {
+    return axis == Axis::Y ? y : v;
+}
 
 // Keeps the part of a convex polygon where the attribute is at most (keepBelow) or at least the limit.
 template <class Vertex>
@@ -114,7 +116,8 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     int left = 0, top = 0;
     for (int i = 0; i < 4; ++i) {
         const SDL_Vertex& c = corners[i];
-        const bool onLeft = std::fabs(c.position.x - minX) < kEpsilon, onTop = std::fabs(c.position.y - minY) < kEpsilon;
+        const bool onLeft = std::fabs(c.position.x - minX) < kEpsilon,
+                   onTop = std::fabs(c.position.y - minY) < kEpsilon;
         if (!onLeft && std::fabs(c.position.x - maxX) >= kEpsilon) return false;
         if (!onTop && std::fabs(c.position.y - maxY) >= kEpsilon) return false;
         if (!agree(onLeft ? uLeft : uRight, c.tex_coord.x)) return false;
@@ -136,8 +139,10 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
     const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
     const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
-    const int x0 = static_cast<int>(std::lround(u0 * textureWidth_)), x1 = static_cast<int>(std::lround(u1 * textureWidth_));
-    const int y0 = static_cast<int>(std::lround(v0 * textureHeight_)), y1 = static_cast<int>(std::lround(v1 * textureHeight_));
+    const int x0 = static_cast<int>(std::lround(u0 * textureWidth_)),
+              x1 = static_cast<int>(std::lround(u1 * textureWidth_));
+    const int y0 = static_cast<int>(std::lround(v0 * textureHeight_)),
+              y1 = static_cast<int>(std::lround(v1 * textureHeight_));
     if (x1 <= x0 || y1 <= y0) return true;
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
@@ -145,7 +150,8 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, texture_, &source, &target);
     } else {
-        SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     }
     // Triangles carry their colour in their corners; the texture's own tint must not add to it.
     SDL_SetTextureColorMod(texture_, 255, 255, 255);

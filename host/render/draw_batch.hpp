@@ -32,7 +32,7 @@ struct QuadDraw {
 };
 
 class DrawBatch {
-public:
+  public:
     explicit DrawBatch(SDL_Renderer* renderer);
 
     // Maps quad positions to target pixels; flushes what was queued under the old view.
@@ -45,7 +45,7 @@ public:
     int submits() const { return submits_; }
     int rectangleCopies() const { return copies_; }
 
-private:
+  private:
     struct ClipVertex {
         float x, y, u, v;
     };

@@ -10,7 +10,7 @@
 namespace host {
 
 class LineRenderer final : public Copyable<LineRenderer>, public RenderList<LineRenderer> {
-public:
+  public:
     LineRenderer() : Copyable(Calls::None) {}
     LineRenderer(const LineRenderer& other) = default;
 
@@ -34,11 +34,11 @@ public:
     std::array<Vec3, 2> worldPoints() const;
     bool visible() const { return activeAndEnabled() && !destroying(); }
 
-protected:
+  protected:
     void onCreate() override { join(this); }
     void onDestroy() override { leave(); }
 
-private:
+  private:
     std::array<Vec3, 2> points_{};
     bool worldSpace_ = true;
     float startWidth_ = 0.1f;

@@ -7,7 +7,9 @@ namespace {
 std::atomic<int> gLiveMaterials{0};
 }
 
-Material::Material(const Shader& shader) : shader_(&shader) { ++gLiveMaterials; }
+Material::Material(const Shader& shader) : shader_(&shader) {
+    ++gLiveMaterials;
+}
 
 Material::Material(const Material& other)
     : shader_(other.shader_), floats_(other.floats_), mainTexture_(other.mainTexture_) {
@@ -21,9 +23,13 @@ Material& Material::operator=(const Material& other) {
     return *this;
 }
 
-Material::~Material() { --gLiveMaterials; }
+Material::~Material() {
+    --gLiveMaterials;
+}
 
-int Material::liveCount() { return gLiveMaterials.load(); }
+int Material::liveCount() {
+    return gLiveMaterials.load();
+}
 
 bool Material::setShader(std::string_view name) {
     const Shader* shader = Shader::find(name);

@@ -11,7 +11,7 @@
 namespace host {
 
 class Material {
-public:
+  public:
     explicit Material(const Shader& shader = Shader::spriteDefault());
     Material(const Material& other);
     Material& operator=(const Material& other);
@@ -38,7 +38,7 @@ public:
     // Live instances, so tests can tell that renderers free the materials they own.
     static int liveCount();
 
-private:
+  private:
     const Shader* shader_;
     // A handful of properties per material: a flat list beats a map.
     std::vector<std::pair<int, float>> floats_;

@@ -13,7 +13,9 @@ namespace {
 RenderDevice* gCurrent = nullptr;
 std::uint64_t gNextId = 1;
 
-std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string sdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
 
 // Video stays initialised for the rest of the run once started: SDL's shutdown unloads helper libraries
 // that keep their allocations (a leak report per window otherwise), and a game opens its window once.
@@ -113,7 +115,9 @@ RenderDevice::~RenderDevice() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-RenderDevice* RenderDevice::current() { return gCurrent; }
+RenderDevice* RenderDevice::current() {
+    return gCurrent;
+}
 
 int RenderDevice::width() const {
     int w = 0, h = 0;
@@ -127,7 +131,9 @@ int RenderDevice::height() const {
     return h;
 }
 
-void RenderDevice::present() { SDL_RenderPresent(renderer_); }
+void RenderDevice::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 Result<Bytes> RenderDevice::readPixelsRgb24(int x, int y, int w, int h, bool bottomRowFirst) const {
     if (w <= 0 || h <= 0) return Result<Bytes>::failure("empty read-back area");
@@ -141,7 +147,8 @@ Result<Bytes> RenderDevice::readPixelsRgb24(int x, int y, int w, int h, bool bot
         Bytes row(pitch);
         for (int top = 0, bottom = h - 1; top < bottom; ++top, --bottom) {
             std::memcpy(row.data(), &pixels[static_cast<size_t>(top) * pitch], pitch);
-            std::memcpy(&pixels[static_cast<size_t>(top) * pitch], &pixels[static_cast<size_t>(bottom) * pitch], pitch);
+            std::memcpy(&pixels[static_cast<size_t>(top) * pitch],
+                        &pixels[static_cast<size_t>(bottom) * pitch], pitch);
             std::memcpy(&pixels[static_cast<size_t>(bottom) * pitch], row.data(), pitch);
         }
     }
@@ -155,8 +162,8 @@ Status RenderDevice::saveScreenshot(const std::string& path) const {
     Result<Bytes> pixels = readPixelsRgb24(0, 0, w, h, false);
     SDL_SetRenderTarget(renderer_, previous);
     if (!pixels) return Status::failure(pixels.error());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.value().data(), w, h, 24, w * 3,
-                                                              SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.value().data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
     if (!surface) return Status::failure(sdlError("screenshot surface failed"));
     const int saved = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);

@@ -23,7 +23,7 @@ struct WindowOptions {
 };
 
 class RenderDevice {
-public:
+  public:
     // Initialises SDL video and opens the window; only one device lives at a time.
     static Result<std::unique_ptr<RenderDevice>> create(const WindowOptions& options);
     ~RenderDevice();
@@ -53,7 +53,7 @@ public:
     // Writes the window's current frame as a PNG file.
     Status saveScreenshot(const std::string& path) const;
 
-private:
+  private:
     RenderDevice() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

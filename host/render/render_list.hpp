@@ -8,12 +8,12 @@ namespace host {
 
 template <class T>
 class RenderList {
-public:
+  public:
     static const std::vector<T*>& all() { return list(); }
     // Creation order: ties in drawing order are broken by it, so equal z draws the same way every frame.
     std::uint64_t serial() const { return serial_; }
 
-protected:
+  protected:
     RenderList() = default;
     // A copy joins the list on its own.
     RenderList(const RenderList&) {}
@@ -36,7 +36,7 @@ protected:
         index_ = kNone;
     }
 
-private:
+  private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static std::vector<T*>& list() {
         static std::vector<T*> items;

@@ -14,7 +14,9 @@
 namespace host {
 namespace {
 
-bool inWorld(const Component& component, const World* world) { return !world || &component.object().world() == world; }
+bool inWorld(const Component& component, const World* world) {
+    return !world || &component.object().world() == world;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void SceneRenderer::render(const World* world) {
     const int submitsBefore = batch_.submits(), copiesBefore = batch_.rectangleCopies();
     cameras_.clear();
     for (const Camera* camera : Camera::all()) {
-        if (camera->activeAndEnabled() && !camera->destroying() && inWorld(*camera, world)) cameras_.push_back(camera);
+        if (camera->activeAndEnabled() && !camera->destroying() && inWorld(*camera, world))
+            cameras_.push_back(camera);
     }
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         const bool aTarget = a->targetTexture() != nullptr, bTarget = b->targetTexture() != nullptr;

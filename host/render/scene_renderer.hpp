@@ -12,7 +12,7 @@ class RenderDevice;
 class World;
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(RenderDevice& device);
 
     // Render-target cameras first, then the window's, each group by depth. Only objects of `world`
@@ -29,7 +29,7 @@ public:
     };
     const Stats& lastStats() const { return stats_; }
 
-private:
+  private:
     struct Item {
         float z;
         std::uint64_t serial;

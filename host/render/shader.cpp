@@ -51,7 +51,9 @@ const Shader* Shader::find(std::string_view name) {
     return nullptr;
 }
 
-const Shader& Shader::spriteDefault() { return shaders()[0]; }
+const Shader& Shader::spriteDefault() {
+    return shaders()[0];
+}
 
 int shaderPropertyId(std::string_view name) {
     auto& ids = propertyIds();
@@ -81,10 +83,13 @@ void setGlobalColor(int propertyId, Color color) {
 
 Color globalColor(int propertyId, Color fallback) {
     const auto& values = globals();
-    if (propertyId < 0 || static_cast<size_t>(propertyId) >= values.size() || !values[propertyId].set) return fallback;
+    if (propertyId < 0 || static_cast<size_t>(propertyId) >= values.size() || !values[propertyId].set)
+        return fallback;
     return values[propertyId].color;
 }
 
-void clearGlobalColors() { globals().clear(); }
+void clearGlobalColors() {
+    globals().clear();
+}
 
 }  // namespace host

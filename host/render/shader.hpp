@@ -23,7 +23,7 @@ constexpr ShaderFeature operator|(ShaderFeature a, ShaderFeature b) {
 
 // The shaders the host knows. Lookup by name is exact; unknown names find nothing.
 class Shader {
-public:
+  public:
     // "Sprites/Default" (unlit), "Sprites/Lit", "Sprites/FillLit", "Sprites/WaterLit",
     // "Sprites/WaterFillLit", "Custom/Blur", "Custom/UIGrey".
     static const Shader* find(std::string_view name);
@@ -36,7 +36,7 @@ public:
 
     Shader(std::string name, ShaderFeature features) : name_(std::move(name)), features_(features) {}
 
-private:
+  private:
     std::string name_;
     ShaderFeature features_;
 };
@@ -59,7 +59,9 @@ inline constexpr Color kDefaultWaterColor{0.55f, 0.75f, 0.95f, 1.0f};
 
 // Global shader colours, read by every material (the scene light is one).
 void setGlobalColor(int propertyId, Color color);
-inline void setGlobalColor(std::string_view name, Color color) { setGlobalColor(shaderPropertyId(name), color); }
+inline void setGlobalColor(std::string_view name, Color color) {
+    setGlobalColor(shaderPropertyId(name), color);
+}
 // fallback when never set.
 Color globalColor(int propertyId, Color fallback = kWhite);
 // Forgets every global colour (tests start from a clean slate).

@@ -19,7 +19,8 @@ Result<std::shared_ptr<Sprite>> Sprite::create(std::shared_ptr<Texture> texture,
     return sprite;
 }
 
-Result<std::shared_ptr<Sprite>> Sprite::fromTexture(std::shared_ptr<Texture> texture, Vec2 pivot, std::string name) {
+Result<std::shared_ptr<Sprite>> Sprite::fromTexture(std::shared_ptr<Texture> texture, Vec2 pivot,
+                                                    std::string name) {
     if (!texture) return Result<std::shared_ptr<Sprite>>::failure("sprite " + name + " has no texture");
     PixelRect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     return create(std::move(texture), whole, pivot, kPixelsPerUnit, std::move(name));

@@ -19,11 +19,12 @@ struct PixelRect {
 inline constexpr float kPixelsPerUnit = 100.0f;
 
 class Sprite {
-public:
+  public:
     // pivot is a fraction of the rectangle ((0, 0) its lower-left corner, (0.5, 0.5) its centre). Fails when
     // the texture is missing or the rectangle leaves it.
-    static Result<std::shared_ptr<Sprite>> create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot,
-                                                  float pixelsPerUnit = kPixelsPerUnit, std::string name = {});
+    static Result<std::shared_ptr<Sprite>> create(std::shared_ptr<Texture> texture, PixelRect rect,
+                                                  Vec2 pivot, float pixelsPerUnit = kPixelsPerUnit,
+                                                  std::string name = {});
     // The whole texture, pivot as above.
     static Result<std::shared_ptr<Sprite>> fromTexture(std::shared_ptr<Texture> texture, Vec2 pivot,
                                                        std::string name = {});
@@ -38,10 +39,11 @@ public:
     // The sprite's local extent in world units around its pivot.
     Vec2 localMin() const { return {-pivotPixels_.x / pixelsPerUnit_, -pivotPixels_.y / pixelsPerUnit_}; }
     Vec2 localMax() const {
-        return {(rect_.width - pivotPixels_.x) / pixelsPerUnit_, (rect_.height - pivotPixels_.y) / pixelsPerUnit_};
+        return {(rect_.width - pivotPixels_.x) / pixelsPerUnit_,
+                (rect_.height - pivotPixels_.y) / pixelsPerUnit_};
     }
 
-private:
+  private:
     Sprite() = default;
     std::shared_ptr<Texture> texture_;
     PixelRect rect_;

@@ -12,7 +12,7 @@
 namespace host {
 
 class SpriteRenderer final : public Copyable<SpriteRenderer>, public RenderList<SpriteRenderer> {
-public:
+  public:
     SpriteRenderer() : Copyable(Calls::None) {}
     SpriteRenderer(const SpriteRenderer& other) = default;
 
@@ -42,14 +42,15 @@ public:
     Bounds bounds() const;
     // Drawn this frame: enabled, on an active object, with a sprite or a main texture.
     bool visible() const;
-    // The drawn rectangle in local units: the sprite's, or a unit quad round the pivot for a bare main texture.
+    // The drawn rectangle in local units: the sprite's, or a unit quad round the pivot for a bare main
+    // texture.
     bool localRect(Vec2& min, Vec2& max) const;
 
-protected:
+  protected:
     void onCreate() override { join(this); }
     void onDestroy() override { leave(); }
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
     Color color_ = kWhite;
     bool flipX_ = false;

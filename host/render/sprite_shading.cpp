@@ -62,8 +62,9 @@ void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, Render
 
     const Affine2& world = renderer.object().worldMatrix();
     QuadDraw quad;
-    quad.corners = {QuadCorner{world.apply(lo), uvLo}, QuadCorner{world.apply({hi.x, lo.y}), {uvHi.x, uvLo.y}},
-                    QuadCorner{world.apply(hi), uvHi}, QuadCorner{world.apply({lo.x, hi.y}), {uvLo.x, uvHi.y}}};
+    quad.corners = {
+        QuadCorner{world.apply(lo), uvLo}, QuadCorner{world.apply({hi.x, lo.y}), {uvHi.x, uvLo.y}},
+        QuadCorner{world.apply(hi), uvHi}, QuadCorner{world.apply({lo.x, hi.y}), {uvLo.x, uvHi.y}}};
     if (outside(quad, view)) return;
     quad.texture = texture->deviceTexture(device);
     if (!quad.texture) return;
@@ -83,10 +84,12 @@ void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, Render
         quad.waterY = material.getFloat(shaderprop::kWaterHeight, 0.0f);
         quad.waterColor = (color * globalColor(shaderprop::kWaterColor, kDefaultWaterColor)).toColor32();
     }
-    const float offset = shader.has(ShaderFeature::Blur) ? material.getFloat(shaderprop::kOffset, 0.0f) : 0.0f;
+    const float offset =
+        shader.has(ShaderFeature::Blur) ? material.getFloat(shaderprop::kOffset, 0.0f) : 0.0f;
     if (offset > 0.0f) {
         // The offset is a fraction of the texture; as a shift it follows the quad's own axes.
-        const float du = offset / std::max(uvHi.x - uvLo.x, 1e-6f), dv = offset / std::max(uvHi.y - uvLo.y, 1e-6f);
+        const float du = offset / std::max(uvHi.x - uvLo.x, 1e-6f),
+                    dv = offset / std::max(uvHi.y - uvLo.y, 1e-6f);
         const Vec2 axisX = quad.corners[1].position - quad.corners[0].position;
         const Vec2 axisY = quad.corners[3].position - quad.corners[0].position;
         drawBlurred(quad, batch, axisX * std::fabs(du), axisY * std::fabs(dv));
@@ -104,7 +107,8 @@ void drawLineRenderer(const LineRenderer& line, DrawBatch& batch, const ViewArea
     const Vec2 normal{-along.y / length, along.x / length};
     const Vec2 na = normal * (line.startWidth() * 0.5f), nb = normal * (line.endWidth() * 0.5f);
     QuadDraw quad;
-    quad.corners = {QuadCorner{a - na, {}}, QuadCorner{b - nb, {}}, QuadCorner{b + nb, {}}, QuadCorner{a + na, {}}};
+    quad.corners = {QuadCorner{a - na, {}}, QuadCorner{b - nb, {}}, QuadCorner{b + nb, {}},
+                    QuadCorner{a + na, {}}};
     if (outside(quad, view)) return;
     quad.color = line.color().toColor32();
     batch.draw(quad);

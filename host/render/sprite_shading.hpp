@@ -14,7 +14,8 @@ struct ViewArea {
     Vec2 min, max;
 };
 
-void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, RenderDevice& device, const ViewArea& view);
+void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, RenderDevice& device,
+                        const ViewArea& view);
 void drawLineRenderer(const LineRenderer& line, DrawBatch& batch, const ViewArea& view);
 
 }  // namespace host

@@ -16,7 +16,9 @@ std::atomic<int> gLiveTextures{0};
 // The CPU copy's format before any device is known: the channel order of the common window formats.
 constexpr Uint32 kDefaultFormat = SDL_PIXELFORMAT_ARGB8888;
 
-std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string sdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 Status checkRgb24(int width, int height, std::span<const std::uint8_t> bytes) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
@@ -37,16 +39,18 @@ SDL_Surface* surfaceFromRgb24(int width, int height, std::span<const std::uint8_
     const int srcPitch = width * 3;
     for (int row = 0; row < height; ++row) {
         const int srcRow = order == RowOrder::BottomFirst ? height - 1 - row : row;
-        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB24, bytes.data() + static_cast<size_t>(srcRow) * srcPitch,
-                          srcPitch, kDefaultFormat, static_cast<Uint8*>(surface->pixels) + row * surface->pitch,
-                          surface->pitch);
+        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB24,
+                          bytes.data() + static_cast<size_t>(srcRow) * srcPitch, srcPitch, kDefaultFormat,
+                          static_cast<Uint8*>(surface->pixels) + row * surface->pitch, surface->pitch);
     }
     return surface;
 }
 
 }  // namespace
 
-int Texture::liveCount() { return gLiveTextures.load(); }
+int Texture::liveCount() {
+    return gLiveTextures.load();
+}
 
 Texture::~Texture() {
     releaseDeviceTexture();
@@ -66,7 +70,8 @@ Result<std::shared_ptr<Texture>> Texture::fromSurface(SDL_Surface* surface, std:
     if (!surface) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not decoded: " + name));
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDefaultFormat, 0);
     SDL_FreeSurface(surface);
-    if (!converted) return Result<std::shared_ptr<Texture>>::failure(sdlError("image not converted: " + name));
+    if (!converted)
+        return Result<std::shared_ptr<Texture>>::failure(sdlError("image not converted: " + name));
     std::shared_ptr<Texture> texture(new Texture());
     ++gLiveTextures;
     texture->pixels_ = converted;
@@ -87,8 +92,9 @@ Result<std::shared_ptr<Texture>> Texture::decodePng(std::span<const std::uint8_t
     return fromSurface(stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr, std::move(name));
 }
 
-Result<std::shared_ptr<Texture>> Texture::fromRgb24(int width, int height, std::span<const std::uint8_t> bytes,
-                                                    RowOrder order, std::string name) {
+Result<std::shared_ptr<Texture>> Texture::fromRgb24(int width, int height,
+                                                    std::span<const std::uint8_t> bytes, RowOrder order,
+                                                    std::string name) {
     if (Status ok = checkRgb24(width, height, bytes); !ok) {
         return Result<std::shared_ptr<Texture>>::failure(ok.error());
     }
@@ -149,8 +155,9 @@ Result<Bytes> Texture::readPixelsRgb24(RowOrder order) const {
     for (int row = 0; row < height_; ++row) {
         const int srcRow = order == RowOrder::BottomFirst ? height_ - 1 - row : row;
         SDL_ConvertPixels(width_, 1, pixels_->format->format,
-                          static_cast<const Uint8*>(pixels_->pixels) + srcRow * pixels_->pitch, pixels_->pitch,
-                          SDL_PIXELFORMAT_RGB24, out.data() + static_cast<size_t>(row) * pitch, pitch);
+                          static_cast<const Uint8*>(pixels_->pixels) + srcRow * pixels_->pitch,
+                          pixels_->pitch, SDL_PIXELFORMAT_RGB24,
+                          out.data() + static_cast<size_t>(row) * pitch, pitch);
     }
     return out;
 }

@@ -21,12 +21,13 @@ enum class RowOrder { TopFirst, BottomFirst };
 // Shared by every sprite cut from it; lives as long as its last holder. Pixels stay on the CPU in the
 // device's texture format and are uploaded when first drawn, so textures can be made before a window opens.
 class Texture {
-public:
+  public:
     static Result<std::shared_ptr<Texture>> loadPng(const std::string& path);
     static Result<std::shared_ptr<Texture>> decodePng(std::span<const std::uint8_t> bytes, std::string name);
     // width x height pixels of 3 bytes (red, green, blue), no padding; the length must match exactly.
-    static Result<std::shared_ptr<Texture>> fromRgb24(int width, int height, std::span<const std::uint8_t> bytes,
-                                                      RowOrder order, std::string name = {});
+    static Result<std::shared_ptr<Texture>> fromRgb24(int width, int height,
+                                                      std::span<const std::uint8_t> bytes, RowOrder order,
+                                                      std::string name = {});
     // Takes the surface over (freed here whatever happens): the UI makes its text textures this way.
     static Result<std::shared_ptr<Texture>> fromSurface(SDL_Surface* surface, std::string name);
     // A camera can render into it; its pixels live only on the device.
@@ -55,7 +56,7 @@ public:
     // How many textures are alive (tests use it to find leaks).
     static int liveCount();
 
-private:
+  private:
     Texture() = default;
     void releaseDeviceTexture();
 

@@ -6,7 +6,7 @@
 namespace host {
 
 class FingerMap {
-public:
+  public:
     static constexpr int kMaxFingers = 12;
     // The mouse's key: it takes finger 0 unless a touch holds it.
     static constexpr std::int64_t kMouseKey = INT64_MIN;
@@ -27,7 +27,7 @@ public:
     }
     int count() const;
 
-private:
+  private:
     std::array<std::int64_t, kMaxFingers> keys_{};
     std::array<bool, kMaxFingers> used_{};
 };

@@ -18,11 +18,16 @@ constexpr int kSystemOrder = 1000;
 
 std::optional<Key> arrowKey(SDL_Keycode code) {
     switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return std::nullopt;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -30,7 +35,9 @@ std::optional<Key> arrowKey(SDL_Keycode code) {
 
 SdlWindow::SdlWindow(WindowOptions options) : options_(std::move(options)) {}
 
-SdlWindow::~SdlWindow() { close(); }
+SdlWindow::~SdlWindow() {
+    close();
+}
 
 Status SdlWindow::open(World& world, int width, int height) {
     if (device_) return Status::failure("window already open");
@@ -61,10 +68,13 @@ void SdlWindow::close() {
     device_.reset();
 }
 
-void SdlWindow::updateScreenSize() { device::setScreenSize(device_->width(), device_->height()); }
+void SdlWindow::updateScreenSize() {
+    device::setScreenSize(device_->width(), device_->height());
+}
 
 Vec2 SdlWindow::fingerToPixels(float x, float y) const {
-    // Finger positions are fractions of the window from its top-left corner; touches count from the lower left.
+    // Finger positions are fractions of the window from its top-left corner; touches count from the lower
+    // left.
     return {x * device_->width(), (1.0f - y) * device_->height()};
 }
 
@@ -111,7 +121,8 @@ void SdlWindow::handleEvent(World& world, const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (device_ && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            if (device_ && event.button.which != SDL_TOUCH_MOUSEID &&
+                event.button.button == SDL_BUTTON_LEFT) {
                 const int id = fingers_.press(FingerMap::kMouseKey);
                 if (id >= 0) input.press(id, mouseToPixels(event.button.x, event.button.y));
             }
@@ -123,7 +134,8 @@ void SdlWindow::handleEvent(World& world, const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (device_ && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            if (device_ && event.button.which != SDL_TOUCH_MOUSEID &&
+                event.button.button == SDL_BUTTON_LEFT) {
                 const int id = fingers_.release(FingerMap::kMouseKey);
                 if (id >= 0) input.release(id, mouseToPixels(event.button.x, event.button.y));
             }
@@ -163,6 +175,8 @@ void SdlWindow::pace() {
     nextFrameTicks_ += period;
 }
 
-void installSdlWindow(const WindowOptions& options) { setWindowBackend(std::make_unique<SdlWindow>(options)); }
+void installSdlWindow(const WindowOptions& options) {
+    setWindowBackend(std::make_unique<SdlWindow>(options));
+}
 
 }  // namespace host

@@ -14,7 +14,7 @@ union SDL_Event;
 namespace host {
 
 class SdlWindow final : public WindowBackend, public FrameSystem {
-public:
+  public:
     // Frames per second at most; a target frame rate set on the device lowers it, never raises it.
     static constexpr int kFrameCap = 60;
 
@@ -36,7 +36,7 @@ public:
     void input(World& world) override;
     void draw(World& world) override;
 
-private:
+  private:
     Vec2 fingerToPixels(float x, float y) const;
     Vec2 mouseToPixels(int x, int y) const;
     void updateScreenSize();

@@ -65,7 +65,7 @@ TEST_F(CameraTest, AShortFarPlaneHidesThePlaceButNotTheCanvas) {
 TEST_F(CameraTest, CullingMaskAndDepthRangeChooseWhatIsDrawn) {
     SpriteRenderer* onUiLayer = addSprite("ui", white, {1, 1.5f, 0}, {0, 1, 0, 1});
     onUiLayer->object().setLayer(5);
-    addSprite("behind", white, {2, 1.5f, 10.0f}, {1, 0, 0, 1});  // 16 from the camera, past the far plane
+    addSprite("behind", white, {2, 1.5f, 10.0f}, {1, 0, 0, 1});   // 16 from the camera, past the far plane
     addSprite("tooNear", white, {3, 1.5f, -5.8f}, {1, 0, 0, 1});  // inside the near plane
     camera->setCullingMask(~(1u << 5));
     render();

@@ -12,7 +12,7 @@ namespace host::test {
 namespace {
 
 class DrawBatchTest : public HeadlessDevice {
-protected:
+  protected:
     // Positions in window pixels from the lower left.
     Affine2 pixelView() const { return {1, 0, 0, -1, 0, static_cast<float>(kHeight)}; }
     // A square from (x0, y0) to (x1, y1), texture coordinates 0..1.
@@ -84,8 +84,8 @@ TEST_F(DrawBatchTest, UprightQuadsAreCopiedAndTurnedOnesOfOneTextureShareASubmit
     batch.setView(pixelView());
     auto diamond = [](float x, float y) {
         QuadDraw q;
-        q.corners = {QuadCorner{{x, y - 3}, {0, 0}}, QuadCorner{{x + 3, y}, {1, 0}}, QuadCorner{{x, y + 3}, {1, 1}},
-                     QuadCorner{{x - 3, y}, {0, 1}}};
+        q.corners = {QuadCorner{{x, y - 3}, {0, 0}}, QuadCorner{{x + 3, y}, {1, 0}},
+                     QuadCorner{{x, y + 3}, {1, 1}}, QuadCorner{{x - 3, y}, {0, 1}}};
         return q;
     };
     for (int i = 0; i < 10; ++i) {

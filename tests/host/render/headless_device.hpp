@@ -12,7 +12,7 @@
 namespace host::test {
 
 class HeadlessDevice : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
@@ -38,15 +38,17 @@ protected:
     std::unique_ptr<RenderDevice> device;
 };
 
-inline Color32 rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b, 255}; }
+inline Color32 rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {r, g, b, 255};
+}
 
 // Pixel colours after 8-bit modulation may differ by a unit of rounding.
 inline ::testing::AssertionResult near(Color32 actual, Color32 expected, int tolerance = 2) {
     auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << ","
-                                             << int(actual.b) << ") expected (" << int(expected.r) << ","
-                                             << int(expected.g) << "," << int(expected.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ") expected ("
+               << int(expected.r) << "," << int(expected.g) << "," << int(expected.b) << ")";
     }
     return ::testing::AssertionSuccess();
 }

@@ -17,7 +17,7 @@
 namespace host::test {
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 300;
 
@@ -65,8 +65,8 @@ protected:
         clearGlobalColors();
     }
 
-    SpriteRenderer* addSprite(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position, Color color = kWhite,
-                              Object* parent = nullptr) {
+    SpriteRenderer* addSprite(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position,
+                              Color color = kWhite, Object* parent = nullptr) {
         Object* object = world->createObject(name, parent);
         if (parent) {
             object->setLocalPosition(position);

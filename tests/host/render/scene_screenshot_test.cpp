@@ -10,8 +10,9 @@ namespace host::test {
 namespace {
 
 class SceneScreenshotTest : public SceneFixture {
-protected:
-    SpriteRenderer* shaded(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position, const char* shader) {
+  protected:
+    SpriteRenderer* shaded(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position,
+                           const char* shader) {
         SpriteRenderer* r = addSprite(name, std::move(sprite), position);
         EXPECT_TRUE(r->material().setShader(shader)) << shader;
         return r;

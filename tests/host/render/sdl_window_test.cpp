@@ -17,7 +17,7 @@ namespace host {
 namespace {
 
 class SdlWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_TRUE(window.open(world, 320, 240));

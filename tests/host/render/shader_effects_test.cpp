@@ -35,7 +35,7 @@ TEST_F(ShaderEffectsTest, GreyShowsTheTextureInGreyAndFollowsNewPixels) {
     const Color32 left = at(1.9f, 1.5f), right = at(2.1f, 1.5f);
     EXPECT_EQ(left.r, left.g);
     EXPECT_EQ(left.g, left.b);
-    EXPECT_NEAR(left.r, 76, 2);   // red
+    EXPECT_NEAR(left.r, 76, 2);    // red
     EXPECT_NEAR(right.r, 149, 2);  // green
 
     std::vector<std::uint8_t> blue(80 * 40 * 3, 0);

@@ -13,8 +13,8 @@ TEST_F(SpriteRendererTest, SmallerZIsDrawnOnTopDownToAHundredThousandth) {
     struct Case {
         float nearZ, farZ;
     };
-    const Case cases[] = {{0.99999f, 1.0f}, {1.0f, 1.00001f}, {-5.1f, -5.09999f}, {4.99999f, 5.0f},
-                          {-0.00001f, 0.0f}, {8.99999f, 9.0f}};
+    const Case cases[] = {{0.99999f, 1.0f}, {1.0f, 1.00001f},  {-5.1f, -5.09999f},
+                          {4.99999f, 5.0f}, {-0.00001f, 0.0f}, {8.99999f, 9.0f}};
     for (const Case& c : cases) {
         for (bool nearFirst : {true, false}) {
             world = std::make_unique<World>();
@@ -31,7 +31,8 @@ TEST_F(SpriteRendererTest, SmallerZIsDrawnOnTopDownToAHundredThousandth) {
                 addSprite("near", white, {2, 1.5f, c.nearZ}, {0, 1, 0, 1});
             }
             render();
-            EXPECT_EQ(at(2, 1.5f), rgb(0, 255, 0)) << c.nearZ << " vs " << c.farZ << " near first " << nearFirst;
+            EXPECT_EQ(at(2, 1.5f), rgb(0, 255, 0))
+                << c.nearZ << " vs " << c.farZ << " near first " << nearFirst;
         }
     }
 }

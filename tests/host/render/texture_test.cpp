@@ -13,7 +13,8 @@ namespace host {
 namespace {
 
 // 3x2 picture, bottom row first: red green blue / white black grey.
-const std::vector<std::uint8_t> kPicture = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+const std::vector<std::uint8_t> kPicture = {255, 0,   0,   0, 255, 0, 0,   0,   255,
+                                            255, 255, 255, 0, 0,   0, 128, 128, 128};
 
 TEST(TextureTest, Rgb24BottomFirstReadsBackTheSameBytes) {
     auto texture = Texture::fromRgb24(3, 2, kPicture, RowOrder::BottomFirst, "photo");
@@ -35,7 +36,8 @@ TEST(TextureTest, MalformedPicturesAreRefused) {
         int width, height;
         size_t bytes;
     };
-    for (const Case& c : {Case{3, 2, 17}, Case{3, 2, 19}, Case{0, 2, 0}, Case{-1, 2, 6}, Case{100000, 1, 300000}}) {
+    for (const Case& c :
+         {Case{3, 2, 17}, Case{3, 2, 19}, Case{0, 2, 0}, Case{-1, 2, 6}, Case{100000, 1, 300000}}) {
         std::vector<std::uint8_t> bytes(c.bytes, 7);
         EXPECT_FALSE(Texture::fromRgb24(c.width, c.height, bytes, RowOrder::BottomFirst))
             << c.width << "x" << c.height << " " << c.bytes;
@@ -85,7 +87,8 @@ TEST(TextureTest, TexturesAreFreedWithTheirLastSprite) {
 }
 
 TEST(SpriteTest, RectPivotAndBoundsInWorldUnits) {
-    auto texture = Texture::fromRgb24(300, 200, std::vector<std::uint8_t>(300 * 200 * 3), RowOrder::BottomFirst);
+    auto texture =
+        Texture::fromRgb24(300, 200, std::vector<std::uint8_t>(300 * 200 * 3), RowOrder::BottomFirst);
     ASSERT_TRUE(texture);
     auto sprite = Sprite::create(texture.value(), {100, 50, 200, 100}, {0.25f, 0.5f}, kPixelsPerUnit, "cup");
     ASSERT_TRUE(sprite) << sprite.error();
