@@ -47,13 +47,16 @@ void DrawBatch::setView(const Affine2& toPixels) {
     view_ = toPixels;
 }
 
+void DrawBatch::useTexture(SDL_Texture* texture) {
+    if (texture == texture_) return;
+    flush();
+    texture_ = texture;
+    textureWidth_ = textureHeight_ = 0;
+    if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
+}
+
 void DrawBatch::draw(const QuadDraw& quad) {
-    if (quad.texture != texture_) {
-        flush();
-        texture_ = quad.texture;
-        textureWidth_ = textureHeight_ = 0;
-        if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
-    }
+    useTexture(quad.texture);
     // A quad clipped by two lines has at most 6 corners; the buffers leave room.
     ClipVertex polygon[8];
     for (int i = 0; i < 4; ++i) {
@@ -76,6 +79,21 @@ void DrawBatch::draw(const QuadDraw& quad) {
     if (partCount >= 3) emit(part, partCount, quad.color);
     partCount = clip(polygon, count, part, Axis::Y, quad.waterY, true);
     if (partCount >= 3) emit(part, partCount, quad.waterColor);
+}
+
+void DrawBatch::drawConvex(SDL_Texture* texture, std::span<const QuadCorner> corners, Color32 color) {
+    if (corners.size() < 3 || corners.size() > kMaxPolygon) return;
+    useTexture(texture);
+    ClipVertex polygon[kMaxPolygon];
+    for (size_t i = 0; i < corners.size(); ++i) {
+        polygon[i] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x, corners[i].uv.y};
+    }
+    emit(polygon, static_cast<int>(corners.size()), color);
+}
+
+void DrawBatch::setClipRect(const SDL_Rect* pixels) {
+    flush();
+    SDL_RenderSetClipRect(renderer_, pixels);
 }
 
 void DrawBatch::emit(const ClipVertex* polygon, int count, Color32 color) {

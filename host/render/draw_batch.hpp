@@ -2,6 +2,7 @@
 // The one drawing primitive: textured quads, clipped and tinted on the CPU, sent to SDL in batches.
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include <SDL_render.h>
@@ -39,6 +40,11 @@ class DrawBatch {
     void setView(const Affine2& toPixels);
     const Affine2& view() const { return view_; }
     void draw(const QuadDraw& quad);
+    // A convex polygon of up to kMaxPolygon corners (a radial fill's slice), drawn as a fan; no clipping.
+    static constexpr int kMaxPolygon = 16;
+    void drawConvex(SDL_Texture* texture, std::span<const QuadCorner> corners, Color32 color);
+    // Limits drawing to a rectangle of target pixels (top-left origin); null lifts the limit.
+    void setClipRect(const SDL_Rect* pixels);
     // Sends the queued triangles; call before changing the target, viewport or clip.
     void flush();
     // SDL geometry calls and rectangle copies made so far (benchmarks and tests read them).
@@ -49,6 +55,7 @@ class DrawBatch {
     struct ClipVertex {
         float x, y, u, v;
     };
+    void useTexture(SDL_Texture* texture);
     void emit(const ClipVertex* polygon, int count, Color32 color);
     // An upright rectangle goes out as a rectangle copy: the software renderer blits those several
     // times faster than it fills triangles. False when the corners are not such a rectangle.

@@ -110,7 +110,7 @@ void SceneRenderer::drawCamera(const Camera& camera, const World* world) {
         OverlayContext context{batch_, device_, camera, width, height};
         batch_.setView(context.pixelView());
         camera.overlay()(context);
-        batch_.flush();
+        batch_.setClipRect(nullptr);
     }
 }
 

@@ -118,5 +118,25 @@ TEST_F(DrawBatchTest, UprightQuadsAreCopiedAndTurnedOnesOfOneTextureShareASubmit
     EXPECT_EQ(batch.rectangleCopies(), 10);
 }
 
+TEST_F(DrawBatchTest, ConvexPolygonsAndTheClipRectangle) {
+    clear();
+    DrawBatch batch(device->renderer());
+    batch.setView(pixelView());
+    // A pentagon; the clip rectangle keeps only the columns left of x 30.
+    const QuadCorner pentagon[] = {QuadCorner{{10, 10}, {}}, QuadCorner{{50, 10}, {}},
+                                   QuadCorner{{60, 40}, {}}, QuadCorner{{30, 60}, {}},
+                                   QuadCorner{{0, 40}, {}}};
+    const SDL_Rect left{0, 0, 30, kHeight};
+    batch.setClipRect(&left);
+    batch.drawConvex(nullptr, pentagon, rgb(255, 0, 255));
+    batch.setClipRect(nullptr);
+    batch.drawConvex(nullptr, std::span(pentagon, 2), rgb(255, 255, 255));  // too few corners: nothing
+    batch.flush();
+    EXPECT_TRUE(near(at(20, 30), rgb(255, 0, 255)));
+    EXPECT_TRUE(near(at(10, 38), rgb(255, 0, 255)));
+    EXPECT_TRUE(near(at(40, 30), rgb(0, 0, 0)));
+    EXPECT_TRUE(near(at(20, 11), rgb(255, 0, 255)));
+}
+
 }  // namespace
 }  // namespace host::test
