@@ -11,9 +11,10 @@ TextAsset::TextAsset(std::string name, Bytes bytes)
 
 namespace assets {
 namespace {
+// Never destroyed: assets hold textures whose clean-up must not run after the renderer's statics are gone.
 std::vector<std::shared_ptr<Asset>>& kept() {
-    static std::vector<std::shared_ptr<Asset>> list;
-    return list;
+    static auto* list = new std::vector<std::shared_ptr<Asset>>();
+    return *list;
 }
 }  // namespace
 

@@ -8,15 +8,17 @@
 namespace host {
 namespace {
 
+// Never destroyed, so bundles that outlive static destruction can still leave the table.
 std::unordered_map<std::string, std::weak_ptr<AssetBundle>>& openTable() {
-    static std::unordered_map<std::string, std::weak_ptr<AssetBundle>> table;
-    return table;
+    static auto* table = new std::unordered_map<std::string, std::weak_ptr<AssetBundle>>();
+    return *table;
 }
 
-// The owner of the routines that finish requests; it lives for the whole run.
+// The owner of the routines that finish requests; it lives for the whole run (never destroyed, as its
+// slot lives in a table of its own with no set order of destruction).
 Tracked& requestOwner() {
-    static Tracked owner;
-    return owner;
+    static auto* owner = new Tracked();
+    return *owner;
 }
 
 Routine finishLater(std::shared_ptr<Request> request, std::function<void()> work) {
