@@ -31,6 +31,13 @@ class ContactTracker {
 public:
     // --- the overlap pass
     void beginPass() { found_.clear(); }
+    // Carries over the pairs of the last pass for which keep(a, b) holds.
+    template <class Keep>
+    void keepPairs(Keep&& keep) {
+        for (std::uint64_t pair : pairs_) {
+            if (keep(static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair))) found_.push_back(pair);
+        }
+    }
     // An overlapping pair of collider slots, in either order; duplicates are fine.
     void addOverlap(std::uint32_t a, std::uint32_t b);
     // Compares with the last pass and reports each pair that started (entered) or ended.

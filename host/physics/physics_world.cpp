@@ -44,11 +44,6 @@ OrientedBox worldBox(const Object& object, Vec2 offset, Vec2 size) {
     return box;
 }
 
-bool sameBox(const OrientedBox& a, const OrientedBox& b) {
-    return a.centre == b.centre && a.rotation.s == b.rotation.s && a.rotation.c == b.rotation.c &&
-           a.halfExtents == b.halfExtents;
-}
-
 bool nearBox(const OrientedBox& a, const OrientedBox& b) {
     return (a.centre - b.centre).LengthSquared() < kPoseSlack * kPoseSlack &&
            std::fabs(a.rotation.GetAngle() - b.rotation.GetAngle()) < kAngleSlack &&
@@ -271,6 +266,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
         if (collider.live && collider.body == index) {
             collider.body = kNoBody;
             collider.active = false;
+            collider.changedPass = pass_;
         }
     }
     // Box2D takes the body's fixtures and hinges with it (Goodbyes forgets them).
@@ -464,6 +460,7 @@ void PhysicsWorld::attachToBody(ColliderSlot& slot, BoxCollider& collider) {
     if (body != slot.body) {
         dropFixture(slot);
         slot.active = false;
+        slot.changedPass = pass_;
         slot.body = body;
     }
 }
@@ -503,6 +500,10 @@ void PhysicsWorld::syncColliders() {
     }
 }
 
+static bool sameMatrix(const Affine2& x, const Affine2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 void PhysicsWorld::syncCollider(std::uint32_t index) {
     ColliderSlot& slot = colliders_[index];
     BoxCollider* collider = slot.collider.get();
@@ -514,26 +515,34 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
     bool active = collider->activeAndEnabled() && !goingAway(object) &&
                   (slot.body == kNoBody || bodies_[slot.body].active);
     if (!active) {
+        if (slot.active) slot.changedPass = pass_;
         dropFixture(slot);
         slot.active = false;
         return;
     }
-    OrientedBox box = worldBox(object, collider->offset(), collider->size());
     slot.layer = object.layer();
     slot.z = object.position().z;
+    const Affine2& matrix = object.worldMatrix();
     bool trigger = collider->isTrigger();
-    if (slot.active && slot.fixture && trigger == slot.trigger && sameBox(box, slot.box)) return;
-    slot.box = box;
+    if (slot.active && slot.fixture && trigger == slot.trigger && sameMatrix(matrix, slot.matrix) &&
+        collider->offset() == slot.offset && collider->size() == slot.size) {
+        return;
+    }
+    slot.matrix = matrix;
+    slot.offset = collider->offset();
+    slot.size = collider->size();
+    slot.box = worldBox(object, slot.offset, slot.size);
     slot.trigger = trigger;
     slot.active = true;
+    slot.changedPass = pass_;
 
     if (slot.body != kNoBody) {
         b2Body* body = bodies_[slot.body].body;
         const b2Transform& xf = body->GetTransform();
         OrientedBox shape;
-        shape.centre = b2MulT(xf, box.centre);
-        shape.rotation = b2MulT(xf.q, box.rotation);
-        shape.halfExtents = box.halfExtents;
+        shape.centre = b2MulT(xf, slot.box.centre);
+        shape.rotation = b2MulT(xf.q, slot.box.rotation);
+        shape.halfExtents = slot.box.halfExtents;
         if (!slot.fixture || slot.fixture->GetBody() != body || !nearBox(shape, slot.shape)) {
             placeFixture(slot, body, shape);
         }
@@ -542,9 +551,9 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
             b2BodyDef def;
             slot.ownBody = b2world_->CreateBody(&def);
         }
-        slot.ownBody->SetTransform(box.centre, box.rotation.GetAngle());
+        slot.ownBody->SetTransform(slot.box.centre, slot.box.rotation.GetAngle());
         OrientedBox shape;
-        shape.halfExtents = box.halfExtents;
+        shape.halfExtents = slot.box.halfExtents;
         if (!slot.fixture || !(shape.halfExtents == slot.shape.halfExtents)) placeFixture(slot, slot.ownBody, shape);
     }
     if (slot.fixture->IsSensor() != trigger) slot.fixture->SetSensor(trigger);
@@ -577,15 +586,20 @@ ContactSnapshot PhysicsWorld::snapshot(std::uint32_t index) {
 
 void PhysicsWorld::findOverlaps() {
     ++rootStamp_;
+    const std::uint64_t pass = pass_++;
+    auto changed = [&](std::uint32_t index) { return colliders_[index].changedPass == pass; };
+    // Pairs of two colliders that did not change stand as they are; the changed ones are tested anew.
     contacts_.beginPass();
+    contacts_.keepPairs([&](std::uint32_t a, std::uint32_t b) { return !changed(a) && !changed(b); });
     for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
         const ColliderSlot& slot = colliders_[i];
-        if (!slot.live || !slot.active || !slot.trigger) continue;
+        if (!slot.live || !slot.active || !changed(i)) continue;
         gatherCandidates(slot.box.bounds());
         for (std::uint32_t j : candidates_) {
             const ColliderSlot& other = colliders_[j];
-            // A pair of triggers is tested once, from its lower slot.
-            if (j == i || !other.active || (other.trigger && j < i)) continue;
+            if (j == i || !other.active || !(slot.trigger || other.trigger)) continue;
+            // A pair of two changed colliders is tested once, from its lower slot.
+            if (changed(j) && j < i) continue;
             if (!overlaps(slot.box, other.box) || sameBodyRoot(i, j)) continue;
             contacts_.addOverlap(i, j);
         }

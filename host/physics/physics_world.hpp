@@ -136,6 +136,8 @@ private:
     std::vector<RawHit> raw_;
     std::vector<PhysicsHit> scratchHits_;
     std::uint64_t rootStamp_ = 0;
+    // The number of the next overlap pass (starting at 1, so a fresh slot counts as changed).
+    std::uint64_t pass_ = 1;
 };
 
 }  // namespace host

@@ -24,6 +24,12 @@ struct PhysicsWorld::ColliderSlot {
     int layer = 0;
     float z = 0.0f;
     OrientedBox box;
+    // What the box was made from, so an unchanged collider costs a comparison and no trigonometry.
+    Affine2 matrix;
+    Vec2 offset, size;
+    // The overlap pass for which this collider changed (moved, resized, switched, made or unmade a
+    // trigger): only such colliders are tested again; the pairs of the others stand.
+    std::uint64_t changedPass = 0;
     // The dynamic body whose shape this collider is, or kNoBody: then it sits on a static body of its own.
     std::uint32_t body = kNoBody;
     b2Body* ownBody = nullptr;
