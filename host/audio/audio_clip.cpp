@@ -33,7 +33,8 @@ namespace audio {
 Result<std::shared_ptr<AudioClip>> loadClip(std::string_view name) {
     using R = Result<std::shared_ptr<AudioClip>>;
     const std::string given(name);
-    if (!bundle::isSafeBundlePath(given)) return R::failure("audio clip name \"" + given + "\" is not allowed");
+    if (!bundle::isSafeBundlePath(given))
+        return R::failure("audio clip name \"" + given + "\" is not allowed");
     const std::string base = files::contentFolder() + kAudioFolder + given;
     const std::string lower = bundle::toLower(given);
     const bool hasExtension = lower.ends_with(".wav") || lower.ends_with(".ogg");

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace host {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, audio::ClipInfo info, Bytes file);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -27,7 +27,7 @@ public:
     // file cannot be decoded.
     Mix_Chunk* deviceChunk();
 
-private:
+  private:
     std::string name_;
     audio::ClipInfo info_;
     Bytes file_;

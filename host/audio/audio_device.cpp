@@ -51,7 +51,8 @@ void grow(Device& d, int count) {
 Status startDevice() {
     Device& d = device();
     if (d.open) return {};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::failure(std::string("no audio: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Status::failure(std::string("no audio: ") + SDL_GetError());
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();
@@ -81,8 +82,12 @@ void stopDevice() {
     d.open = false;
 }
 
-bool hasDevice() { return device().open; }
-int deviceGeneration() { return device().generation; }
+bool hasDevice() {
+    return device().open;
+}
+int deviceGeneration() {
+    return device().generation;
+}
 
 namespace channels {
 

@@ -29,9 +29,13 @@ AudioSource::AudioSource(const AudioSource& other)
       mute_(other.mute_),
       playOnStart_(other.playOnStart_) {}
 
-double AudioSource::now() const { return object().world().time().time; }
+double AudioSource::now() const {
+    return object().world().time().time;
+}
 
-double AudioSource::elapsed() const { return startOffset_ + (now() - startedAt_); }
+double AudioSource::elapsed() const {
+    return startOffset_ + (now() - startedAt_);
+}
 
 std::uint64_t AudioSource::ownerId() const {
     return (static_cast<std::uint64_t>(slotIndex()) << 32) | detail::generationOf(*this);
@@ -91,8 +95,8 @@ Status AudioSource::setTime(double seconds) {
     const bool good = std::isfinite(seconds) && seconds >= 0.0 && (seconds == 0.0 || seconds < length);
     if (!good) {
         std::string message = "audio source on \"" + object().name() + "\": cannot seek to " +
-                              std::to_string(seconds) + " s of clip \"" + (clip_ ? clip_->name() : "") + "\" (" +
-                              std::to_string(length) + " s)";
+                              std::to_string(seconds) + " s of clip \"" + (clip_ ? clip_->name() : "") +
+                              "\" (" + std::to_string(length) + " s)";
         logWarning(message);
         return Status::failure(message);
     }
@@ -117,9 +121,9 @@ void AudioSource::startFrom(double offset) {
                                  [](AudioSource& source, std::uint32_t started) {
                                      if (source.playSerial_ != started || !source.isPlaying()) return;
                                      source.haltDevice();
-                                     source.channel_ = audio::channels::play(source.clip_, 0.0, true,
-                                                                             source.mute_ ? 0.0f : source.volume_,
-                                                                             source.ownerId());
+                                     source.channel_ = audio::channels::play(
+                                         source.clip_, 0.0, true, source.mute_ ? 0.0f : source.volume_,
+                                         source.ownerId());
                                  }));
     }
 }
@@ -133,6 +137,8 @@ void AudioSource::onStart() {
     if (playOnStart_ && clip_) play();
 }
 
-void AudioSource::onDestroy() { haltDevice(); }
+void AudioSource::onDestroy() {
+    haltDevice();
+}
 
 }  // namespace host

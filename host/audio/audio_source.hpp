@@ -10,7 +10,7 @@
 namespace host {
 
 class AudioSource final : public Copyable<AudioSource> {
-public:
+  public:
     AudioSource() : Copyable(Calls::None) {}
     // A copy takes the settings and the clip, not the playback.
     AudioSource(const AudioSource& other);
@@ -43,11 +43,11 @@ public:
     // Seconds; 0 without a clip.
     double clipLength() const { return clip_ ? clip_->length() : 0.0; }
 
-protected:
+  protected:
     void onStart() override;
     void onDestroy() override;
 
-private:
+  private:
     double now() const;
     double elapsed() const;
     std::uint64_t ownerId() const;

@@ -8,7 +8,9 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-std::uint32_t u16At(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t u16At(Bytes b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
 std::uint32_t u32At(Bytes b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
            (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
@@ -38,7 +40,8 @@ Result<ClipInfo> readWav(Bytes b) {
             haveFormat = true;
         } else if (tagAt(b, at, "data", 4)) {
             if (!haveFormat) return R::failure("wave data comes before its format");
-            if (info.channels <= 0 || info.sampleRate <= 0 || blockAlign == 0) return R::failure("wave format is invalid");
+            if (info.channels <= 0 || info.sampleRate <= 0 || blockAlign == 0)
+                return R::failure("wave format is invalid");
             // A truncated file (or a streamed header with an unknown size) holds only what is there.
             info.frames = std::min(size, available) / blockAlign;
             return info;
@@ -57,7 +60,8 @@ Result<ClipInfo> readOgg(Bytes b) {
     if (b.size() < 27) return R::failure("ogg file too short");
     std::size_t segments = b[26];
     std::size_t packet = 27 + segments;
-    if (!tagAt(b, packet, "\x01vorbis", 7) || b.size() < packet + 16) return R::failure("ogg stream is not Vorbis");
+    if (!tagAt(b, packet, "\x01vorbis", 7) || b.size() < packet + 16)
+        return R::failure("ogg stream is not Vorbis");
     std::uint32_t serial = u32At(b, 14);
     ClipInfo info;
     info.format = ClipFormat::OggVorbis;

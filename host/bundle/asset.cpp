@@ -33,7 +33,9 @@ std::size_t releaseUnused() {
     return before - list.size();
 }
 
-std::size_t keptCount() { return kept().size(); }
+std::size_t keptCount() {
+    return kept().size();
+}
 
 }  // namespace assets
 }  // namespace host

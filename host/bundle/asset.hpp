@@ -16,78 +16,80 @@ class Sprite;
 class Texture;
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     // The entry name in the bundle, lower-case.
     const std::string& name() const { return name_; }
     bundle::AssetType type() const { return type_; }
 
-protected:
+  protected:
     Asset(std::string name, bundle::AssetType type) : name_(std::move(name)), type_(type) {}
 
-private:
+  private:
     std::string name_;
     bundle::AssetType type_;
 };
 
-// Raw bytes (configuration tables and other data). Its asset name drops the extension: "item.bytes" is "item".
+// Raw bytes (configuration tables and other data). Its asset name drops the extension: "item.bytes" is
+// "item".
 class TextAsset final : public Asset {
-public:
+  public:
     TextAsset(std::string name, Bytes bytes);
     const std::string& assetName() const { return assetName_; }
     const Bytes& bytes() const { return bytes_; }
     std::string_view text() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
 
-private:
+  private:
     std::string assetName_;
     Bytes bytes_;
 };
 
 class FontAsset final : public Asset {
-public:
-    FontAsset(std::string name, Bytes bytes) : Asset(std::move(name), bundle::AssetType::Font), bytes_(std::move(bytes)) {}
+  public:
+    FontAsset(std::string name, Bytes bytes)
+        : Asset(std::move(name), bundle::AssetType::Font), bytes_(std::move(bytes)) {}
     // The font file, for the text renderer to open from memory.
     const Bytes& bytes() const { return bytes_; }
 
-private:
+  private:
     Bytes bytes_;
 };
 
 class TextureAsset final : public Asset {
-public:
+  public:
     TextureAsset(std::string name, std::shared_ptr<Texture> texture)
         : Asset(std::move(name), bundle::AssetType::Texture), texture_(std::move(texture)) {}
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
 };
 
 class SpriteAsset final : public Asset {
-public:
+  public:
     SpriteAsset(std::string name, std::shared_ptr<Sprite> sprite)
         : Asset(std::move(name), bundle::AssetType::Sprite), sprite_(std::move(sprite)) {}
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
 };
 
 // An ordered list of sprites; an entry may be empty.
 class AtlasData final : public Asset {
-public:
+  public:
     AtlasData(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
         : Asset(std::move(name), bundle::AssetType::Atlas), sprites(std::move(sprites)) {}
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
 class ManifestAsset final : public Asset {
-public:
+  public:
     ManifestAsset(std::string name, bundle::Manifest manifest)
         : Asset(std::move(name), bundle::AssetType::Manifest), manifest_(std::move(manifest)) {}
     const bundle::Manifest& manifest() const { return manifest_; }
 
-private:
+  private:
     bundle::Manifest manifest_;
 };
 

@@ -39,26 +39,29 @@ void completeLater(std::shared_ptr<Request> request, std::function<void()> work)
 
 }  // namespace
 
-
 AssetBundle::AssetBundle(std::string path, Bytes bytes, bundle::Contents contents)
     : path_(std::move(path)), bytes_(std::move(bytes)), contents_(std::move(contents)) {
     cache_.resize(contents_.entries().size());
     decoding_.resize(contents_.entries().size());
 }
 
-AssetBundle::~AssetBundle() { forget(); }
+AssetBundle::~AssetBundle() {
+    forget();
+}
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::fromBytes(std::string path, Bytes bytes) {
     using R = Result<std::shared_ptr<AssetBundle>>;
     auto contents = bundle::Contents::parse(bytes);
     if (!contents) return R::failure("bundle \"" + path + "\": " + contents.error());
     // Moving the vector keeps its buffer, so the parsed table still points into it.
-    return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(path), std::move(bytes), std::move(contents).value()));
+    return std::shared_ptr<AssetBundle>(
+        new AssetBundle(std::move(path), std::move(bytes), std::move(contents).value()));
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::open(std::string_view path) {
     using R = Result<std::shared_ptr<AssetBundle>>;
-    if (!bundle::isSafeBundlePath(path)) return R::failure("bundle path \"" + std::string(path) + "\" is not allowed");
+    if (!bundle::isSafeBundlePath(path))
+        return R::failure("bundle path \"" + std::string(path) + "\" is not allowed");
     if (auto already = findOpen(path)) return already;
     auto bytes = files::read(files::contentFolder() + std::string(path));
     if (!bytes) return R::failure("bundle \"" + std::string(path) + "\" cannot be read: " + bytes.error());
@@ -96,13 +99,16 @@ const std::vector<bundle::Entry>& AssetBundle::entries() const {
     return loaded_ ? contents_.entries() : none;
 }
 
-bool AssetBundle::contains(std::string_view name) const { return loaded_ && contents_.find(name) >= 0; }
+bool AssetBundle::contains(std::string_view name) const {
+    return loaded_ && contents_.find(name) >= 0;
+}
 
 Result<std::shared_ptr<Asset>> AssetBundle::loadAsset(std::string_view name, const bundle::AssetType* type) {
     using R = Result<std::shared_ptr<Asset>>;
     if (!loaded_) return R::failure("bundle \"" + path_ + "\" is unloaded");
     int index = contents_.find(name, type);
-    if (index < 0) return R::failure("bundle \"" + path_ + "\" has no asset \"" + bundle::toLower(name) + "\"");
+    if (index < 0)
+        return R::failure("bundle \"" + path_ + "\" has no asset \"" + bundle::toLower(name) + "\"");
     return loadEntry(static_cast<std::size_t>(index));
 }
 
@@ -147,7 +153,8 @@ std::vector<Out> loadAllOf(AssetBundle& bundle, bundle::AssetType type, std::str
         if (item) {
             out.push_back(std::move(item));
         } else if (errors) {
-            *errors += (errors->empty() ? "" : "; ") + (asset ? "asset \"" + entry.name + "\" is unusable" : asset.error());
+            *errors += (errors->empty() ? "" : "; ") +
+                       (asset ? "asset \"" + entry.name + "\" is unusable" : asset.error());
         }
     }
     return out;
@@ -155,8 +162,9 @@ std::vector<Out> loadAllOf(AssetBundle& bundle, bundle::AssetType type, std::str
 }  // namespace
 
 std::vector<std::shared_ptr<TextAsset>> AssetBundle::loadAllText(std::string* errors) {
-    return loadAllOf<std::shared_ptr<TextAsset>>(*this, bundle::AssetType::Text, errors,
-                                                 [](const std::shared_ptr<Asset>& a) { return assetAs<TextAsset>(a); });
+    return loadAllOf<std::shared_ptr<TextAsset>>(
+        *this, bundle::AssetType::Text, errors,
+        [](const std::shared_ptr<Asset>& a) { return assetAs<TextAsset>(a); });
 }
 
 std::vector<std::shared_ptr<Sprite>> AssetBundle::loadAllSprites(std::string* errors) {
@@ -203,7 +211,8 @@ void AssetBundle::forget() {
     auto& table = openTable();
     auto found = table.find(path_);
     // Only this bundle's own entry: a newer open of the same path may have replaced it.
-    if (found != table.end() && (found->second.expired() || found->second.lock().get() == this)) table.erase(found);
+    if (found != table.end() && (found->second.expired() || found->second.lock().get() == this))
+        table.erase(found);
 }
 
 }  // namespace host

@@ -23,40 +23,40 @@ class AssetBundle;
 
 // A request that may fail; error() says why once done().
 class BundleServiceRequest : public Request {
-public:
+  public:
     const std::string& error() const { return error_; }
     void setError(std::string error) { error_ = std::move(error); }
 
-private:
+  private:
     std::string error_;
 };
 
 class BundleRequest final : public BundleServiceRequest {
-public:
+  public:
     // Null when the file is missing or damaged.
     std::shared_ptr<AssetBundle> bundle;
 };
 
 class AssetRequest final : public BundleServiceRequest {
-public:
+  public:
     // Null when the bundle has no such asset or it is damaged.
     std::shared_ptr<Asset> asset;
 };
 
 class TextAssetsRequest final : public BundleServiceRequest {
-public:
+  public:
     // In bundle order; damaged ones are left out (and named in error()).
     std::vector<std::shared_ptr<TextAsset>> assets;
 };
 
 class SpritesRequest final : public BundleServiceRequest {
-public:
+  public:
     // In bundle order, each named by its entry; damaged ones are left out (and named in error()).
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
 class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
-public:
+  public:
     // Opens `<content folder>/<path>`. A path that leaves the content folder ("..", absolute) is refused.
     // A bundle already open is shared: the same object is returned.
     static Result<std::shared_ptr<AssetBundle>> open(std::string_view path);
@@ -87,7 +87,7 @@ public:
     // Drops the file and the bundle's own hold on its assets; assets and instances made from it live on.
     void unload();
 
-private:
+  private:
     AssetBundle(std::string path, Bytes bytes, bundle::Contents contents);
     Result<std::shared_ptr<Asset>> loadEntry(std::size_t index);
     Result<std::shared_ptr<Asset>> decode(const bundle::Entry& entry, std::span<const std::uint8_t> payload);

@@ -41,8 +41,10 @@ bool typeFromName(std::string_view name, AssetType& out) {
     return false;
 }
 
-// The asset a reference names, in `self` or in another open bundle; null with a warning when it names nothing.
-std::shared_ptr<Asset> resolve(AssetBundle& self, const bundle::AssetReference& ref, const std::string& user) {
+// The asset a reference names, in `self` or in another open bundle; null with a warning when it names
+// nothing.
+std::shared_ptr<Asset> resolve(AssetBundle& self, const bundle::AssetReference& ref,
+                               const std::string& user) {
     std::shared_ptr<AssetBundle> other;
     AssetBundle* target = &self;
     if (!ref.bundle.empty() && ref.bundle != self.path()) {
@@ -73,17 +75,21 @@ std::shared_ptr<Sprite> spriteOf(const std::shared_ptr<Asset>& asset) {
 
 }  // namespace
 
-Result<std::shared_ptr<Asset>> AssetBundle::decode(const bundle::Entry& entry, std::span<const std::uint8_t> payload) {
+Result<std::shared_ptr<Asset>> AssetBundle::decode(const bundle::Entry& entry,
+                                                   std::span<const std::uint8_t> payload) {
     const std::string user = "bundle \"" + path_ + "\" asset \"" + entry.name + "\"";
     switch (entry.type) {
         case AssetType::Text:
-            return std::shared_ptr<Asset>(std::make_shared<TextAsset>(entry.name, Bytes(payload.begin(), payload.end())));
+            return std::shared_ptr<Asset>(
+                std::make_shared<TextAsset>(entry.name, Bytes(payload.begin(), payload.end())));
         case AssetType::Font:
-            return std::shared_ptr<Asset>(std::make_shared<FontAsset>(entry.name, Bytes(payload.begin(), payload.end())));
+            return std::shared_ptr<Asset>(
+                std::make_shared<FontAsset>(entry.name, Bytes(payload.begin(), payload.end())));
         case AssetType::Texture: {
             auto texture = Texture::decodePng(payload, entry.name);
             if (!texture) return R::failure(texture.error());
-            return std::shared_ptr<Asset>(std::make_shared<TextureAsset>(entry.name, std::move(texture).value()));
+            return std::shared_ptr<Asset>(
+                std::make_shared<TextureAsset>(entry.name, std::move(texture).value()));
         }
         case AssetType::Sprite: {
             Json json = parseJson(payload);
@@ -106,17 +112,20 @@ Result<std::shared_ptr<Asset>> AssetBundle::decode(const bundle::Entry& entry, s
             auto textureAsset = loadAsset(textureName->get<std::string>(), &textureType);
             if (!textureAsset) return R::failure(textureAsset.error());
             auto texture = assetAs<TextureAsset>(textureAsset.value())->texture();
-            auto sprite = hasRect ? Sprite::create(texture, {rect[0], rect[1], rect[2], rect[3]}, {pivot[0], pivot[1]},
-                                                   ppu, entry.name)
-                                  : Sprite::create(texture, {0, 0, float(texture->width()), float(texture->height())},
-                                                   {pivot[0], pivot[1]}, ppu, entry.name);
+            auto sprite =
+                hasRect ? Sprite::create(texture, {rect[0], rect[1], rect[2], rect[3]}, {pivot[0], pivot[1]},
+                                         ppu, entry.name)
+                        : Sprite::create(texture, {0, 0, float(texture->width()), float(texture->height())},
+                                         {pivot[0], pivot[1]}, ppu, entry.name);
             if (!sprite) return R::failure(sprite.error());
-            return std::shared_ptr<Asset>(std::make_shared<SpriteAsset>(entry.name, std::move(sprite).value()));
+            return std::shared_ptr<Asset>(
+                std::make_shared<SpriteAsset>(entry.name, std::move(sprite).value()));
         }
         case AssetType::Atlas: {
             Json json = parseJson(payload);
             auto list = json.is_object() ? json.find("sprites") : json.end();
-            if (!json.is_object() || list == json.end() || !list->is_array()) return R::failure("atlas without a sprite list");
+            if (!json.is_object() || list == json.end() || !list->is_array())
+                return R::failure("atlas without a sprite list");
             std::vector<std::shared_ptr<Sprite>> sprites;
             for (const Json& item : *list) {
                 bundle::AssetReference ref;
@@ -143,10 +152,12 @@ Result<std::shared_ptr<Asset>> AssetBundle::decode(const bundle::Entry& entry, s
         case AssetType::Manifest: {
             auto manifest = bundle::Manifest::parse(payload);
             if (!manifest) return R::failure(manifest.error());
-            return std::shared_ptr<Asset>(std::make_shared<ManifestAsset>(entry.name, std::move(manifest).value()));
+            return std::shared_ptr<Asset>(
+                std::make_shared<ManifestAsset>(entry.name, std::move(manifest).value()));
         }
     }
-    return R::failure("asset type " + std::to_string(static_cast<int>(entry.type)) + " is not known to this version");
+    return R::failure("asset type " + std::to_string(static_cast<int>(entry.type)) +
+                      " is not known to this version");
 }
 
 }  // namespace host

@@ -25,7 +25,8 @@ void setSpriteRenderer(SpriteRenderer& renderer, const FieldReader& fields) {
     renderer.setFlipY(fields.getBool("flipY"));
     if (fields.has("shader")) {
         std::string shader = fields.getString("shader");
-        if (!renderer.material().setShader(shader)) logWarning("template sprite renderer: unknown shader \"" + shader + "\"");
+        if (!renderer.material().setShader(shader))
+            logWarning("template sprite renderer: unknown shader \"" + shader + "\"");
     }
     setMaterialFloats(renderer.material(), fields);
 }

@@ -6,7 +6,9 @@
 namespace host::bundle {
 namespace {
 
-std::uint16_t readU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t readU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::uint32_t readU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -26,18 +28,26 @@ int firstMatch(const std::unordered_map<std::string, std::vector<int>>& table, c
 }  // namespace
 
 bool isKnownType(std::uint8_t type) {
-    return type >= static_cast<std::uint8_t>(AssetType::Text) && type <= static_cast<std::uint8_t>(AssetType::Font);
+    return type >= static_cast<std::uint8_t>(AssetType::Text) &&
+           type <= static_cast<std::uint8_t>(AssetType::Font);
 }
 
 const char* typeName(AssetType type) {
     switch (type) {
-        case AssetType::Text: return "text";
-        case AssetType::Texture: return "texture";
-        case AssetType::Sprite: return "sprite";
-        case AssetType::Atlas: return "atlas";
-        case AssetType::Template: return "template";
-        case AssetType::Manifest: return "manifest";
-        case AssetType::Font: return "font";
+        case AssetType::Text:
+            return "text";
+        case AssetType::Texture:
+            return "texture";
+        case AssetType::Sprite:
+            return "sprite";
+        case AssetType::Atlas:
+            return "atlas";
+        case AssetType::Template:
+            return "template";
+        case AssetType::Manifest:
+            return "manifest";
+        case AssetType::Font:
+            return "font";
     }
     return "unknown";
 }
@@ -53,7 +63,8 @@ std::string toLower(std::string_view text) {
 std::string_view stemOf(std::string_view name) {
     std::size_t dot = name.rfind('.');
     std::size_t slash = name.rfind('/');
-    if (dot == std::string_view::npos || dot == 0 || (slash != std::string_view::npos && dot < slash)) return name;
+    if (dot == std::string_view::npos || dot == 0 || (slash != std::string_view::npos && dot < slash))
+        return name;
     return name.substr(0, dot);
 }
 
@@ -97,7 +108,8 @@ Result<Contents> Contents::parse(std::span<const std::uint8_t> bytes) {
     if (version != kVersion) return R::failure("unsupported bundle version " + std::to_string(version));
     std::uint32_t count = readU32(bytes.data() + 8);
     std::uint64_t tableSize = readU32(bytes.data() + 12);
-    if (tableSize > bytes.size() - kHeaderSize) return R::failure("bundle table of contents runs past the file");
+    if (tableSize > bytes.size() - kHeaderSize)
+        return R::failure("bundle table of contents runs past the file");
     if (count > tableSize / kEntryFixedSize) return R::failure("bundle entry count does not fit its table");
 
     Contents contents;
@@ -111,7 +123,8 @@ Result<Contents> Contents::parse(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* p = bytes.data() + at;
         std::uint16_t nameLength = readU16(p + 2);
         if (nameLength == 0 || nameLength > kMaxNameLength) return R::failure(where + "bad name length");
-        if (payloadStart - at - kEntryFixedSize < nameLength) return R::failure(where + "name runs past the table");
+        if (payloadStart - at - kEntryFixedSize < nameLength)
+            return R::failure(where + "name runs past the table");
         Entry entry;
         entry.type = static_cast<AssetType>(p[0]);
         entry.offset = readU32(p + 4);
@@ -143,7 +156,8 @@ Result<std::span<const std::uint8_t>> Contents::payload(std::size_t index) const
     if (index >= entries_.size()) return R::failure("no bundle entry " + std::to_string(index));
     const Entry& entry = entries_[index];
     std::span<const std::uint8_t> bytes = bytes_.subspan(entry.offset, entry.size);
-    if (crc32Of(bytes) != entry.crc) return R::failure("asset \"" + entry.name + "\" is damaged (checksum mismatch)");
+    if (crc32Of(bytes) != entry.crc)
+        return R::failure("asset \"" + entry.name + "\" is damaged (checksum mismatch)");
     return bytes;
 }
 

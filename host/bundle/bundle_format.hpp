@@ -56,7 +56,7 @@ bool isSafeBundlePath(std::string_view path);
 // A checked table of contents over bytes the caller keeps alive. Parsing checks the structure only;
 // payload() checks each asset's checksum when it is read, so one damaged asset spoils only itself.
 class Contents {
-public:
+  public:
     // Never throws and never reads outside `bytes`, whatever they hold.
     static Result<Contents> parse(std::span<const std::uint8_t> bytes);
 
@@ -66,7 +66,7 @@ public:
     int find(std::string_view name, const AssetType* type = nullptr) const;
     Result<std::span<const std::uint8_t>> payload(std::size_t index) const;
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::vector<int>> byName_;

@@ -28,7 +28,8 @@ Status Writer::add(std::string_view name, AssetType type, std::span<const std::u
     }
     // Leaves room for the header and table within the 32-bit offsets.
     constexpr std::uint64_t kPayloadLimit = std::numeric_limits<std::uint32_t>::max() - (1u << 24);
-    if (payload.size() > kPayloadLimit - payloadTotal_) return Status::failure("asset \"" + lower + "\" is too large");
+    if (payload.size() > kPayloadLimit - payloadTotal_)
+        return Status::failure("asset \"" + lower + "\" is too large");
     payloadTotal_ += payload.size();
     assets_.push_back({std::move(lower), type, Bytes(payload.begin(), payload.end())});
     return {};

@@ -12,7 +12,7 @@
 namespace host::bundle {
 
 class Writer {
-public:
+  public:
     // Adds an asset after the ones added before (bundle order is insertion order). The name is lower-cased;
     // an empty or over-long name, a second asset of the same name and type, or a payload that would take the
     // file past 4 GiB (offsets are 32-bit) is refused.
@@ -23,7 +23,7 @@ public:
     // The whole file; the same assets in the same order always give the same bytes.
     Bytes finish() const;
 
-private:
+  private:
     struct Pending {
         std::string name;
         AssetType type;

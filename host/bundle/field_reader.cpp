@@ -37,16 +37,23 @@ const Json& emptyObject() {
 }  // namespace
 
 FieldReader::FieldReader(const Json& fields, const Template* owner, Object* root, std::string where)
-    : fields_(fields.is_object() ? &fields : &emptyObject()), owner_(owner), root_(root), where_(std::move(where)) {}
+    : fields_(fields.is_object() ? &fields : &emptyObject()),
+      owner_(owner),
+      root_(root),
+      where_(std::move(where)) {}
 
 const Json* FieldReader::find(std::string_view name) const {
     auto found = fields_->find(name);
     return found == fields_->end() ? nullptr : &*found;
 }
 
-const Json* FieldReader::raw(std::string_view name) const { return find(name); }
+const Json* FieldReader::raw(std::string_view name) const {
+    return find(name);
+}
 
-bool FieldReader::has(std::string_view name) const { return find(name) != nullptr; }
+bool FieldReader::has(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 void FieldReader::warn(std::string_view name, std::string_view problem) const {
     logWarning(where_ + " field \"" + std::string(name) + "\" " + std::string(problem));
@@ -65,9 +72,10 @@ float FieldReader::getFloat(std::string_view name, float fallback) const {
 int FieldReader::getInt(std::string_view name, int fallback) const {
     const Json* value = find(name);
     if (!value) return fallback;
-    bool fits = value->is_number_unsigned() ? value->get<unsigned long long>() <= INT32_MAX
-                : value->is_number_integer() && value->get<long long>() >= INT32_MIN &&
-                      value->get<long long>() <= INT32_MAX;
+    bool fits = value->is_number_unsigned()
+                    ? value->get<unsigned long long>() <= INT32_MAX
+                    : value->is_number_integer() && value->get<long long>() >= INT32_MIN &&
+                          value->get<long long>() <= INT32_MAX;
     if (fits) return static_cast<int>(value->get<long long>());
     warn(name, "is not a whole number");
     return fallback;
@@ -141,7 +149,8 @@ std::vector<float> FieldReader::getFloats(std::string_view name) const {
 
 std::vector<int> FieldReader::getInts(std::string_view name) const {
     std::vector<int> out;
-    for (float f : getFloats(name)) out.push_back(static_cast<int>(std::lround(std::fmax(std::fmin(f, 2.0e9f), -2.0e9f))));
+    for (float f : getFloats(name))
+        out.push_back(static_cast<int>(std::lround(std::fmax(std::fmin(f, 2.0e9f), -2.0e9f))));
     return out;
 }
 
@@ -253,7 +262,8 @@ std::vector<FieldReader> FieldReader::getStructList(std::string_view name) const
         return out;
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
-        out.emplace_back((*value)[i], owner_, root_, where_ + "." + std::string(name) + "[" + std::to_string(i) + "]");
+        out.emplace_back((*value)[i], owner_, root_,
+                         where_ + "." + std::string(name) + "[" + std::to_string(i) + "]");
     }
     return out;
 }

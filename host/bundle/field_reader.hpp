@@ -18,7 +18,7 @@ namespace host {
 class Template;
 
 class FieldReader {
-public:
+  public:
     // `where` names the component for warnings ("Cup01/Shadow SpriteRenderer").
     FieldReader(const nlohmann::json& fields, const Template* owner, Object* root, std::string where);
 
@@ -65,7 +65,7 @@ public:
     // The raw value, or null.
     const nlohmann::json* raw(std::string_view name) const;
 
-private:
+  private:
     const nlohmann::json* find(std::string_view name) const;
     void warn(std::string_view name, std::string_view problem) const;
     Object* objectOf(const nlohmann::json& value, std::string_view name) const;

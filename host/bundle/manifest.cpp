@@ -35,7 +35,8 @@ Status collect(const DirectTable& direct, const std::string& bundle, std::set<st
 Result<std::vector<std::string>> stringList(const Json& object, const char* key) {
     using R = Result<std::vector<std::string>>;
     auto found = object.find(key);
-    if (found == object.end() || !found->is_array()) return R::failure(std::string("missing list \"") + key + "\"");
+    if (found == object.end() || !found->is_array())
+        return R::failure(std::string("missing list \"") + key + "\"");
     std::vector<std::string> names;
     for (const Json& item : *found) {
         if (!item.is_string()) return R::failure(std::string("non-text entry in \"") + key + "\"");
@@ -56,7 +57,8 @@ Result<Manifest> Manifest::build(const DirectTable& direct) {
     for (const auto& [bundle, deps] : direct) {
         for (const std::string& dep : deps) {
             if (dep == bundle) return R::failure("bundle \"" + bundle + "\" depends on itself");
-            if (!direct.count(dep)) return R::failure("bundle \"" + bundle + "\" depends on unknown \"" + dep + "\"");
+            if (!direct.count(dep))
+                return R::failure("bundle \"" + bundle + "\" depends on unknown \"" + dep + "\"");
         }
     }
     Manifest manifest;

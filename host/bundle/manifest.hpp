@@ -17,7 +17,7 @@ inline constexpr const char* kManifestBundle = "StreamingAssets";
 inline constexpr const char* kManifestAsset = "AssetBundleManifest";
 
 class Manifest {
-public:
+  public:
     // From each bundle's direct dependencies. Refuses a dependency on an unknown bundle, on itself,
     // or a cycle. The order of "all" is a depth-first walk over the sorted direct dependencies,
     // each bundle after its own dependencies: stable whatever order the input came in.
@@ -30,7 +30,7 @@ public:
     const std::vector<std::string>& directDependencies(std::string_view bundle) const;
     std::vector<std::string> bundles() const;
 
-private:
+  private:
     struct Deps {
         std::vector<std::string> direct;
         std::vector<std::string> all;

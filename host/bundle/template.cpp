@@ -32,7 +32,9 @@ void buildObjects(World& world, const bundle::NodeSource& node, Object* parent, 
 
 Template::Template(std::string name, bundle::TemplateSource source,
                    std::map<std::string, std::shared_ptr<Asset>> resolved)
-    : Asset(std::move(name), bundle::AssetType::Template), source_(std::move(source)), resolved_(std::move(resolved)) {}
+    : Asset(std::move(name), bundle::AssetType::Template),
+      source_(std::move(source)),
+      resolved_(std::move(resolved)) {}
 
 std::string Template::referenceKey(const bundle::AssetReference& reference) {
     return reference.bundle + '\n' + reference.type + '\n' + reference.name;
@@ -66,8 +68,9 @@ Object* Template::instantiate(World& world, Object* parent) const {
     // Every component before any field, so a field may name a component anywhere in the tree.
     for (const Built& node : built) {
         for (const bundle::ComponentSource& source : node.source->components) {
-            std::string where = "template \"" + name() + "\" object \"" + (node.path.empty() ? root->name() : node.path) +
-                                "\" component " + source.type;
+            std::string where = "template \"" + name() + "\" object \"" +
+                                (node.path.empty() ? root->name() : node.path) + "\" component " +
+                                source.type;
             const ComponentType* type = components::find(source.type);
             Component* component = type && type->create ? type->create(*node.object) : nullptr;
             if (!component) {
@@ -78,7 +81,8 @@ Object* Template::instantiate(World& world, Object* parent) const {
         }
     }
     for (const Made& m : made) {
-        if (m.type->setFields) m.type->setFields(*m.component, FieldReader(m.source->fields, this, root, m.where));
+        if (m.type->setFields)
+            m.type->setFields(*m.component, FieldReader(m.source->fields, this, root, m.where));
         if (!m.source->enabled) m.component->setEnabled(false);
     }
     // Inactive objects last, so that every component was made the same way.

@@ -13,7 +13,7 @@ class Object;
 class World;
 
 class Template final : public Asset {
-public:
+  public:
     // `resolved` holds the asset behind each of the source's asset references (null when it named nothing).
     Template(std::string name, bundle::TemplateSource source,
              std::map<std::string, std::shared_ptr<Asset>> resolved);
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<Asset> resolve(const bundle::AssetReference& reference) const;
     static std::string referenceKey(const bundle::AssetReference& reference);
 
-private:
+  private:
     bundle::TemplateSource source_;
     std::map<std::string, std::shared_ptr<Asset>> resolved_;
 };

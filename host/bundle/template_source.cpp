@@ -10,16 +10,18 @@ namespace {
 using Json = nlohmann::json;
 
 class Parser {
-public:
+  public:
     Status node(const Json& json, NodeSource& out, int depth, const std::string& path);
     std::vector<AssetReference> assets;
 
-private:
+  private:
     Status fieldValue(const Json& value, const std::string& where, int depth);
     std::size_t nodes_ = 0;
 };
 
-Status fail(const std::string& where, const std::string& what) { return Status::failure(where + ": " + what); }
+Status fail(const std::string& where, const std::string& what) {
+    return Status::failure(where + ": " + what);
+}
 
 bool readFloat(const Json& value, float& out) {
     if (!value.is_number()) return false;
@@ -50,7 +52,9 @@ Status Parser::fieldValue(const Json& value, const std::string& where, int depth
     if (!value.is_object()) return {};
     if (value.contains("asset")) {
         AssetReference ref;
-        if (!asAssetReference(value, ref)) return fail(where, "bad asset reference " + value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        if (!asAssetReference(value, ref))
+            return fail(where,
+                        "bad asset reference " + value.dump(-1, ' ', false, Json::error_handler_t::replace));
         bool seen = false;
         for (const AssetReference& known : assets) seen = seen || known == ref;
         if (!seen) assets.push_back(std::move(ref));
@@ -164,11 +168,13 @@ Result<TemplateSource> parseTemplate(std::span<const std::uint8_t> bytes) {
     Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return R::failure("template is not a JSON object");
     auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer() || version->get<long long>() != kTemplateVersion) {
+    if (version == json.end() || !version->is_number_integer() ||
+        version->get<long long>() != kTemplateVersion) {
         return R::failure("template has no supported version");
     }
     auto root = json.find("root");
-    if (root == json.end() || json.size() != 2) return R::failure("template needs exactly \"version\" and \"root\"");
+    if (root == json.end() || json.size() != 2)
+        return R::failure("template needs exactly \"version\" and \"root\"");
     Parser parser;
     TemplateSource source;
     Status status = parser.node(*root, source.root, 0, "");

@@ -15,10 +15,10 @@ namespace {
 
 // Headless: no device is opened, and sources keep frame time.
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_FALSE(audio::hasDevice());
-        content_.write("Audio/sound_btn_1.wav", audio::testing::makeWav(8000, 1, 8000));   // 1 s
+        content_.write("Audio/sound_btn_1.wav", audio::testing::makeWav(8000, 1, 8000));              // 1 s
         content_.write("Audio/music_main_view.ogg", audio::testing::makeOggHeaders(8000, 2, 16000));  // 2 s
         source_ = world_.createObject("Main Camera")->addComponent<AudioSource>();
         // Past the first frame, so each further step adds one frame length to the clock.
@@ -138,7 +138,8 @@ TEST_F(AudioSourceTest, VolumeMuteAndCopiesKeepSettingsNotPlayback) {
 
 TEST_F(AudioSourceTest, TemplatesCarryAudioSourcesThatPlayOnStart) {
     bundle::Writer writer;
-    writer.addText("jukebox.prefab", bundle::AssetType::Template, R"({"version": 1, "root": {"name": "Jukebox",
+    writer.addText("jukebox.prefab", bundle::AssetType::Template,
+                   R"({"version": 1, "root": {"name": "Jukebox",
         "components": [{"type": "AudioSource", "fields": {"clip": "music_main_view", "loop": true, "volume": 0.5,
                                                           "playOnAwake": true}}]}})");
     auto bundle = AssetBundle::fromBytes("prefabs/model/jukebox", writer.finish()).value();

@@ -45,8 +45,14 @@ TEST(ClipInfo, MalformedFilesAreRefused) {
     notVorbis[30] = 'X';
     auto noFinal = std::vector<std::uint8_t>(ogg.begin(), ogg.begin() + 58);
     std::vector<std::vector<std::uint8_t>> cases = {
-        {}, {'R', 'I', 'F', 'F'}, std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30), noData, zeroRate,
-        notVorbis, noFinal, {'O', 'g', 'g', 'S', 0, 0},
+        {},
+        {'R', 'I', 'F', 'F'},
+        std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30),
+        noData,
+        zeroRate,
+        notVorbis,
+        noFinal,
+        {'O', 'g', 'g', 'S', 0, 0},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(readClipInfo(cases[i])) << "case " << i;
 }

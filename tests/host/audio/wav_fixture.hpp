@@ -9,7 +9,9 @@ namespace host::audio::testing {
 inline void putLe(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0);
 }
-inline void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+inline void putTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 // A silent 16-bit PCM WAV of `frames` frames; an odd-sized chunk before the data tests the padding rule.
 inline std::vector<std::uint8_t> makeWav(int sampleRate, int channels, std::uint32_t frames) {

@@ -21,11 +21,13 @@ using testing::kRedPng;
 void writeKitchen(const testing::ScratchContent& content) {
     Writer sprites;
     sprites.add("kitchen.png", AssetType::Texture, kRedPng);
-    sprites.addText("cup", AssetType::Sprite, R"({"texture": "kitchen.png", "rect": [0, 0, 2, 2], "pivot": [0.5, 0]})");
+    sprites.addText("cup", AssetType::Sprite,
+                    R"({"texture": "kitchen.png", "rect": [0, 0, 2, 2], "pivot": [0.5, 0]})");
     sprites.addText("plate", AssetType::Sprite, R"({"texture": "kitchen.png", "rect": [2, 0, 2, 2]})");
     content.write("assets/sprite/kitchen", sprites);
     Writer model;
-    model.addText("cup01.prefab", AssetType::Template, R"({"version": 1, "root": {"name": "Cup01", "components": [
+    model.addText("cup01.prefab", AssetType::Template,
+                  R"({"version": 1, "root": {"name": "Cup01", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": {"asset": "cup", "bundle": "assets/sprite/kitchen"}}}]}})");
     content.write("prefabs/model/cup01", model);
 }
@@ -199,7 +201,8 @@ TEST(AssetBundle, ReferenceToABundleThatIsNotOpenIsAWarningNotAFailure) {
     writeKitchen(content);
     World world;
     testing::LogCapture log;
-    auto cup = assetAs<Template>(AssetBundle::open("prefabs/model/cup01").value()->loadAsset("cup01.prefab").value());
+    auto cup = assetAs<Template>(
+        AssetBundle::open("prefabs/model/cup01").value()->loadAsset("cup01.prefab").value());
     ASSERT_TRUE(cup);
     EXPECT_TRUE(log.mentions("assets/sprite/kitchen"));
     Object* made = cup->instantiate();
@@ -209,10 +212,11 @@ TEST(AssetBundle, ReferenceToABundleThatIsNotOpenIsAWarningNotAFailure) {
 
 TEST(AssetBundle, ManifestBundleGivesDependencyOrder) {
     testing::ScratchContent content("manifest");
-    auto manifest = bundle::Manifest::build({{"prefabs/model/cup01", {"assets/sprite/kitchen", "assets/effect/steam"}},
-                                             {"assets/effect/steam", {"assets/sprite/fx"}},
-                                             {"assets/sprite/kitchen", {}},
-                                             {"assets/sprite/fx", {}}});
+    auto manifest =
+        bundle::Manifest::build({{"prefabs/model/cup01", {"assets/sprite/kitchen", "assets/effect/steam"}},
+                                 {"assets/effect/steam", {"assets/sprite/fx"}},
+                                 {"assets/sprite/kitchen", {}},
+                                 {"assets/sprite/fx", {}}});
     Writer writer;
     writer.addText(bundle::kManifestAsset, AssetType::Manifest, manifest.value().toJson());
     content.write(bundle::kManifestBundle, writer);

@@ -17,7 +17,9 @@ Bytes sampleBundle() {
     return writer.finish();
 }
 
-std::string text(std::span<const std::uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string text(std::span<const std::uint8_t> bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(BundleFormat, WrittenBundleReadsBackInOrderWithLowerCaseNames) {
     Bytes file = sampleBundle();
@@ -41,9 +43,8 @@ TEST(BundleFormat, LookupByNameStemAndType) {
         const AssetType* type;
         int expected;
     } cases[] = {
-        {"ITEM.BYTES", nullptr, 0},     {"item", nullptr, 0},        {"cup01", nullptr, 1},
-        {"cup01", &sprite, 2},          {"Cup01.prefab", nullptr, 3}, {"cup01", &font, -1},
-        {"missing", nullptr, -1},       {"", nullptr, -1},
+        {"ITEM.BYTES", nullptr, 0},   {"item", nullptr, 0}, {"cup01", nullptr, 1},    {"cup01", &sprite, 2},
+        {"Cup01.prefab", nullptr, 3}, {"cup01", &font, -1}, {"missing", nullptr, -1}, {"", nullptr, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(contents.find(c.name, c.type), c.expected) << c.name;
 }

@@ -77,7 +77,8 @@ TEST(TemplateSource, DeepNestingIsRefusedNotOverflowed) {
     for (int i = 0; i < 5000; ++i) deep += "]}";
     deep += "}";
     EXPECT_FALSE(parseTemplate(deep));
-    std::string deepField = R"({"version": 1, "root": {"name": "a", "components": [{"type": "X", "fields": {"f": )";
+    std::string deepField =
+        R"({"version": 1, "root": {"name": "a", "components": [{"type": "X", "fields": {"f": )";
     deepField += std::string(5000, '[') + std::string(5000, ']') + "}}]}}";
     EXPECT_FALSE(parseTemplate(deepField));
 }

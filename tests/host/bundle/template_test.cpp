@@ -17,7 +17,7 @@ using bundle::AssetType;
 
 // A component with one field of every kind a template can set.
 class Probe final : public Copyable<Probe> {
-public:
+  public:
     Probe() : Copyable(Calls::None) {}
     float speed = 0;
     int count = 0;
@@ -62,14 +62,15 @@ const char* kLamp = R"({"version": 1, "root": {
   ]}})";
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         components::registerType<Probe>("Probe", setProbe);
         bundle::Writer writer;
         writer.add("lamp.png", AssetType::Texture, testing::kRedPng);
         writer.addText("on", AssetType::Sprite, R"({"texture": "lamp.png", "rect": [0, 0, 2, 2]})");
         writer.addText("off", AssetType::Sprite, R"({"texture": "lamp.png", "rect": [2, 0, 2, 2]})");
-        writer.addText("states", AssetType::Atlas, R"({"sprites": [{"asset": "off"}, null, {"asset": "on"}]})");
+        writer.addText("states", AssetType::Atlas,
+                       R"({"sprites": [{"asset": "off"}, null, {"asset": "on"}]})");
         writer.addText("lamp.prefab", AssetType::Template, kLamp);
         bundle_ = AssetBundle::fromBytes("prefabs/model/lamp", writer.finish()).value();
         lamp_ = assetAs<Template>(bundle_->loadAsset("lamp.prefab").value());
