@@ -1,5 +1,8 @@
 #pragma once
 // Shared set-up of the bundle tests: a scratch content folder, bundle files written into it, the log.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,15 +20,21 @@ inline const Bytes kRedPng = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x
                               0x0b, 0x00, 0x00, 0x0f, 0x21, 0x0f, 0xf1, 0xfe, 0x45, 0x14, 0x63, 0x00, 0x00,
                               0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-// Points the content folder at a fresh scratch folder for the life of the object.
+// Points the content folder at a fresh scratch folder for the life of the object. The folder is this
+// process's own, as the tests run in parallel processes.
 class ScratchContent {
-  public:
+public:
     explicit ScratchContent(const std::string& name)
-        : previous_(files::contentFolder()), folder_(files::dataFolder() + "scratch-content-" + name + "/") {
+        : previous_(files::contentFolder()),
+          folder_(files::dataFolder() + "scratch-content-" + name + "-" + std::to_string(::getpid()) + "/") {
         files::makeFolder(folder_);
         files::setContentFolder(folder_);
     }
-    ~ScratchContent() { files::setContentFolder(previous_); }
+    ~ScratchContent() {
+        files::setContentFolder(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
     const std::string& folder() const { return folder_; }
 
     // Writes the file of bundle `path`, making its folders.
