@@ -383,7 +383,8 @@ void PhysicsWorld::dropJoint(JointSlot& slot) {
 void PhysicsWorld::buildJoint(JointSlot& slot, HingeJoint& joint) {
     Rigidbody* own = joint.getComponent<Rigidbody>();
     if (!own || own->physicsSlot() == Rigidbody::kNoSlot) {
-        logWarning("HingeJoint on \"" + joint.object().name() + "\" has no Rigidbody on its object");
+        if (!slot.warned) logWarning("HingeJoint on \"" + joint.object().name() + "\" has no Rigidbody on its object");
+        slot.warned = true;
         return;
     }
     b2Body* bodyA = bodies_[own->physicsSlot()].body;

@@ -55,6 +55,8 @@ struct PhysicsWorld::JointSlot {
     bool live = false;
     b2Joint* built = nullptr;
     Handle<Rigidbody> builtTo;
+    // A hinge without a body on its object is retried every step but reported once.
+    bool warned = false;
 };
 
 struct PhysicsWorld::RawHit {

@@ -94,5 +94,16 @@ TEST_F(Rope, TheEndJoinsATargetBodyAndSurvivesSwitchingOffAndOn) {
     EXPECT_TRUE(tail->built());
 }
 
+TEST_F(PhysicsTest, HingeWithoutBodyOnItsObjectWarnsOnce) {
+    std::vector<std::string> warnings;
+    setLogSink([](LogLevel, std::string_view m, void* user) {
+        static_cast<std::vector<std::string>*>(user)->emplace_back(m);
+    }, &warnings);
+    world.createObject("Loose")->addComponent<HingeJoint>();
+    frames(3);
+    setLogSink(nullptr, nullptr);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"HingeJoint on \"Loose\" has no Rigidbody on its object"}));
+}
+
 }  // namespace
 }  // namespace host::test

@@ -43,6 +43,10 @@ TEST_F(TriggerContacts, MeetsCollidersWithoutBodyMovedByTransformAndOtherTrigger
     zone->setPosition({-0.6f, 0.6f, 0.0f});
     EXPECT_EQ(frames(), (Lines{"Drag.Model+Floor", "Drag+Floor", "Floor+Drag.Model", "Drag.Model+Zone.Model",
                                "Drag+Zone.Model", "Zone+Drag.Model"}));
+    EXPECT_EQ(frames(3), Lines{});
+    // The still trigger notices the other side leaving.
+    floor->setPosition({9.0f, 0.0f, 0.0f});
+    EXPECT_EQ(frames(), (Lines{"Drag.Model-Floor", "Drag-Floor", "Floor-Drag.Model"}));
 }
 
 TEST_F(TriggerContacts, TwoSolidCollidersNeverReport) {
