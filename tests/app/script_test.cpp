@@ -114,8 +114,13 @@ protected:
 
 TEST_F(ScriptRunTest, PressMoveAndReleaseReachTheTouchList) {
     using P = host::TouchPhase;
+    const std::string path = host::files::dataFolder() + "touch.script";
+    const std::string text = "press 2 100 50\nwait 2\nmove 2 120 60\nwait 1\nrelease 2 130 70\nwait 2\n";
+    ASSERT_TRUE(host::files::write(path, host::Bytes(text.begin(), text.end())));
+    auto script = app::loadScript(path);
+    ASSERT_TRUE(script) << script.error();
     app::ScriptRunner runner(world, {shots, {}});
-    ASSERT_TRUE(runner.run(parse("press 2 100 50\nwait 2\nmove 2 120 60\nwait 1\nrelease 2 130 70\nwait 2\n")));
+    ASSERT_TRUE(runner.run(script.value()));
     const std::vector<Seen> expected = {
         {2, P::Began, 100, 50, 0},
         {2, P::Stationary, 100, 50, 1},
@@ -124,6 +129,7 @@ TEST_F(ScriptRunTest, PressMoveAndReleaseReachTheTouchList) {
     };
     EXPECT_EQ(recorder->seen, expected);
     EXPECT_EQ(runner.framesRun(), 5u);
+    EXPECT_FALSE(app::loadScript(path + ".missing"));
 }
 
 TEST_F(ScriptRunTest, TapAndDragAreSelfContained) {
