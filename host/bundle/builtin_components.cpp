@@ -1,9 +1,11 @@
 #include "host/bundle/builtin_components.hpp"
 
+#include "host/anim/anim_components.hpp"
 #include "host/audio/audio_source.hpp"
 #include "host/bundle/component_registry.hpp"
 #include "host/bundle/field_reader.hpp"
 #include "host/log.hpp"
+#include "host/physics/physics_components.hpp"
 #include "host/render/line_renderer.hpp"
 #include "host/render/sprite_renderer.hpp"
 
@@ -54,6 +56,9 @@ void registerBuiltinComponents() {
     registerType<SpriteRenderer>("SpriteRenderer", setSpriteRenderer);
     registerType<LineRenderer>("LineRenderer", setLineRenderer);
     registerType<AudioSource>("AudioSource", setAudioSource);
+    // The other host areas keep their field setters beside their components.
+    registerPhysicsComponents();
+    registerAnimationComponents();
 }
 
 }  // namespace host::components
