@@ -42,9 +42,9 @@ public:
     void Add(JsonValue value);
     // Array or object: removes every element, keeping the storage for the next use.
     void Clear() { items_.clear(); }
-    // Elements of an array, or values of an object, in order; KeyOf gives a value's key in its object.
+    // Elements of an array, or values of an object, in order.
     const std::vector<JsonValue>& Items() const { return items_; }
-    static const std::string& KeyOf(const JsonValue& member) { return member.key_; }
+    // The keys of an object, in order.
     std::vector<std::string> Keys() const;
     std::size_t Size() const { return items_.size(); }
 
