@@ -25,7 +25,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     World& world() const { return *world_; }
-    Handle<Object> handle() { return Handle<Object>(this); }
+    Handle<Object> handle() const { return Handle<Object>(const_cast<Object*>(this)); }
 
     // --- identity
     const std::string& name() const { return name_; }

@@ -27,8 +27,8 @@ struct RoutineId {
 };
 
 // An asynchronous host request (a bundle open, an asset load, a download) that a routine can wait on.
-// The service that made it calls finish() when the result is in; waiting routines resume at the next
-// routine point of the frame loop after that.
+// The service that made it calls finish() on the main thread when the result is in (a worker thread
+// hands its result over first); waiting routines resume at the next routine point of the frame loop.
 class Request {
 public:
     virtual ~Request() = default;
