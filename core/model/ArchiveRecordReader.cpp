@@ -7,7 +7,30 @@
 
 using A = AttributeName;
 
-bool ArchiveRecordReader::Has(const char* key) const { return obj_.Find(key) != nullptr; }
+namespace {
+// The number of a record key ("0" to "99"), or -1 for any other key.
+int KeyNumber(std::string_view key) {
+    if (key.empty() || key.size() > 2 || key[0] < '0' || key[0] > '9') return -1;
+    if (key.size() == 1) return key[0] - '0';
+    if (key[0] == '0' || key[1] < '0' || key[1] > '9') return -1;
+    return (key[0] - '0') * 10 + (key[1] - '0');
+}
+}  // namespace
+
+ArchiveRecordReader::ArchiveRecordReader(const JsonValue& obj) : obj_(obj) {
+    if (!obj.IsObject()) return;
+    for (std::size_t i = 0; i < obj.Size(); ++i) {
+        int number = KeyNumber(obj.KeyAt(i));
+        if (number >= 0 && number < KEY_COUNT && !byKey_[number]) byKey_[number] = &obj.Items()[i];
+    }
+}
+
+const JsonValue* ArchiveRecordReader::Find(const char* key) const {
+    int number = KeyNumber(key);
+    return number >= 0 && number < KEY_COUNT ? byKey_[number] : obj_.Find(key);
+}
+
+bool ArchiveRecordReader::Has(const char* key) const { return Find(key) != nullptr; }
 
 void ArchiveRecordReader::Note(const char* key, const char* what) {
     if (!problems_.empty()) problems_ += "; ";
@@ -18,7 +41,7 @@ void ArchiveRecordReader::Note(const char* key, const char* what) {
 }
 
 const JsonValue* ArchiveRecordReader::Value(const char* key, bool wantText) {
-    const JsonValue* value = obj_.Find(key);
+    const JsonValue* value = Find(key);
     if (!value || value->GetKind() == JsonValue::Kind::Null) return nullptr;
     if (wantText && !value->IsString()) {
         Note(key, "is not a text");

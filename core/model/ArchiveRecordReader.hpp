@@ -17,7 +17,7 @@ struct ItemData;
 
 class ArchiveRecordReader {
 public:
-    explicit ArchiveRecordReader(const JsonValue& obj) : obj_(obj) {}
+    explicit ArchiveRecordReader(const JsonValue& obj);
 
     bool Has(const char* key) const;
     std::int32_t Int(const char* key);
@@ -47,9 +47,14 @@ public:
                                                            std::string& problems);
 
 private:
+    const JsonValue* Find(const char* key) const;
     const JsonValue* Value(const char* key, bool wantText);
     void Note(const char* key, const char* what);
 
+    // The record keys are the numbers "0" to "73": their values are found by number, the first one of each
+    // key kept, instead of a search of the object per key.
+    static constexpr int KEY_COUNT = 74;
     const JsonValue& obj_;
+    const JsonValue* byKey_[KEY_COUNT] = {};
     std::string problems_;
 };

@@ -8,101 +8,138 @@
 using A = AttributeName;
 
 namespace {
-// Every key of the table is written at most once, so into an empty object they go without a search.
-void Put(JsonValue& obj, const char* name, JsonValue value, bool fresh) {
-    if (fresh) obj.Append(name, std::move(value));
-    else obj.Set(name, std::move(value));
-}
-}  // namespace
 
-void ItemArchiveData::SetJsonObject(JsonValue& obj, const char* name, int value, bool fresh) {
-    if (value != 0) Put(obj, name, JsonValue(value), fresh);
-}
+// Puts the record's values into a JSON object. Every key of the table is written at most once, so into an
+// empty object they go without a search.
+struct ObjectSink {
+    JsonValue& obj;
+    bool fresh;
 
-void ItemArchiveData::SetJsonObject(JsonValue& obj, const char* name, float value, bool fresh) {
-    if (value != 0.0f) Put(obj, name, JsonValue(value), fresh);
-}
+    void Put(const char* name, JsonValue value) {
+        if (fresh) obj.Append(name, std::move(value));
+        else obj.Set(name, std::move(value));
+    }
+    void Int(const char* name, int value) { Put(name, JsonValue(value)); }
+    void UInt(const char* name, std::uint32_t value) { Put(name, JsonValue(value)); }
+    void Float(const char* name, float value) { Put(name, JsonValue(value)); }
+    void Text(const char* name, std::string value) { Put(name, JsonValue(std::move(value))); }
+    void Flag(const char* name) { Put(name, JsonValue(true)); }
+};
 
-void ItemArchiveData::SetJsonObject(JsonValue& obj, const char* name, const std::string& value, bool fresh) {
-    if (!value.empty()) Put(obj, name, JsonValue(value), fresh);
-}
+// Writes the same values straight as the text of one JSON object, as ObjectSink's object would be written.
+struct TextSink {
+    std::string& out;
+    bool first = true;
 
-// Indices are written as exact unsigned integers: through a float they would be exact only to 16777216.
-void ItemArchiveData::SetIndex(JsonValue& obj, const char* name, std::uint32_t value, bool fresh) {
-    if (value != 0) Put(obj, name, JsonValue(value), fresh);
-}
+    void Key(const char* name) {
+        out += first ? "{\"" : ",\"";
+        first = false;
+        out += name;
+        out += "\":";
+    }
+    void Int(const char* name, int value) { Key(name), out += NumberFormat::FormatInt(value); }
+    void UInt(const char* name, std::uint32_t value) { Key(name), out += NumberFormat::FormatUInt(value); }
+    void Float(const char* name, float value) { Key(name), out += NumberFormat::FormatFloat(value); }
+    void Text(const char* name, const std::string& value) { Key(name), JsonValue::AppendQuoted(out, value); }
+    void Flag(const char* name) { Key(name), out += "true"; }
+};
 
-void ItemArchiveData::SetColor(JsonValue& obj, const char* r, const char* g, const char* b, Color32 value,
-                               bool fresh) {
-    SetJsonObject(obj, r, static_cast<int>(value.r), fresh);
-    SetJsonObject(obj, g, static_cast<int>(value.g), fresh);
-    SetJsonObject(obj, b, static_cast<int>(value.b), fresh);
-}
-
-void ItemArchiveData::PackData(JsonValue& obj) const {
-    const bool fresh = obj.Size() == 0;
+// The key table in its written order: each key in its form, left out where the table says.
+template <class Sink>
+void WriteRecord(const ItemArchiveData& r, Sink& sink) {
+    auto intUnlessZero = [&](const char* name, int value) {
+        if (value != 0) sink.Int(name, value);
+    };
+    auto floatUnlessZero = [&](const char* name, float value) {
+        if (value != 0.0f) sink.Float(name, value);
+    };
+    auto textUnlessEmpty = [&](const char* name, const std::string& value) {
+        if (!value.empty()) sink.Text(name, value);
+    };
+    // Indices are exact unsigned integers: through a float they would be exact only to 16777216.
+    auto indexUnlessZero = [&](const char* name, std::uint32_t value) {
+        if (value != 0) sink.UInt(name, value);
+    };
     auto fixed = [&](const char* name, float value, int decimals) {
-        Put(obj, name, JsonValue(NumberFormat::FormatFixed(value, decimals)), fresh);
+        sink.Text(name, NumberFormat::FormatFixed(value, decimals));
     };
     auto fixedUnlessZero = [&](const char* name, float value, int decimals) {
         if (value != 0.0f) fixed(name, value, decimals);
     };
     auto nodes = [&](const char* name, const std::optional<std::vector<ChildNodeData>>& list) {
-        if (list && !list->empty()) Put(obj, name, JsonValue(ArchiveLists::PackNodeData(*list)), fresh);
+        if (list && !list->empty()) sink.Text(name, ArchiveLists::PackNodeData(*list));
+    };
+    auto color = [&](const char* red, const char* green, const char* blue, Color32 value) {
+        intUnlessZero(red, value.r);
+        intUnlessZero(green, value.g);
+        intUnlessZero(blue, value.b);
     };
 
-    Put(obj, A::INDEX, JsonValue(index), fresh);
-    Put(obj, A::MAP_ID, JsonValue(mapId), fresh);
-    Put(obj, A::ID, JsonValue(itemData ? itemData->id : std::string()), fresh);
-    fixed(A::X, x, 5);
-    fixed(A::Y, y, 5);
-    Put(obj, A::LAYER, JsonValue(layer), fresh);
-    Put(obj, A::DIR_X, JsonValue(dirX), fresh);
-    fixedUnlessZero(A::FLOAT_VALUE, floatValue, 2);
-    fixedUnlessZero(A::FLOAT_Y, floatY, 2);
-    fixedUnlessZero(A::FLOAT_RANGE, floatRange, 2);
-    fixedUnlessZero(A::WATER_HEIGHT, waterHeight, 5);
-    SetIndex(obj, A::CREATE_PARENT_INDEX, createParentIndex, fresh);
-    if (!createIndexs.empty()) Put(obj, A::CREATE_INDEXS, JsonValue(ArchiveLists::PackUIntList(createIndexs)), fresh);
-    if (forceStand) Put(obj, A::FORCE_STAND, JsonValue(true), fresh);
-    nodes(A::FRONT_NODES, frontNodes);
-    nodes(A::AHEAD_NODES, aheadNodes);
-    nodes(A::BEHIND_NODES, behindNodes);
-    nodes(A::BACK_NODES, backNodes);
-    fixed(A::LOCAL_X, localX, 5);
-    fixed(A::LOCAL_Y, localY, 5);
-    SetJsonObject(obj, A::HEAD_ID, headId, fresh);
-    SetJsonObject(obj, A::HAIR_ID, hairId, fresh);
-    SetJsonObject(obj, A::BODY_ID, bodyId, fresh);
-    SetJsonObject(obj, A::TOPS_ID, topsId, fresh);
-    SetJsonObject(obj, A::TOPS_ICON_ID, topsIconId, fresh);
-    SetJsonObject(obj, A::PANTS_ID, pantsId, fresh);
-    SetJsonObject(obj, A::SHOES_ID, shoesId, fresh);
-    SetJsonObject(obj, A::BROW_ID, browId, fresh);
-    SetJsonObject(obj, A::EYE_ID, eyeId, fresh);
-    SetJsonObject(obj, A::NOSE_ID, noseId, fresh);
-    SetJsonObject(obj, A::MOUTH_ID, mouthId, fresh);
-    SetJsonObject(obj, A::FEATURE_ID, featureId, fresh);
-    SetColor(obj, A::HAIR_COLOR_R, A::HAIR_COLOR_G, A::HAIR_COLOR_B, hairColor, fresh);
-    SetColor(obj, A::BODY_COLOR_R, A::BODY_COLOR_G, A::BODY_COLOR_B, bodyColor, fresh);
-    SetJsonObject(obj, A::STATE, state, fresh);
-    SetJsonObject(obj, A::INT_PARAM_1, intParam1, fresh);
-    SetJsonObject(obj, A::INT_PARAM_2, intParam2, fresh);
-    SetJsonObject(obj, A::FLOAT_PARAM_1, floatParam1, fresh);
-    SetJsonObject(obj, A::FLOAT_PARAM_2, floatParam2, fresh);
-    SetJsonObject(obj, A::STRING_PARAM, stringParam, fresh);
-    SetJsonObject(obj, A::MODEL_X, modelX, fresh);
-    SetJsonObject(obj, A::MODEL_Y, modelY, fresh);
-    SetColor(obj, A::COLOR_R, A::COLOR_G, A::COLOR_B, color, fresh);
-    SetJsonObject(obj, A::MAP_X, mapX, fresh);
-    SetJsonObject(obj, A::MAP_Y, mapY, fresh);
-    if (resetPlace) Put(obj, A::RESET_PLACE, JsonValue(1), fresh);
-    SetJsonObject(obj, A::PLACE_X, placeX, fresh);
-    SetJsonObject(obj, A::PLACE_Y, placeY, fresh);
-    SetIndex(obj, A::PUT_PARENT_ITEM_INDEX, putParentItemIndex, fresh);
-    SetJsonObject(obj, A::PUT_PARENT_ITEM_ATTACH_TYPE, putParentItemAttachType, fresh);
-    SetJsonObject(obj, A::PUT_PARENT_ITEM_DEPTH_TYPE, putParentItemDepthType, fresh);
-    if (intList && !intList->empty()) Put(obj, A::INT_LIST, JsonValue(ArchiveLists::PackIntList(*intList)), fresh);
-    if (strList && !strList->empty()) Put(obj, A::STRING_LIST, JsonValue(ArchiveLists::PackStringList(*strList)), fresh);
-    SetJsonObject(obj, A::PIXELS, pixels, fresh);
+    sink.UInt(A::INDEX, r.index);
+    sink.Int(A::MAP_ID, r.mapId);
+    sink.Text(A::ID, r.itemData ? r.itemData->id : std::string());
+    fixed(A::X, r.x, 5);
+    fixed(A::Y, r.y, 5);
+    sink.Int(A::LAYER, r.layer);
+    sink.Int(A::DIR_X, r.dirX);
+    fixedUnlessZero(A::FLOAT_VALUE, r.floatValue, 2);
+    fixedUnlessZero(A::FLOAT_Y, r.floatY, 2);
+    fixedUnlessZero(A::FLOAT_RANGE, r.floatRange, 2);
+    fixedUnlessZero(A::WATER_HEIGHT, r.waterHeight, 5);
+    indexUnlessZero(A::CREATE_PARENT_INDEX, r.createParentIndex);
+    if (!r.createIndexs.empty()) sink.Text(A::CREATE_INDEXS, ArchiveLists::PackUIntList(r.createIndexs));
+    if (r.forceStand) sink.Flag(A::FORCE_STAND);
+    nodes(A::FRONT_NODES, r.frontNodes);
+    nodes(A::AHEAD_NODES, r.aheadNodes);
+    nodes(A::BEHIND_NODES, r.behindNodes);
+    nodes(A::BACK_NODES, r.backNodes);
+    fixed(A::LOCAL_X, r.localX, 5);
+    fixed(A::LOCAL_Y, r.localY, 5);
+    intUnlessZero(A::HEAD_ID, r.headId);
+    intUnlessZero(A::HAIR_ID, r.hairId);
+    intUnlessZero(A::BODY_ID, r.bodyId);
+    intUnlessZero(A::TOPS_ID, r.topsId);
+    intUnlessZero(A::TOPS_ICON_ID, r.topsIconId);
+    intUnlessZero(A::PANTS_ID, r.pantsId);
+    intUnlessZero(A::SHOES_ID, r.shoesId);
+    intUnlessZero(A::BROW_ID, r.browId);
+    intUnlessZero(A::EYE_ID, r.eyeId);
+    intUnlessZero(A::NOSE_ID, r.noseId);
+    intUnlessZero(A::MOUTH_ID, r.mouthId);
+    intUnlessZero(A::FEATURE_ID, r.featureId);
+    color(A::HAIR_COLOR_R, A::HAIR_COLOR_G, A::HAIR_COLOR_B, r.hairColor);
+    color(A::BODY_COLOR_R, A::BODY_COLOR_G, A::BODY_COLOR_B, r.bodyColor);
+    intUnlessZero(A::STATE, r.state);
+    intUnlessZero(A::INT_PARAM_1, r.intParam1);
+    intUnlessZero(A::INT_PARAM_2, r.intParam2);
+    floatUnlessZero(A::FLOAT_PARAM_1, r.floatParam1);
+    floatUnlessZero(A::FLOAT_PARAM_2, r.floatParam2);
+    textUnlessEmpty(A::STRING_PARAM, r.stringParam);
+    floatUnlessZero(A::MODEL_X, r.modelX);
+    floatUnlessZero(A::MODEL_Y, r.modelY);
+    color(A::COLOR_R, A::COLOR_G, A::COLOR_B, r.color);
+    floatUnlessZero(A::MAP_X, r.mapX);
+    floatUnlessZero(A::MAP_Y, r.mapY);
+    if (r.resetPlace) sink.Int(A::RESET_PLACE, 1);
+    floatUnlessZero(A::PLACE_X, r.placeX);
+    floatUnlessZero(A::PLACE_Y, r.placeY);
+    indexUnlessZero(A::PUT_PARENT_ITEM_INDEX, r.putParentItemIndex);
+    intUnlessZero(A::PUT_PARENT_ITEM_ATTACH_TYPE, r.putParentItemAttachType);
+    intUnlessZero(A::PUT_PARENT_ITEM_DEPTH_TYPE, r.putParentItemDepthType);
+    if (r.intList && !r.intList->empty()) sink.Text(A::INT_LIST, ArchiveLists::PackIntList(*r.intList));
+    if (r.strList && !r.strList->empty()) sink.Text(A::STRING_LIST, ArchiveLists::PackStringList(*r.strList));
+    textUnlessEmpty(A::PIXELS, r.pixels);
+}
+
+}  // namespace
+
+void ItemArchiveData::PackData(JsonValue& obj) const {
+    ObjectSink sink{obj, obj.Size() == 0};
+    WriteRecord(*this, sink);
+}
+
+void ItemArchiveData::AppendJson(std::string& text) const {
+    TextSink sink{text};
+    WriteRecord(*this, sink);
+    text += '}';
 }

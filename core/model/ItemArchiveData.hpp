@@ -73,14 +73,8 @@ public:
 
     // Writes the record by the key table, for records that no live item backs. Needs `itemData`.
     void PackData(JsonValue& obj) const;
-
-private:
-    // Each writes unless the value is 0 or empty; `fresh` says obj held no key before PackData began.
-    static void SetJsonObject(JsonValue& obj, const char* name, int value, bool fresh);
-    static void SetJsonObject(JsonValue& obj, const char* name, float value, bool fresh);
-    static void SetJsonObject(JsonValue& obj, const char* name, const std::string& value, bool fresh);
-    static void SetIndex(JsonValue& obj, const char* name, std::uint32_t value, bool fresh);
-    static void SetColor(JsonValue& obj, const char* r, const char* g, const char* b, Color32 value, bool fresh);
+    // Appends the text of the object PackData would write into an empty object.
+    void AppendJson(std::string& text) const;
 };
 
 using ItemArchiveList = std::vector<std::shared_ptr<ItemArchiveData>>;

@@ -127,8 +127,8 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     if (!hasEstateCar) appendSaved(estateCarArray, *estateCarData);
     if (!hasCableCar) appendSaved(cableCarArray, *cableCarData);
 
-    // The root, in the order of its keys. The other places' records are written one by one through a
-    // single scratch object: only the arrays the model is rebuilt from are kept whole.
+    // The root, in the order of its keys. The other places' records are written straight as text: only the
+    // arrays the model is rebuilt from are kept as documents.
     JsonValue placeEntry = GenerateMapJson(std::to_string(mapId), std::move(placeArray));
     std::string text;
     // Close to the last archive's size, so the text is not copied on its way up.
@@ -141,7 +141,6 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     key(MAPS_DATA);
     text += '[';
     placeEntry.AppendText(text);
-    JsonValue scratch = JsonValue::MakeObject();
     for (const auto& [placeId, list] : mapsData) {
         if (placeId == mapId) continue;
         text += ",{\"key\":\"" + std::to_string(placeId) + "\",\"data\":[";
@@ -150,9 +149,7 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
             if (!record->itemData) continue;
             if (!first) text += ',';
             first = false;
-            scratch.Clear();
-            record->PackData(scratch);
-            scratch.AppendText(text);
+            record->AppendJson(text);
         }
         text += "]}";
     }

@@ -132,12 +132,12 @@ namespace {
 
 bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
 
-void AppendString(std::string& out, const std::string& text) {
+void AppendString(std::string& out, std::string_view text) {
     out.push_back('"');
     std::size_t plain = 0;
     while (plain < text.size() && !NeedsEscape(text[plain])) ++plain;
     out.append(text, 0, plain);
-    for (char c : std::string_view(text).substr(plain)) {
+    for (char c : text.substr(plain)) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -189,6 +189,8 @@ void JsonValue::AppendText(std::string& out) const {
             break;
     }
 }
+
+void JsonValue::AppendQuoted(std::string& out, std::string_view text) { AppendString(out, text); }
 
 std::string JsonValue::ToText() const {
     std::string out;

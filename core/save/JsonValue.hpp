@@ -40,12 +40,11 @@ public:
     const JsonValue* Find(std::string_view key) const;
     // Array: appends.
     void Add(JsonValue value);
-    // Array or object: removes every element, keeping the storage for the next use.
-    void Clear() { items_.clear(); }
     // Elements of an array, or values of an object, in order.
     const std::vector<JsonValue>& Items() const { return items_; }
-    // The keys of an object, in order.
+    // The keys of an object, in order; KeyAt(i) is the key of Items()[i].
     std::vector<std::string> Keys() const;
+    const std::string& KeyAt(std::size_t i) const { return items_[i].key_; }
     std::size_t Size() const { return items_.size(); }
 
     bool BoolValue() const { return kind_ == Kind::Bool && boolean_; }
@@ -60,6 +59,8 @@ public:
 
     std::string ToText() const;
     void AppendText(std::string& out) const;
+    // Appends text as a JSON string, quoted and escaped.
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     static constexpr int MAX_DEPTH = 64;
     // Strict UTF-8 JSON; none for anything else (error tells why). Nesting deeper than MAX_DEPTH is refused.

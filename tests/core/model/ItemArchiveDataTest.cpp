@@ -58,6 +58,9 @@ TEST(ItemArchiveData, WritesTheKeysInTheirFormsAndOrder) {
         record.dirX = 1;
         c.set(record);
         EXPECT_EQ(Pack(record), "{" + std::string(BASE) + c.json + "}") << c.what;
+        std::string text;
+        record.AppendJson(text);
+        EXPECT_EQ(text, Pack(record)) << c.what << ": the text form matches the object form";
     }
 }
 
