@@ -1,5 +1,6 @@
 #include "host/bundle/field_reader.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/bundle/template.hpp"
@@ -43,12 +44,21 @@ FieldReader::FieldReader(const Json& fields, const Template* owner, Object* root
       where_(std::move(where)) {}
 
 const Json* FieldReader::find(std::string_view name) const {
+    if (std::find(asked_.begin(), asked_.end(), name) == asked_.end()) asked_.emplace_back(name);
     auto found = fields_->find(name);
     return found == fields_->end() ? nullptr : &*found;
 }
 
 const Json* FieldReader::raw(std::string_view name) const {
     return find(name);
+}
+
+std::vector<std::string> FieldReader::unusedFields() const {
+    std::vector<std::string> unused;
+    for (const auto& [key, value] : fields_->items()) {
+        if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) unused.push_back(key);
+    }
+    return unused;
 }
 
 bool FieldReader::has(std::string_view name) const {

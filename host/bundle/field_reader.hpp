@@ -65,6 +65,9 @@ class FieldReader {
     // The raw value, or null.
     const nlohmann::json* raw(std::string_view name) const;
 
+    // The fields of this record that nothing has asked for (a misspelt or stale field in the content).
+    std::vector<std::string> unusedFields() const;
+
   private:
     const nlohmann::json* find(std::string_view name) const;
     void warn(std::string_view name, std::string_view problem) const;
@@ -73,6 +76,8 @@ class FieldReader {
     std::shared_ptr<Sprite> spriteOf(const nlohmann::json& value, std::string_view name) const;
 
     const nlohmann::json* fields_;
+    // Names asked for so far, whether present or not.
+    mutable std::vector<std::string> asked_;
     const Template* owner_;
     Object* root_;
     std::string where_;

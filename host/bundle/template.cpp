@@ -36,6 +36,14 @@ Template::Template(std::string name, bundle::TemplateSource source,
       source_(std::move(source)),
       resolved_(std::move(resolved)) {}
 
+void Template::warnUnused(const std::string& where, const std::vector<std::string>& unused) const {
+    for (const std::string& field : unused) {
+        // Once per template, not once per instance.
+        if (!warnedUnused_.insert(where + '\n' + field).second) continue;
+        logWarning(where + " field \"" + field + "\" is not used by that component");
+    }
+}
+
 std::string Template::referenceKey(const bundle::AssetReference& reference) {
     return reference.bundle + '\n' + reference.type + '\n' + reference.name;
 }
@@ -81,8 +89,9 @@ Object* Template::instantiate(World& world, Object* parent) const {
         }
     }
     for (const Made& m : made) {
-        if (m.type->setFields)
-            m.type->setFields(*m.component, FieldReader(m.source->fields, this, root, m.where));
+        FieldReader fields(m.source->fields, this, root, m.where);
+        if (m.type->setFields) m.type->setFields(*m.component, fields);
+        warnUnused(m.where, fields.unusedFields());
         if (!m.source->enabled) m.component->setEnabled(false);
     }
     // Inactive objects last, so that every component was made the same way.

@@ -2,7 +2,9 @@
 // An object template loaded from a bundle: instantiating it makes the whole tree with its components.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/bundle/asset.hpp"
 #include "host/bundle/template_source.hpp"
@@ -30,8 +32,11 @@ class Template final : public Asset {
     static std::string referenceKey(const bundle::AssetReference& reference);
 
   private:
+    void warnUnused(const std::string& where, const std::vector<std::string>& unused) const;
+
     bundle::TemplateSource source_;
     std::map<std::string, std::shared_ptr<Asset>> resolved_;
+    mutable std::set<std::string> warnedUnused_;
 };
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/bundle/asset_bundle.hpp"
 #include "host/bundle/component_registry.hpp"
 #include "host/bundle/field_reader.hpp"
@@ -58,7 +60,7 @@ const char* kLamp = R"({"version": 1, "root": {
     {"name": "Shade", "rotation": 30, "scale": [-1, 1],
      "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "on", "type": "sprite"}, "color": [0, 1, 0]}}],
      "children": [{"name": "Bulb", "active": false,
-                   "components": [{"type": "SpriteRenderer", "enabled": false}]}]}
+                   "components": [{"type": "SpriteRenderer", "enabled": false, "fields": {"colour": [1, 0, 0]}}]}]}
   ]}})";
 
 class TemplateTest : public ::testing::Test {
@@ -109,6 +111,16 @@ TEST_F(TemplateTest, InstantiatesTheWholeTreeWithTransformsFlagsAndComponents) {
     // The unknown component is skipped with a warning; the rest of the tree is made.
     EXPECT_TRUE(log.mentions("NoSuchComponent"));
     EXPECT_EQ(lamp->componentCount(), 1u);
+
+    // A field no setter reads (here misspelt) is reported, once per template however many instances.
+    auto countColour = [&] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.find("\"colour\" is not used") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(countColour(), 1);
+    lamp_->instantiate();
+    EXPECT_EQ(countColour(), 1);
 }
 
 TEST_F(TemplateTest, FieldsReachValuesObjectsComponentsAndAssets) {
