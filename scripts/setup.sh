@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
   fonts-noto-cjk fonts-dejavu-core
+  fonts-wqy-microhei
 )
 
 missing=()

@@ -10,7 +10,7 @@
 #include "content/builder/write_if_changed.hpp"
 #include "core/config/BodyData.hpp"
 #include "core/config/ComposeData.hpp"
-#include "core/config/ConfigManager.hpp"
+#include "content/builder/scramble.hpp"
 #include "core/config/ItemData.hpp"
 #include "core/config/PantsData.hpp"
 #include "core/config/ShoesData.hpp"
@@ -209,7 +209,7 @@ private:
 
     template <class Row>
     std::vector<Row> readTable(const host::bundle::Contents& contents, const std::string& name) {
-        const int at = contents.find(name + ".bytes");
+        const int at = contents.find(name);
         if (at < 0) {
             error("prefabs/config/gameconfig lacks the table " + name);
             return {};
@@ -220,7 +220,7 @@ private:
             return {};
         }
         std::vector<std::uint8_t> bytes(payload->begin(), payload->end());
-        ConfigManager::DeEncrypt(bytes);
+        scrambleBytes(bytes);
         MemoryStream stream(bytes.data(), bytes.size());
         std::string failure;
         std::vector<Row> rows = ReadTable<Row>(stream, Row::Fields(), failure);

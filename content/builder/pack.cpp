@@ -154,7 +154,8 @@ private:
             const std::string path = (fs::path(options_.tablesDir) / (t.name + ".bytes")).string();
             std::string bytes;
             if (!readFile(path, bytes)) return failed(where(t.line) + ": missing built table " + path);
-            if (!addText(t.name + ".bytes", host::bundle::AssetType::Text, bytes)) return false;
+            // Named without an extension: the game adds ".bytes" to a text asset's name to find its table.
+            if (!addText(t.name, host::bundle::AssetType::Text, bytes)) return false;
         }
         for (const FileDirective& f : source_.fonts) {
             std::string bytes;

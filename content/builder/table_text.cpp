@@ -6,7 +6,7 @@
 
 #include "core/config/BodyData.hpp"
 #include "core/config/ComposeData.hpp"
-#include "core/config/ConfigManager.hpp"
+#include "content/builder/scramble.hpp"
 #include "core/config/ItemData.hpp"
 #include "core/config/PantsData.hpp"
 #include "core/config/ShoesData.hpp"
@@ -200,8 +200,7 @@ host::Result<Bytes> buildTable(const std::string& name, const std::string& text,
 }
 
 void scrambleTable(std::vector<std::uint8_t>& bytes) {
-    // The scramble is its own inverse, so the game's undo step also makes it.
-    ConfigManager::DeEncrypt(bytes);
+    scrambleBytes(bytes);
 }
 
 }  // namespace content

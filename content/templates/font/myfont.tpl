@@ -1,4 +1,5 @@
 !bundle assets/font/myfont
-# Noto Sans CJK covers Latin, Cyrillic, Turkish, Chinese, Japanese and Korean. The file is a font
-# collection; the game opens its first face (SDL2_ttf: TTF_OpenFontIndex(file, size, 0)).
-!font myfont.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+# WenQuanYi Micro Hei has one face that covers Latin (Turkish and the Nordic letters included), Cyrillic,
+# Chinese, Japanese and Korean. The file is a font collection; the game opens its first face
+# (SDL2_ttf: TTF_OpenFontIndexRW(file, 1, size, 0)).
+!font myfont.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc

@@ -1,0 +1,127 @@
+// The content builder refuses bad sources with a clear message and a failed build step.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/content/content_fixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuilderRun {
+    int status = -1;
+    std::string output;
+};
+
+std::string builder() { return (fs::path(PEBBLE_TEST_CONTENT_DIR).parent_path() / "bin" / "pebble_content").string(); }
+
+BuilderRun runBuilder(const std::string& args) {
+    BuilderRun run;
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + builder() + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    run.status = pclose(pipe);
+    return run;
+}
+
+class BuilderChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pebble-content-checks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tables");
+        fs::create_directories(dir_ / "out");
+        fs::create_directories(dir_ / "art");
+        fs::create_directories(dir_ / "png");
+        fs::create_directories(dir_ / "audio");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string file(const std::string& name, const std::string& text) const {
+        const fs::path path = dir_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    BuilderRun table(const std::string& name, const std::string& text) {
+        return runBuilder("table " + name + " " + file("tables/" + name + ".txt", text) + " " +
+                          path("tables/" + name + ".bytes"));
+    }
+    // Packs the description `text` as the bundle file out/<bundle>; its index goes to <name>.json.
+    BuilderRun pack(const std::string& name, const std::string& bundle, const std::string& text) {
+        fs::create_directories(fs::path(path("out/" + bundle)).parent_path());
+        return runBuilder("pack " + file(name + ".tpl", text) + " " + path("out/" + bundle) + " " + path("art") + " " +
+                          path("png") + " " + path("tables") + " " + file("types.txt", "SpriteRenderer\n") + " " +
+                          path(name + ".json"));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BuilderChecks, TableRowsWithBadIdsOrTextsFailWithTheirLine) {
+    const struct {
+        const char* table;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"item", "[cup,big]\nmodel = cup\n", "item.txt:1: the id \"cup,big\""},
+        {"body", "eye,1 1 eye_1 0 0\n", "body.txt:1: the id \"eye,1\" holds a \",\""},
+        {"compose", "bread cheese\n", "expected 3 columns"},
+        {"item", "[cup]\nname = " + std::string(2049, 'a') + "\n", "item.txt:2: name is longer than 2048 bytes"},
+        {"item", "[cup]\nscale = big\n", "scale needs a number"},
+        {"item", "[cup]\ncolour = 1,2,3\n", "unknown item field \"colour\""},
+    };
+    for (const auto& c : cases) {
+        BuilderRun run = table(c.table, c.text);
+        EXPECT_NE(run.status, 0) << c.text.substr(0, 40);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+    BuilderRun good = table("compose", "bread cheese sandwich\n");
+    EXPECT_EQ(good.status, 0) << good.output;
+}
+
+TEST_F(BuilderChecks, BundlesNamingMissingAssetsOrHoldingTwoLoadableAssetsFail) {
+    table("item", "");
+    BuilderRun missing = pack("cup", "prefabs/model/cup", "!bundle prefabs/model/cup\ncup\n  Model\n    +SpriteRenderer sprite=@cup\n");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.output.find("names the missing asset cup"), std::string::npos) << missing.output;
+
+    BuilderRun two = pack("mixed", "prefabs/model/mixed", "!bundle prefabs/model/mixed\n!table item\nmixed\n");
+    EXPECT_NE(two.status, 0);
+    EXPECT_NE(two.output.find("more than one asset"), std::string::npos) << two.output;
+
+    BuilderRun unknownType = pack("plain", "prefabs/model/plain", "!bundle prefabs/model/plain\nplain\n  Model\n    +Sparkler\n");
+    EXPECT_EQ(unknownType.status, 0) << unknownType.output;
+    EXPECT_NE(unknownType.output.find("component type Sparkler is not in the list"), std::string::npos);
+}
+
+TEST_F(BuilderChecks, FinishFailsOnMissingChildrenPlaceholdersModelsAndSounds) {
+    ASSERT_EQ(table("item", "[cup]\nmodel = cup\nclickSound = sound_nowhere\n[bed]\nmodel = bed\n").status, 0);
+    for (const char* name : {"compose", "tops", "pants", "shoes", "body"}) ASSERT_EQ(table(name, "").status, 0);
+    ASSERT_EQ(pack("gameconfig", "prefabs/config/gameconfig", "!bundle prefabs/config/gameconfig\n!table item\n!table compose\n!table tops\n"
+                                 "!table pants\n!table shoes\n!table body\n").status, 0);
+    ASSERT_EQ(pack("bed", "prefabs/model/bed", "!bundle prefabs/model/bed\nbed\n  Model\n").status, 0);
+    ASSERT_EQ(pack("map1", "prefabs/map/map1", "!bundle prefabs/map/map1\nMap1\n  SceneLayer\n    Item\n      bed\n        \"pillow,front,1\"\n"
+                           "      teapot\n  DistLayer\n    Item\n").status, 0);
+    const std::string rules = file("lookups.txt", "prefabs/map/map*: SceneLayer/Item Ground\n");
+    BuilderRun run = runBuilder("finish " + path("out") + " " + rules + " " + path("audio") + " " + path("stamp") + " " +
+                         path("gameconfig.json") + " " + path("bed.json") + " " + path("map1.json"));
+    EXPECT_NE(run.status, 0);
+    for (const char* message : {"the child \"Ground\" that the game looks up is missing",
+                                "names the model \"cup\", which has no bundle prefabs/model/cup",
+                                "names the sound \"sound_nowhere\", which has no clip",
+                                "the placeholder \"teapot\" names an item without a row",
+                                "the nested placeholder \"pillow,front,1\""})
+        EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+    EXPECT_FALSE(fs::exists(path("stamp")));
+}
+
+}  // namespace
