@@ -1,0 +1,7 @@
+#pragma once
+// Template names of the UI components: "RectTransform", "Image", "Text", "Button", "CanvasGroup",
+// "ScrollRect", "RectMask2D", "EventTrigger", "Canvas", "GraphicRaycaster".
+namespace host::components {
+// Registers them with the component registry; safe to call more than once.
+void registerUiComponents();
+}  // namespace host::components
