@@ -30,13 +30,17 @@ struct ContactSnapshot {
 class ContactTracker {
 public:
     // --- the overlap pass
-    void beginPass() { found_.clear(); }
+    void beginPass() {
+        found_.clear();
+        kept_ = 0;
+    }
     // Carries over the pairs of the last pass for which keep(a, b) holds.
     template <class Keep>
     void keepPairs(Keep&& keep) {
         for (std::uint64_t pair : pairs_) {
             if (keep(static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair))) found_.push_back(pair);
         }
+        kept_ = found_.size();
     }
     // An overlapping pair of collider slots, in either order; duplicates are fine.
     void addOverlap(std::uint32_t a, std::uint32_t b);
@@ -70,14 +74,17 @@ private:
 
     std::vector<std::uint64_t> pairs_;
     std::vector<std::uint64_t> found_;
-    std::vector<std::uint64_t> merged_;
+    std::size_t kept_ = 0;
     std::vector<Event> pending_, delivering_;
     std::vector<Handle<Object>> pendingReceivers_, deliveringReceivers_;
 };
 
 template <class Changed>
 void ContactTracker::finishPass(Changed&& changed) {
-    std::sort(found_.begin(), found_.end());
+    // The kept pairs are in order already: only the new ones need sorting.
+    auto kept = found_.begin() + static_cast<std::ptrdiff_t>(kept_);
+    std::sort(kept, found_.end());
+    std::inplace_merge(found_.begin(), kept, found_.end());
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     // Both lists are sorted: one merge walk finds what ended and what started.
     std::size_t i = 0, j = 0;

@@ -186,8 +186,8 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     sync();
     moveKinematicBodies(dt);
     b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-    writeBackDynamicBodies();
-    syncColliders();
+    // Only a dynamic body that moved can have moved colliders since the sync above.
+    if (writeBackDynamicBodies()) syncColliders();
     findOverlaps();
     contacts_.deliver();
 }
@@ -209,7 +209,8 @@ void PhysicsWorld::moveKinematicBodies(float dt) {
     }
 }
 
-void PhysicsWorld::writeBackDynamicBodies() {
+bool PhysicsWorld::writeBackDynamicBodies() {
+    bool moved = false;
     for (BodySlot& slot : bodies_) {
         if (!slot.live || !slot.active) continue;
         if (slot.body->GetType() == b2_kinematicBody) {
@@ -229,7 +230,9 @@ void PhysicsWorld::writeBackDynamicBodies() {
         object.setRotation(angle * kDegrees);
         slot.pose = p;
         slot.angle = angle;
+        moved = true;
     }
+    return moved;
 }
 
 // ---------------------------------------------------------------- bodies
@@ -448,7 +451,6 @@ void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
     });
     ColliderSlot& slot = colliders_[index];
     dropFixture(slot);
-    if (slot.ownBody) b2world_->DestroyBody(slot.ownBody);
     slot = ColliderSlot{};
     freeColliders_.push_back(index);
     --liveColliders_;
@@ -548,14 +550,10 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
             placeFixture(slot, body, shape);
         }
     } else {
-        if (!slot.ownBody) {
-            b2BodyDef def;
-            slot.ownBody = b2world_->CreateBody(&def);
-        }
-        slot.ownBody->SetTransform(slot.box.centre, slot.box.rotation.GetAngle());
-        OrientedBox shape;
-        shape.halfExtents = slot.box.halfExtents;
-        if (!slot.fixture || !(shape.halfExtents == slot.shape.halfExtents)) placeFixture(slot, slot.ownBody, shape);
+        // Colliders without a dynamic body share one static body, their boxes in world coordinates: a
+        // body each would make every Box2D step walk a thousand bodies. A moved box is made again; Box2D
+        // keeps the newest fixtures first, so the ones that move often are found at once.
+        placeFixture(slot, ground_, slot.box);
     }
     if (slot.fixture->IsSensor() != trigger) slot.fixture->SetSensor(trigger);
 }

@@ -103,7 +103,8 @@ private:
     void buildJoint(JointSlot& slot, HingeJoint& joint);
     void dropJoint(JointSlot& slot);
     void moveKinematicBodies(float dt);
-    void writeBackDynamicBodies();
+    // True when a dynamic body moved its object.
+    bool writeBackDynamicBodies();
     void findOverlaps();
     bool sameBodyRoot(std::uint32_t a, std::uint32_t b);
     Object* bodyRoot(std::uint32_t index);

@@ -30,9 +30,8 @@ struct PhysicsWorld::ColliderSlot {
     // The overlap pass for which this collider changed (moved, resized, switched, made or unmade a
     // trigger): only such colliders are tested again; the pairs of the others stand.
     std::uint64_t changedPass = 0;
-    // The dynamic body whose shape this collider is, or kNoBody: then it sits on a static body of its own.
+    // The dynamic body whose shape this collider is, or kNoBody: then it sits on the shared static body.
     std::uint32_t body = kNoBody;
-    b2Body* ownBody = nullptr;
     b2Fixture* fixture = nullptr;
     // The fixture's box in its body's frame.
     OrientedBox shape;
