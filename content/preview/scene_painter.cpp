@@ -431,7 +431,10 @@ void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bund
                 cairo_scale(cr, w / iw, h / ih);
                 cairo_set_source_surface(cr, tinted(*s, tint), 0, 0);
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-                cairo_paint(cr);
+                // Stretched pictures keep their edge pixels instead of fading into the surrounding void.
+                cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+                cairo_rectangle(cr, 0, 0, iw, ih);
+                cairo_fill(cr);
                 cairo_restore(cr);
             }
         }
