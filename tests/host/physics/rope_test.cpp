@@ -94,6 +94,26 @@ TEST_F(Rope, TheEndJoinsATargetBodyAndSurvivesSwitchingOffAndOn) {
     EXPECT_TRUE(tail->built());
 }
 
+TEST_F(PhysicsTest, SolidDynamicBodyRestsOnGroundUnlessTheirLayersAreKeptApart) {
+    still("Ground", {0.0f, -1.0f}, {10.0f, 0.2f});
+    auto drop = [&](const std::string& name, float x) {
+        Object* box = world.createObject(name);
+        box->setPosition({x, 2.0f, 0.0f});
+        box->setLayer(9);
+        box->addComponent<Rigidbody>(BodyType::Dynamic);
+        box->addComponent<BoxCollider>()->setSize({0.5f, 0.5f});
+        return box;
+    };
+    Object* resting = drop("Resting", 0.0f);
+    frames(100);
+    EXPECT_NEAR(resting->position().y, -1.0f + 0.1f + 0.25f, 0.02f);
+    physics.setLayersCollide(8, 9, false);
+    EXPECT_FALSE(physics.layersCollide(9, 8));
+    Object* falling = drop("Falling", 3.0f);
+    frames(100);
+    EXPECT_LT(falling->position().y, -5.0f);
+}
+
 TEST_F(PhysicsTest, HingeWithoutBodyOnItsObjectWarnsOnce) {
     std::vector<std::string> warnings;
     setLogSink([](LogLevel, std::string_view m, void* user) {
