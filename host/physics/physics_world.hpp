@@ -57,8 +57,8 @@ public:
     // Every collider overlapping the box (centre, full size, rotation in degrees).
     void boxQueryAll(Vec2 centre, Vec2 size, float angleDegrees, int layer, std::vector<PhysicsHit>& out);
 
-    // --- layer filter of solid collisions of dynamic bodies (all pairs collide at first); triggers
-    // and queries are not affected.
+    // --- layer filter of solid collisions of dynamic bodies (all pairs collide at first), for
+    // contacts that begin after the change; triggers and queries are not affected.
     void setLayersCollide(int layerA, int layerB, bool collide);
     bool layersCollide(int layerA, int layerB) const;
 
