@@ -222,7 +222,6 @@ void ScrollRect::onAfterFrame() {
             } else if (movement_ == MovementType::Elastic && at(offset, axis) != 0.0f) {
                 const float now = at(c.min, axis);
                 at(delta, axis) = smoothDamp(now, now + at(offset, axis), speed, elasticity_, dt) - now;
-                if (std::fabs(speed) < 1.0f) speed = 0.0f;
             } else if (inertia_) {
                 speed *= std::pow(deceleration_, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
