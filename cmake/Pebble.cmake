@@ -31,7 +31,7 @@ function(pebble_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} $<TARGET_OBJECTS:pebble_test_support>)
   target_compile_options(${name} PRIVATE ${PEBBLE_WARNINGS})
   target_compile_definitions(${name} PRIVATE
     PEBBLE_TEST_CONTENT_DIR="${PEBBLE_CONTENT_DIR}"

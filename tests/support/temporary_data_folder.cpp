@@ -1,4 +1,4 @@
-// Every app test runs with a fresh temporary data folder, so no test writes into the player's own.
+// Every test binary runs with a fresh temporary data folder, so no test writes into the player's own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,7 @@ namespace {
 class TemporaryDataFolder : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/pebbletown-app-tests-XXXXXX";
+        char pattern[] = "/tmp/pebbletown-tests-XXXXXX";
         if (const char* made = mkdtemp(pattern)) {
             folder_ = made;
             host::files::setDataFolder(folder_);
