@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/events/Singleton.hpp"
+#include "host/core/routine.hpp"
 
 class ConfigManager : public Singleton<ConfigManager> {
 public:
@@ -34,4 +35,10 @@ public:
     static std::string GetTableFileName(std::string_view assetName);
     // Parses one table into the model by its file name; other names are logged and skipped.
     void ParserConfig(const std::string& name, const std::vector<std::uint8_t>& buffer);
+
+private:
+    // Opens the bundle, takes its tables and parses them in batches, pausing 0.04 s between batches.
+    host::Routine LoadRoutine();
+    // Parses the table at `index`; true when it was the last one.
+    bool ParseNextTable();
 };

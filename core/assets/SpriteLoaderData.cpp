@@ -1,0 +1,6 @@
+#include "core/assets/SpriteLoaderData.hpp"
+
+void SpriteLoaderData::Dispose() {
+    if (loader) loader->Destroy(true);
+    loader.reset();
+}
