@@ -9,7 +9,7 @@
 namespace host::ui {
 
 class Button final : public Copyable<Button>, public PointerHandler {
-public:
+  public:
     Button() : Copyable(Calls::None) {}
     // Listeners belong to code, not to the object: a copy starts with none.
     Button(const Button& other) : Copyable(other), interactable_(other.interactable_) {}
@@ -26,7 +26,7 @@ public:
     bool handlesPointer(PointerEventKind kind) const override { return kind == PointerEventKind::Click; }
     void onPointer(PointerEventKind kind, PointerEventData& data) override;
 
-private:
+  private:
     bool interactable_ = true;
     std::deque<std::function<void()>> listeners_;
 };

@@ -44,9 +44,10 @@ ClipBox screenBox(const Object& object, const UiRect& r) {
 }
 
 class TreeDrawer {
-public:
+  public:
     TreeDrawer(OverlayContext& overlay, float scale)
-        : overlay_(overlay), context_{overlay.batch, overlay.device, scale, 1.0f},
+        : overlay_(overlay),
+          context_{overlay.batch, overlay.device, scale, 1.0f},
           clip_{0.0f, 0.0f, static_cast<float>(overlay.width), static_cast<float>(overlay.height)} {}
 
     ~TreeDrawer() {
@@ -85,7 +86,7 @@ public:
         context_.alpha = alphaAbove;
     }
 
-private:
+  private:
     void applyClip() {
         overlay_.batch.flush();
         if (clip_.empty()) return;
@@ -125,7 +126,8 @@ void Canvas::updateLayout(int screenWidth, int screenHeight) {
         if (!(rect->pivot() == Vec2{0.5f, 0.5f})) rect->setPivot({0.5f, 0.5f});
         if (!(rect->sizeDelta() == size)) rect->setSizeDelta(size);
         // Driven: whatever was set, the root's centre stays on the screen's centre.
-        if (!(rect->anchoredPosition() == Vec2{w * 0.5f, h * 0.5f})) rect->setAnchoredPosition({w * 0.5f, h * 0.5f});
+        if (!(rect->anchoredPosition() == Vec2{w * 0.5f, h * 0.5f}))
+            rect->setAnchoredPosition({w * 0.5f, h * 0.5f});
     } else {
         root.setLocalPosition({w * 0.5f, h * 0.5f, root.localPosition().z});
     }

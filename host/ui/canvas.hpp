@@ -12,7 +12,7 @@ struct UiDrawContext;
 // On a root object. Its rectangle is driven: it always covers the screen, so the tree's world
 // coordinates are screen pixels (origin lower left) and a canvas unit is scaleFactor() pixels.
 class Canvas final : public Copyable<Canvas>, public RenderList<Canvas> {
-public:
+  public:
     Canvas() : Copyable(Calls::None) {}
     Canvas(const Canvas& other) = default;
 
@@ -34,12 +34,12 @@ public:
     void attachCamera(Camera& camera);
     Camera* camera() const { return camera_.get(); }
 
-protected:
+  protected:
     void onCreate() override { join(this); }
     void onDestroy() override;
     void remapAfterCopy(const CopyMap& map) override { map.remap(camera_); }
 
-private:
+  private:
     Vec2 reference_{2048.0f, 1536.0f};
     float match_ = 1.0f;
     float scale_ = 1.0f;

@@ -6,7 +6,7 @@
 namespace host::ui {
 
 class CanvasGroup final : public Copyable<CanvasGroup> {
-public:
+  public:
     CanvasGroup() : Copyable(Calls::None) {}
     CanvasGroup(const CanvasGroup& other) = default;
 
@@ -17,7 +17,7 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool blocksRaycasts_ = true;
 };

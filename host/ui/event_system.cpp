@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/core/object.hpp"
-#include "host/device.hpp"
 #include "host/core/world.hpp"
+#include "host/device.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/graphic_raycaster.hpp"
 
@@ -63,7 +63,9 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-void EventSystem::onCreate() { liveSystems().push_back(this); }
+void EventSystem::onCreate() {
+    liveSystems().push_back(this);
+}
 
 void EventSystem::onDestroy() {
     auto& systems = liveSystems();
@@ -116,15 +118,24 @@ void EventSystem::onFrame() {
     // Canvases lay out before anything is hit-tested.
     const World* world = &object().world();
     for (Canvas* canvas : Canvas::all()) {
-        if (&canvas->object().world() == world) canvas->updateLayout(device::screenWidth(), device::screenHeight());
+        if (&canvas->object().world() == world)
+            canvas->updateLayout(device::screenWidth(), device::screenHeight());
     }
     for (const Touch& touch : object().world().input().touches()) {
         switch (touch.phase) {
-            case TouchPhase::Began: press(touch.fingerId, touch.position); break;
+            case TouchPhase::Began:
+                press(touch.fingerId, touch.position);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: move(touch.fingerId, touch.position); break;
-            case TouchPhase::Ended: release(touch.fingerId, touch.position, false); break;
-            case TouchPhase::Cancelled: release(touch.fingerId, touch.position, true); break;
+            case TouchPhase::Stationary:
+                move(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Ended:
+                release(touch.fingerId, touch.position, false);
+                break;
+            case TouchPhase::Cancelled:
+                release(touch.fingerId, touch.position, true);
+                break;
         }
     }
 }
@@ -166,7 +177,8 @@ void EventSystem::press(int pointerId, Vec2 screen) {
     // Listeners may destroy anything: objects are held by handle between deliveries.
     const Handle<Object> target(raycastTop(screen));
     if (target) {
-        if (const Canvas* canvas = target->root()->getComponent<Canvas>()) data.pressEventCamera = Handle<Camera>(canvas->camera());
+        if (const Canvas* canvas = target->root()->getComponent<Canvas>())
+            data.pressEventCamera = Handle<Camera>(canvas->camera());
     }
     hover(*p, target.get());
     data.rawPointerPress = target;
@@ -192,7 +204,8 @@ void EventSystem::move(int pointerId, Vec2 screen) {
         data.eligibleForClick = false;
         deliver(dragged, PointerEventKind::BeginDrag, data);
     }
-    if (data.dragging && (data.delta.x != 0.0f || data.delta.y != 0.0f)) deliver(data.pointerDrag.get(), PointerEventKind::Drag, data);
+    if (data.dragging && (data.delta.x != 0.0f || data.delta.y != 0.0f))
+        deliver(data.pointerDrag.get(), PointerEventKind::Drag, data);
 }
 
 void EventSystem::release(int pointerId, Vec2 screen, bool cancelled) {
@@ -207,7 +220,8 @@ void EventSystem::release(int pointerId, Vec2 screen, bool cancelled) {
     // the object that would take it, without a drag in between.
     bubble(data.rawPointerPress.get(), PointerEventKind::Up, data);
     Object* clickOwner = findHandlerObject(data.rawPointerPress.get(), PointerEventKind::Click);
-    if (!cancelled && data.eligibleForClick && clickOwner && clickOwner == findHandlerObject(over.get(), PointerEventKind::Click)) {
+    if (!cancelled && data.eligibleForClick && clickOwner &&
+        clickOwner == findHandlerObject(over.get(), PointerEventKind::Click)) {
         deliver(clickOwner, PointerEventKind::Click, data);
     }
     if (data.dragging) deliver(data.pointerDrag.get(), PointerEventKind::EndDrag, data);

@@ -13,7 +13,7 @@ namespace host::ui {
 class GraphicRaycaster;
 
 class EventSystem final : public Copyable<EventSystem> {
-public:
+  public:
     // Fingers 0 to kMaxPointers - 1 are followed; others are ignored.
     static constexpr int kMaxPointers = 16;
     // Screen pixels a finger must move from its press before the press becomes a drag.
@@ -40,12 +40,12 @@ public:
     void move(int pointerId, Vec2 screen);
     void release(int pointerId, Vec2 screen, bool cancelled = false);
 
-protected:
+  protected:
     void onCreate() override;
     void onFrame() override;
     void onDestroy() override;
 
-private:
+  private:
     struct Pointer {
         bool down = false;
         PointerEventData data;

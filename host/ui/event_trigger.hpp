@@ -12,7 +12,7 @@ namespace host::ui {
 using PointerCallback = std::function<void(PointerEventData&)>;
 
 class EventTrigger : public Copyable<EventTrigger>, public PointerHandler {
-public:
+  public:
     struct Entry {
         PointerEventKind kind;
         std::vector<PointerCallback> callbacks;
@@ -32,7 +32,7 @@ public:
     bool handlesPointer(PointerEventKind kind) const override;
     void onPointer(PointerEventKind kind, PointerEventData& data) override;
 
-private:
+  private:
     std::deque<Entry> entries_;
 };
 

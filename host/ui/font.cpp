@@ -83,7 +83,8 @@ std::shared_ptr<Font> defaultFont() {
     DefaultFont& slot = defaultSlot();
     if (!slot.font && !slot.tried) {
         slot.tried = true;
-        if (Status loaded = loadDefaultFont(); !loaded) logWarning("UI texts have no font: " + loaded.error());
+        if (Status loaded = loadDefaultFont(); !loaded)
+            logWarning("UI texts have no font: " + loaded.error());
     }
     return slot.font;
 }

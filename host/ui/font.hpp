@@ -19,7 +19,7 @@ namespace host::ui {
 enum class TextAlignX { Left, Center, Right };
 
 class Font {
-public:
+  public:
     // `face` picks a face of a collection (.ttc); plain font files have only face 0.
     static Result<std::shared_ptr<Font>> fromBytes(Bytes bytes, std::string name, int face = 0);
     // Keeps the asset (and so its bytes) alive for as long as the font.
@@ -33,7 +33,7 @@ public:
     // White text with alpha, lines broken at `wrapPixels` (0: only at line breaks); null on failure.
     SDL_Surface* render(std::string_view utf8, int pixelSize, int wrapPixels, TextAlignX align) const;
 
-private:
+  private:
     Font() = default;
     static Result<std::shared_ptr<Font>> open(std::shared_ptr<const void> owner, const std::uint8_t* data,
                                               std::size_t size, std::string name, int face);

@@ -22,7 +22,7 @@ struct UiDrawContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     // Components are clamped to 0..1.
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color.clamped(); }
@@ -33,18 +33,21 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
 
-    // Whether the screen point lies on this graphic's rectangle (its transform's rotation and scale included).
+    // Whether the screen point lies on this graphic's rectangle (its transform's rotation and scale
+    // included).
     bool hits(Vec2 screen) const;
     virtual void draw(UiDrawContext& context) = 0;
 
-protected:
+  protected:
     Graphic() : Component(Calls::None) {}
     Graphic(const Graphic& other) = default;
     // The rectangle to draw in, in this object's coordinates; empty without a RectTransform.
     UiRect drawRect() const;
-    Color drawColor(const UiDrawContext& context) const { return {color_.r, color_.g, color_.b, color_.a * context.alpha}; }
+    Color drawColor(const UiDrawContext& context) const {
+        return {color_.r, color_.g, color_.b, color_.a * context.alpha};
+    }
 
-private:
+  private:
     Color color_ = kWhite;
     bool raycastTarget_ = true;
 };

@@ -9,7 +9,7 @@
 namespace host::ui {
 
 class GraphicRaycaster final : public Copyable<GraphicRaycaster>, public RenderList<GraphicRaycaster> {
-public:
+  public:
     GraphicRaycaster() : Copyable(Calls::None) {}
     GraphicRaycaster(const GraphicRaycaster& other) = default;
 
@@ -18,7 +18,7 @@ public:
     // With `out` null it stops at the first; returns whether anything was hit.
     bool raycast(Vec2 screen, std::vector<Object*>* out) const;
 
-protected:
+  protected:
     void onCreate() override { join(this); }
     void onDestroy() override { leave(); }
 };

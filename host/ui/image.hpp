@@ -14,7 +14,7 @@ enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 enum class FillOrigin : std::uint8_t { Bottom, Right, Top, Left };
 
 class Image final : public Copyable<Image, Graphic> {
-public:
+  public:
     Image() = default;
     Image(const Image& other) = default;
 
@@ -41,7 +41,7 @@ public:
 
     void draw(UiDrawContext& context) override;
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;

@@ -26,15 +26,21 @@ void emitQuad(const std::array<Point, 4>& points, const Affine2& toScreen, QuadD
 // Degrees clockwise from straight up where each origin starts.
 float originDegrees(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Bottom: return 180.0f;
-        case FillOrigin::Right: return 90.0f;
-        case FillOrigin::Top: return 0.0f;
-        case FillOrigin::Left: return 270.0f;
+        case FillOrigin::Bottom:
+            return 180.0f;
+        case FillOrigin::Right:
+            return 90.0f;
+        case FillOrigin::Top:
+            return 0.0f;
+        case FillOrigin::Left:
+            return 270.0f;
     }
     return 0.0f;
 }
 
-float folded(float degrees) { return normaliseDegrees(degrees); }
+float folded(float degrees) {
+    return normaliseDegrees(degrees);
+}
 
 // The point where a ray from the centre at `degrees` (clockwise from up) leaves the rectangle.
 Vec2 edgePoint(const UiRect& r, float degrees) {
@@ -69,7 +75,8 @@ void drawRadial(const ImageQuad& q, const Image& image, const Affine2& toScreen,
         const float along = folded(sign * (degrees - start));
         if (along > 0.0f && along < sweep) stops[count++] = {along, corner};
     }
-    std::sort(stops.begin() + 1, stops.begin() + count, [](const Stop& a, const Stop& b) { return a.along < b.along; });
+    std::sort(stops.begin() + 1, stops.begin() + count,
+              [](const Stop& a, const Stop& b) { return a.along < b.along; });
     stops[count++] = {sweep, edgePoint(r, start + sign * sweep)};
     const Point centre = pointAt(q, r.center());
     for (int i = 0; i + 1 < count; ++i) {

@@ -9,8 +9,8 @@
 namespace host::ui {
 
 struct ImageQuad {
-    UiRect rect;   // local units
-    UiRect uv;     // texture coordinates of the rectangle (v up)
+    UiRect rect;  // local units
+    UiRect uv;    // texture coordinates of the rectangle (v up)
 };
 
 // Sends the image's visible part to the batch; `base` carries texture and colour, corners are mapped

@@ -47,7 +47,7 @@ struct PointerEventData {
 
 // Implemented by components that take pointer events (listeners, buttons, scroll views).
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual bool handlesPointer(PointerEventKind kind) const = 0;
     virtual void onPointer(PointerEventKind kind, PointerEventData& data) = 0;

@@ -5,7 +5,7 @@
 namespace host::ui {
 
 class RectMask2D final : public Copyable<RectMask2D> {
-public:
+  public:
     RectMask2D() : Copyable(Calls::None) {}
     RectMask2D(const RectMask2D& other) = default;
 };

@@ -5,7 +5,9 @@
 
 namespace host::ui {
 
-RectTransform* rectOf(const Object& object) { return object.getComponent<RectTransform>(); }
+RectTransform* rectOf(const Object& object) {
+    return object.getComponent<RectTransform>();
+}
 
 bool screenToLocal(const Object& object, Vec2 screen, Vec2& local) {
     if (object.worldMatrix().determinant() == 0.0f) return false;
@@ -64,7 +66,8 @@ Vec2 RectTransform::size() const {
 
 void RectTransform::setSize(Vec2 size) {
     const Vec2 parent = parentSize();
-    setSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * parent.x, size.y - (anchorMax_.y - anchorMin_.y) * parent.y});
+    setSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * parent.x,
+                  size.y - (anchorMax_.y - anchorMin_.y) * parent.y});
 }
 
 UiRect RectTransform::rect() const {

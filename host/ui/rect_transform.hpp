@@ -18,7 +18,7 @@ struct UiRect {
 // The object's local x and y follow from these fields; code that moves the object directly (a drag, a
 // tween) is adopted: the anchored position changes so the object stays where it was put.
 class RectTransform final : public Copyable<RectTransform> {
-public:
+  public:
     RectTransform() : Copyable(Calls::None) {}
     RectTransform(const RectTransform& other) = default;
 
@@ -46,7 +46,7 @@ public:
     // Writes the object's local x and y from the fields, after adopting a move made from elsewhere.
     void applyLayout();
 
-private:
+  private:
     Vec2 parentSize() const;
     // Where the pivot sits in the parent's coordinates when the anchored position is zero.
     Vec2 anchorReference() const;

@@ -11,8 +11,12 @@ namespace {
 
 constexpr float kBoundsSlack = 0.001f;
 
-float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float at(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& at(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float at(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far a content pulled `overshoot` past an end shows: less and less the further it is pulled.
 float rubberBand(float overshoot, float viewSize) {
@@ -41,9 +45,15 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
-    : Copyable(other), content_(other.content_), viewport_(other.viewport_), horizontal_(other.horizontal_),
-      vertical_(other.vertical_), movement_(other.movement_), elasticity_(other.elasticity_),
-      inertia_(other.inertia_), deceleration_(other.deceleration_) {}
+    : Copyable(other),
+      content_(other.content_),
+      viewport_(other.viewport_),
+      horizontal_(other.horizontal_),
+      vertical_(other.vertical_),
+      movement_(other.movement_),
+      elasticity_(other.elasticity_),
+      inertia_(other.inertia_),
+      deceleration_(other.deceleration_) {}
 
 Object* ScrollRect::viewport() const {
     Object* set = viewport_.get();
@@ -148,7 +158,9 @@ void ScrollRect::addOnValueChanged(std::function<void(Vec2)> listener) {
     if (listener) listeners_.push_back(std::move(listener));
 }
 
-void ScrollRect::initializePotentialDrag(const PointerEventData&) { velocity_ = {}; }
+void ScrollRect::initializePotentialDrag(const PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::beginDrag(const PointerEventData& data) {
     if (!activeAndEnabled() || dragging_) return;
@@ -172,7 +184,9 @@ void ScrollRect::drag(const PointerEventData& data) {
     if (!contentExtent(c) || !viewExtent(v) || !screenToLocal(*viewport(), data.position, local)) return;
     Vec2 delta{};
     for (int axis = 0; axis < 2; ++axis) {
-        if (axisOn(axis)) at(delta, axis) = at(contentStart_, axis) + at(local, axis) - at(pointerStart_, axis) - at(c.min, axis);
+        if (axisOn(axis))
+            at(delta, axis) =
+                at(contentStart_, axis) + at(local, axis) - at(pointerStart_, axis) - at(c.min, axis);
     }
     const Vec2 offset = offsetFor(delta);
     for (int axis = 0; axis < 2; ++axis) {
@@ -200,11 +214,20 @@ bool ScrollRect::handlesPointer(PointerEventKind kind) const {
 
 void ScrollRect::onPointer(PointerEventKind kind, PointerEventData& data) {
     switch (kind) {
-        case PointerEventKind::InitializePotentialDrag: initializePotentialDrag(data); break;
-        case PointerEventKind::BeginDrag: beginDrag(data); break;
-        case PointerEventKind::Drag: drag(data); break;
-        case PointerEventKind::EndDrag: endDrag(data); break;
-        default: break;
+        case PointerEventKind::InitializePotentialDrag:
+            initializePotentialDrag(data);
+            break;
+        case PointerEventKind::BeginDrag:
+            beginDrag(data);
+            break;
+        case PointerEventKind::Drag:
+            drag(data);
+            break;
+        case PointerEventKind::EndDrag:
+            endDrag(data);
+            break;
+        default:
+            break;
     }
 }
 

@@ -14,7 +14,7 @@ namespace host::ui {
 enum class MovementType : std::uint8_t { Unrestricted, Elastic, Clamped };
 
 class ScrollRect final : public Copyable<ScrollRect>, public PointerHandler {
-public:
+  public:
     ScrollRect() : Copyable(Calls::AfterFrame) {}
     // Listeners belong to code: a copy starts with none.
     ScrollRect(const ScrollRect& other);
@@ -67,14 +67,14 @@ public:
     bool handlesPointer(PointerEventKind kind) const override;
     void onPointer(PointerEventKind kind, PointerEventData& data) override;
 
-protected:
+  protected:
     void onAfterFrame() override;
     void remapAfterCopy(const CopyMap& map) override {
         map.remap(content_);
         map.remap(viewport_);
     }
 
-private:
+  private:
     struct Extent {
         Vec2 min, max;
     };

@@ -14,12 +14,18 @@ bool parseTextAlignment(std::string_view name, TextAlignment& out) {
         TextAlignment alignment;
     };
     static constexpr Named kNames[] = {
-        {"UpperLeft", {TextAlignX::Left, TextAlignY::Upper}},    {"UpperCenter", {TextAlignX::Center, TextAlignY::Upper}},
-        {"UpperRight", {TextAlignX::Right, TextAlignY::Upper}},  {"MiddleLeft", {TextAlignX::Left, TextAlignY::Middle}},
-        {"MiddleCenter", {TextAlignX::Center, TextAlignY::Middle}}, {"MiddleRight", {TextAlignX::Right, TextAlignY::Middle}},
-        {"LowerLeft", {TextAlignX::Left, TextAlignY::Lower}},    {"LowerCenter", {TextAlignX::Center, TextAlignY::Lower}},
-        {"LowerRight", {TextAlignX::Right, TextAlignY::Lower}},  {"Left", {TextAlignX::Left, TextAlignY::Middle}},
-        {"Center", {TextAlignX::Center, TextAlignY::Middle}},    {"Right", {TextAlignX::Right, TextAlignY::Middle}},
+        {"UpperLeft", {TextAlignX::Left, TextAlignY::Upper}},
+        {"UpperCenter", {TextAlignX::Center, TextAlignY::Upper}},
+        {"UpperRight", {TextAlignX::Right, TextAlignY::Upper}},
+        {"MiddleLeft", {TextAlignX::Left, TextAlignY::Middle}},
+        {"MiddleCenter", {TextAlignX::Center, TextAlignY::Middle}},
+        {"MiddleRight", {TextAlignX::Right, TextAlignY::Middle}},
+        {"LowerLeft", {TextAlignX::Left, TextAlignY::Lower}},
+        {"LowerCenter", {TextAlignX::Center, TextAlignY::Lower}},
+        {"LowerRight", {TextAlignX::Right, TextAlignY::Lower}},
+        {"Left", {TextAlignX::Left, TextAlignY::Middle}},
+        {"Center", {TextAlignX::Center, TextAlignY::Middle}},
+        {"Right", {TextAlignX::Right, TextAlignY::Middle}},
     };
     for (const Named& n : kNames) {
         if (n.name == name) {
@@ -31,7 +37,11 @@ bool parseTextAlignment(std::string_view name, TextAlignment& out) {
 }
 
 Text::Text(const Text& other)
-    : Copyable(other), text_(other.text_), fontSize_(other.fontSize_), alignment_(other.alignment_), font_(other.font_) {}
+    : Copyable(other),
+      text_(other.text_),
+      fontSize_(other.fontSize_),
+      alignment_(other.alignment_),
+      font_(other.font_) {}
 
 void Text::refresh(const Font& font, int pixelSize, int wrapPixels) {
     if (picture_ && pictureText_ == text_ && pictureFont_ == &font && picturePixelSize_ == pixelSize &&
@@ -67,7 +77,8 @@ void Text::draw(UiDrawContext& context) {
     const Color32 color = drawColor(context).toColor32();
     if (color.a == 0) return;
 
-    const float w = static_cast<float>(picture_->width()) / scale, h = static_cast<float>(picture_->height()) / scale;
+    const float w = static_cast<float>(picture_->width()) / scale,
+                h = static_cast<float>(picture_->height()) / scale;
     float x = rect.x, y = rect.yMax() - h;
     if (alignment_.x == TextAlignX::Center) x = rect.x + (rect.width - w) * 0.5f;
     if (alignment_.x == TextAlignX::Right) x = rect.xMax() - w;
@@ -81,8 +92,11 @@ void Text::draw(UiDrawContext& context) {
     quad.color = color;
     Vec2 origin = toScreen.apply({x, y});
     const Vec2 snap{std::round(origin.x) - origin.x, std::round(origin.y) - origin.y};
-    auto corner = [&](float lx, float ly, Vec2 uv) { return QuadCorner{toScreen.apply({lx, ly}) + snap, uv}; };
-    quad.corners = {corner(x, y, {0, 0}), corner(x + w, y, {1, 0}), corner(x + w, y + h, {1, 1}), corner(x, y + h, {0, 1})};
+    auto corner = [&](float lx, float ly, Vec2 uv) {
+        return QuadCorner{toScreen.apply({lx, ly}) + snap, uv};
+    };
+    quad.corners = {corner(x, y, {0, 0}), corner(x + w, y, {1, 0}), corner(x + w, y + h, {1, 1}),
+                    corner(x, y + h, {0, 1})};
     context.batch.draw(quad);
 }
 

@@ -22,7 +22,7 @@ struct TextAlignment {
 bool parseTextAlignment(std::string_view name, TextAlignment& out);
 
 class Text final : public Copyable<Text, Graphic> {
-public:
+  public:
     Text() = default;
     // A copy renders its own picture when first drawn.
     Text(const Text& other);
@@ -40,7 +40,7 @@ public:
 
     void draw(UiDrawContext& context) override;
 
-private:
+  private:
     // Renders the picture again when anything it shows changed.
     void refresh(const Font& font, int pixelSize, int wrapPixels);
 

@@ -23,14 +23,15 @@ using namespace host::ui;
 
 // A name from a small table; the fallback (and a warning) for anything else.
 template <class E, std::size_t N>
-E named(const FieldReader& fields, std::string_view field, const std::pair<std::string_view, E> (&table)[N], E fallback,
-        std::string_view component) {
+E named(const FieldReader& fields, std::string_view field, const std::pair<std::string_view, E> (&table)[N],
+        E fallback, std::string_view component) {
     if (!fields.has(field)) return fallback;
     const std::string value = fields.getString(field);
     for (const auto& [name, e] : table) {
         if (name == value) return e;
     }
-    logWarning("template " + std::string(component) + ": unknown " + std::string(field) + " \"" + value + "\"");
+    logWarning("template " + std::string(component) + ": unknown " + std::string(field) + " \"" + value +
+               "\"");
     return fallback;
 }
 
@@ -51,11 +52,15 @@ void setImage(Image& image, const FieldReader& fields) {
     setGraphic(image, fields);
     if (fields.has("sprite")) image.setSprite(fields.getSprite("sprite"));
     static constexpr std::pair<std::string_view, ImageType> kTypes[] = {{"Simple", ImageType::Simple},
-                                                                         {"Filled", ImageType::Filled}};
+                                                                        {"Filled", ImageType::Filled}};
     static constexpr std::pair<std::string_view, FillMethod> kMethods[] = {
-        {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}};
-    static constexpr std::pair<std::string_view, FillOrigin> kOrigins[] = {
-        {"Bottom", FillOrigin::Bottom}, {"Right", FillOrigin::Right}, {"Top", FillOrigin::Top}, {"Left", FillOrigin::Left}};
+        {"Horizontal", FillMethod::Horizontal},
+        {"Vertical", FillMethod::Vertical},
+        {"Radial360", FillMethod::Radial360}};
+    static constexpr std::pair<std::string_view, FillOrigin> kOrigins[] = {{"Bottom", FillOrigin::Bottom},
+                                                                           {"Right", FillOrigin::Right},
+                                                                           {"Top", FillOrigin::Top},
+                                                                           {"Left", FillOrigin::Left}};
     image.setType(named(fields, "type", kTypes, image.type(), "Image"));
     image.setFillMethod(named(fields, "fillMethod", kMethods, image.fillMethod(), "Image"));
     image.setFillOrigin(named(fields, "fillOrigin", kOrigins, image.fillOrigin(), "Image"));
@@ -102,7 +107,9 @@ void setScrollRect(ScrollRect& scroll, const FieldReader& fields) {
     scroll.setHorizontal(fields.getBool("horizontal", scroll.horizontal()));
     scroll.setVertical(fields.getBool("vertical", scroll.vertical()));
     static constexpr std::pair<std::string_view, MovementType> kMovements[] = {
-        {"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped}};
+        {"Unrestricted", MovementType::Unrestricted},
+        {"Elastic", MovementType::Elastic},
+        {"Clamped", MovementType::Clamped}};
     scroll.setMovementType(named(fields, "movementType", kMovements, scroll.movementType(), "ScrollRect"));
     scroll.setElasticity(fields.getFloat("elasticity", scroll.elasticity()));
     scroll.setInertia(fields.getBool("inertia", scroll.inertia()));

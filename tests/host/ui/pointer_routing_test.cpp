@@ -97,9 +97,11 @@ TEST_F(PointerRoutingTest, DragsAreForwardedToTheScrollViewAndNeverEndInAClick) 
     listen(building, {K::Down, K::Up, K::Click});
     listen(plain, {K::Click});
     auto* trigger = building->getComponent<ui::EventTrigger>();
-    trigger->addListener(K::BeginDrag, [&](ui::PointerEventData& e) { log.push_back("begin"), scroll->beginDrag(e); });
+    trigger->addListener(K::BeginDrag,
+                         [&](ui::PointerEventData& e) { log.push_back("begin"), scroll->beginDrag(e); });
     trigger->addListener(K::Drag, [&](ui::PointerEventData& e) { scroll->drag(e); });
-    trigger->addListener(K::EndDrag, [&](ui::PointerEventData& e) { log.push_back("end"), scroll->endDrag(e); });
+    trigger->addListener(K::EndDrag,
+                         [&](ui::PointerEventData& e) { log.push_back("end"), scroll->endDrag(e); });
     scroll->setHorizontalNormalizedPosition(0.5f);
     frames(1);
 
@@ -125,7 +127,8 @@ TEST_F(PointerRoutingTest, AListenerMayDestroyThePressedObject) {
     Object* button = box("Btn", nullptr, {0, 0}, {200, 200});
     Object* parent = root.uiLayer;
     listen(parent, {K::Up});
-    button->addComponent<ui::EventTrigger>()->addListener(K::Down, [button](ui::PointerEventData&) { button->destroyNow(); });
+    button->addComponent<ui::EventTrigger>()->addListener(
+        K::Down, [button](ui::PointerEventData&) { button->destroyNow(); });
     listen(button, {K::Up, K::Exit});
     tap({0, 0});
     EXPECT_TRUE(log.empty());
@@ -146,7 +149,7 @@ TEST_F(PointerRoutingTest, TheHitTestSeesOnlyRaycastTargetsThatShow) {
         Vec2 canvas;
         bool over;
     };
-    const Case cases[] = {{{-600, 0}, true}, {{-300, 0}, false}, {{0, 0}, false}, {{300, 0}, false},
+    const Case cases[] = {{{-600, 0}, true}, {{-300, 0}, false}, {{0, 0}, false},  {{300, 0}, false},
                           {{600, 0}, true},  {{850, 0}, false},  {{0, 600}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(ui::isPointerOverUi(screen(c.canvas)), c.over) << c.canvas.x << ", " << c.canvas.y;

@@ -10,7 +10,7 @@ namespace {
 // A town twice as wide as the screen in a full-screen horizontal scroll view, as the town map has it:
 // 2048 canvas units of it are hidden, its left end at the view's left edge at position 0.
 class ScrollRectTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         view = box("ScrollView", nullptr, {0, 0}, {2048, 1536}, false);

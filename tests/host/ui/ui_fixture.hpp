@@ -19,7 +19,7 @@
 namespace host::test {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         device::setScreenSize(1024, 768);
         world = std::make_unique<World>();
@@ -54,15 +54,24 @@ protected:
     static const char* kindName(ui::PointerEventKind kind) {
         using K = ui::PointerEventKind;
         switch (kind) {
-            case K::Enter: return "enter";
-            case K::Exit: return "exit";
-            case K::Down: return "down";
-            case K::Up: return "up";
-            case K::Click: return "click";
-            case K::InitializePotentialDrag: return "init";
-            case K::BeginDrag: return "begin";
-            case K::Drag: return "drag";
-            case K::EndDrag: return "end";
+            case K::Enter:
+                return "enter";
+            case K::Exit:
+                return "exit";
+            case K::Down:
+                return "down";
+            case K::Up:
+                return "up";
+            case K::Click:
+                return "click";
+            case K::InitializePotentialDrag:
+                return "init";
+            case K::BeginDrag:
+                return "begin";
+            case K::Drag:
+                return "drag";
+            case K::EndDrag:
+                return "end";
         }
         return "?";
     }

@@ -25,7 +25,7 @@ constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Re
 
 // A 640 x 480 headless window: the 2048 x 1536 canvas at 0.3125 pixels per unit, over a grey scene.
 class UiScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
@@ -115,7 +115,10 @@ TEST_F(UiScreenshotTest, APanelWithTextFillsAndAFadedGroup) {
     // A red square at half alpha through its group, partly outside a mask that clips it.
     Object* mask = rect("Mask", &panel->object(), {300, -350}, {400, 200});
     mask->addComponent<ui::RectMask2D>();
-    image("Faded", mask, {0, 0}, {600, 150}, {255, 0, 0, 255})->object().addComponent<ui::CanvasGroup>()->setAlpha(0.5f);
+    image("Faded", mask, {0, 0}, {600, 150}, {255, 0, 0, 255})
+        ->object()
+        .addComponent<ui::CanvasGroup>()
+        ->setAlpha(0.5f);
 
     renderer->render(world.get());
     const std::string path = ::testing::TempDir() + "ui_panel.png";
