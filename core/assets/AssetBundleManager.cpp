@@ -153,8 +153,18 @@ const host::Shader* AssetBundleManager::GetShader(std::string_view shaderName) c
     return found == shaders.end() ? nullptr : found->second;
 }
 
+namespace {
+
+// Frame time of the current world; 0 before any world exists.
+float Now() {
+    host::World* world = host::World::current();
+    return world ? static_cast<float>(world->time().time) : 0.0f;
+}
+
+}  // namespace
+
 void AssetBundleManager::UnloadUnusedAssets(bool isForce) {
-    float now = static_cast<float>(host::time().time);
+    float now = Now();
     if (!isForce && now - lastUnloadTime <= 5.0f) return;
     lastUnloadTime = now;
     host::assets::releaseUnused();
@@ -165,7 +175,7 @@ void AssetBundleManager::ClearAssets(bool isDisposeResources) {
         for (auto& [key, record] : loadedResources) record->Dispose();
         loadedResources.clear();
     }
-    lastUnloadTime = static_cast<float>(host::time().time);
+    lastUnloadTime = Now();
     host::assets::releaseUnused();
 }
 

@@ -154,6 +154,32 @@ TEST_F(ResourceLoaderTest, FailedMainBundleIsDroppedSoALaterLoadTriesTheFileAgai
     EXPECT_EQ(RootName(again->resource), "ghost");
 }
 
+TEST_F(ResourceLoaderTest, LoadersSharingAFailedBundleAllFailAndLeaveNoCount) {
+    EventLog log;
+    std::vector<std::shared_ptr<ResourceLoader>> loaders;
+    for (int i = 0; i < 3; ++i) {
+        loaders.push_back(Loader("prefabs/model/ghost", "ghost.prefab"));
+        log.Watch(*loaders.back());
+        loaders.back()->Load();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return log.fired.size() == 3 && AssetBundleManager::Instance().loadingResNum == 0; }));
+    EXPECT_EQ(log.fired, std::vector<std::string>(3, LoadEvent::LOAD_ERROR));
+    EXPECT_TRUE(AssetBundleManager::Instance().loadedResources.empty());
+}
+
+TEST_F(ResourceLoaderTest, MissingDependencyIsReportedAndTheMainAssetStillLoads) {
+    WriteManifest({{"prefabs/model/cup01", {"assets/sprite/gone"}}, {"assets/sprite/gone", {}}});
+    WriteBundle("prefabs/model/cup01", ModelBundle({"cup01"}));
+    InitManager();
+    FullLog lines;
+    auto loader = Loader("prefabs/model/cup01", "cup01.prefab", true);
+    loader->Load();
+    ASSERT_TRUE(FramesUntil([&] { return loader->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
+    EXPECT_EQ(lines.Count("依赖资源加载失败：" + ClientConfig::GetPath("assets/sprite/gone")), 1);
+    EXPECT_FALSE(Record("assets/sprite/gone")) << "dropped, so a later load tries the file again";
+    EXPECT_TRUE(AssetBundleManager::Instance().loadedResources.empty());
+}
+
 TEST_F(ResourceLoaderTest, MissingAssetInAnOpenBundleIsAnErrorNotAnEmptySuccess) {
     WriteBundle("prefabs/model/cup01", ModelBundle({"cup01"}));
     EventLog log;
