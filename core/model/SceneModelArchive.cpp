@@ -30,15 +30,13 @@ constexpr int MAP_ELEVATOR = 101;
 constexpr int MAP_ESTATE_CAR = 102;
 constexpr int MAP_CABLE_CAR = 103;
 
-JsonValue PackList(const ItemArchiveList& list) {
-    JsonValue array = JsonValue::MakeArray();
+void PackList(const ItemArchiveList& list, JsonValue& array) {
     for (const auto& record : list) {
         if (!record->itemData) continue;
         JsonValue obj = JsonValue::MakeObject();
         record->PackData(obj);
         array.Add(std::move(obj));
     }
-    return array;
 }
 
 void LogArchiveError(const std::string& reason, const JsonValue& text) {
@@ -119,13 +117,10 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     basic.Set(MAX_ITEM_INDEX, JsonValue(maxItemIndexValue));
     basic.Set(MAP_BASIC_DATA, std::move(basicArray));
 
-    auto appendSaved = [](JsonValue& array, const ItemArchiveList& list) {
-        JsonValue saved = PackList(list);
-        for (const JsonValue& obj : saved.Items()) array.Add(obj);
-    };
-    if (!hasElevator) appendSaved(elevatorArray, *elevatorData);
-    if (!hasEstateCar) appendSaved(estateCarArray, *estateCarData);
-    if (!hasCableCar) appendSaved(cableCarArray, *cableCarData);
+    // A vehicle that is not here keeps its saved riders; one that is here has only the live ones.
+    if (!hasElevator) PackList(*elevatorData, elevatorArray);
+    if (!hasEstateCar) PackList(*estateCarData, estateCarArray);
+    if (!hasCableCar) PackList(*cableCarData, cableCarArray);
 
     // The root, in the order of its keys. The other places' records are written straight as text: only the
     // arrays the model is rebuilt from are kept as documents.
