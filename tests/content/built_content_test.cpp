@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "core/anim/AnimComponentTypes.hpp"
 #include "host/bundle/template.hpp"
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
@@ -32,6 +35,29 @@ std::set<std::string> bundleFiles() {
         out.insert(rel);
     }
     return out;
+}
+
+// The component type names of content/templates/component_types.txt.
+const std::set<std::string>& listedTypes() {
+    static const std::set<std::string> types = [] {
+        std::set<std::string> out;
+        std::ifstream in(std::string(PEBBLE_SOURCE_DIR) + "/content/templates/component_types.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string word;
+            if (words >> word) out.insert(word);
+        }
+        return out;
+    }();
+    return types;
+}
+
+// "... component Image: unknown component type" -> "Image".
+std::string componentOf(const std::string& line) {
+    const std::size_t at = line.find("component ");
+    const std::size_t colon = line.find(':', at);
+    return at == std::string::npos || colon == std::string::npos ? "" : line.substr(at + 10, colon - at - 10);
 }
 
 // Walks the source tree and the made tree together: each renderer whose source names a sprite shows one.
@@ -88,6 +114,7 @@ TEST(BuiltContent, EveryBundleOpensAndEveryAssetLoads) {
 TEST(BuiltContent, EveryObjectTreeIsMadeWithItsSpritesFromItsDependencies) {
     BuiltContent content;
     host::World world;
+    AnimComponentTypes::Register();
     const auto manifest = content.manifest();
     int trees = 0;
     for (const std::string& path : manifest.bundles()) {
@@ -105,6 +132,13 @@ TEST(BuiltContent, EveryObjectTreeIsMadeWithItsSpritesFromItsDependencies) {
                 EXPECT_EQ(line.find("names nothing"), std::string::npos) << path << ": " << line;
             host::Object* made = tree->instantiate();
             ASSERT_TRUE(made) << path;
+            // Every field a component is given is read. A type the registry lacks may only be one of the
+            // listed types that the game has not registered yet.
+            for (const std::string& line : log.lines) {
+                const bool pending = line.find("unknown component type") != std::string::npos &&
+                                     listedTypes().count(componentOf(line));
+                if (!pending) ADD_FAILURE() << path << ": " << line;
+            }
             EXPECT_EQ(made->name(), tree->root().name);
             ASSERT_EQ(made->childCount(), tree->root().children.size()) << path;
             EXPECT_EQ(countMissingSprites(tree->root(), *made, path), 0);

@@ -142,7 +142,7 @@ MapView rect=fill
   BtnReset rect=1,1,-130,-130,180,180
     +Image sprite=@btn_reset_bg
     FillBG rect=0.5,0.5,0,0,180,180
-      +Image sprite=@fill_ring type=Filled fillAmount=0
+      +Image sprite=@fill_ring type=Filled fillMethod=Radial360 fillAmount=0
     Icon rect=0.5,0.5,0,0,120,120
       +Image sprite=@icon_reset
   Mask active=false rect=fill
