@@ -19,7 +19,7 @@ storagebox
           "character3,4,13,-3.2"
           "character7,4,21,-3.2"
           "character4,6,11,-3.2"
-          "character8,5,14,-3.2"
+          "character8,5,22,-3.2"
   Btn pos=-0.7,-2.6,-0.1
     Open layer=14
       +BoxCollider size=1.1,1.1
