@@ -7,7 +7,9 @@
 
 namespace {
 
-void SetSpriteAssets(SpriteAssets& assets, const host::FieldReader& fields) { assets.data = fields.getAtlas("data"); }
+void SetSpriteAssets(SpriteAssets& assets, const host::FieldReader& fields) {
+    assets.data = fields.getAtlas("data");
+}
 
 void SetFrameAnimation(FrameAnimation& animation, const host::FieldReader& fields) {
     animation.SetAssets(fields.getAtlas("assets"));

@@ -6,9 +6,13 @@
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 
-void FrameAnimation::onCreate() { sprite = getComponent<host::SpriteRenderer>(); }
+void FrameAnimation::onCreate() {
+    sprite = getComponent<host::SpriteRenderer>();
+}
 
-void FrameAnimation::onFrame() { Advance(host::time().deltaTime); }
+void FrameAnimation::onFrame() {
+    Advance(host::time().deltaTime);
+}
 
 void FrameAnimation::SetAssets(std::shared_ptr<AtlasData> frames) {
     assets = std::move(frames);
@@ -43,9 +47,13 @@ void FrameAnimation::JumpToFrame(int val) {
     ShowFrame();
 }
 
-void FrameAnimation::GotoFirstFrame() { JumpToFrame(0); }
+void FrameAnimation::GotoFirstFrame() {
+    JumpToFrame(0);
+}
 
-void FrameAnimation::GotoLastFrame() { JumpToFrame(maxFrame); }
+void FrameAnimation::GotoLastFrame() {
+    JumpToFrame(maxFrame);
+}
 
 void FrameAnimation::Advance(float deltaTime) {
     // A non-positive interval would make every frame step endless.

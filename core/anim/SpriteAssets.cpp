@@ -13,4 +13,6 @@ std::shared_ptr<host::Sprite> SpriteAssets::GetSprite(int index) const {
     return data->sprites[static_cast<std::size_t>(index)];
 }
 
-int SpriteAssets::GetSpriteCount() const { return data ? static_cast<int>(data->sprites.size()) : 0; }
+int SpriteAssets::GetSpriteCount() const {
+    return data ? static_cast<int>(data->sprites.size()) : 0;
+}

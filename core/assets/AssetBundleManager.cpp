@@ -12,7 +12,9 @@
 #include "host/bundle/template.hpp"
 #include "host/core/world.hpp"
 
-AssetBundleManager::InFlight::InFlight() { ++AssetBundleManager::Instance().loadingResNum; }
+AssetBundleManager::InFlight::InFlight() {
+    ++AssetBundleManager::Instance().loadingResNum;
+}
 
 void AssetBundleManager::InFlight::Release() {
     if (!held_) return;
@@ -22,15 +24,19 @@ void AssetBundleManager::InFlight::Release() {
 
 AssetBundleManager::AssetBundleManager() : Singleton() {
     name = "AssetBundleManager";
-    for (const char* shader : {"Sprites/Lit", "Sprites/FillLit", "Sprites/WaterLit", "Sprites/WaterFillLit"}) {
+    for (const char* shader :
+         {"Sprites/Lit", "Sprites/FillLit", "Sprites/WaterLit", "Sprites/WaterFillLit"}) {
         shaders[shader] = host::Shader::find(shader);
     }
     commonResources[FONT_BUNDLE] = nullptr;
-    // The character sheet and the models carry these components; they must be known before any template loads.
+    // The character sheet and the models carry these components; they must be known before any template
+    // loads.
     AnimComponentTypes::Register();
 }
 
-void AssetBundleManager::Init() { ClientHooks::StartRoutine(InitRoutine()); }
+void AssetBundleManager::Init() {
+    ClientHooks::StartRoutine(InitRoutine());
+}
 
 host::Routine AssetBundleManager::InitRoutine() {
     warnedNoManifest_ = false;
@@ -77,7 +83,8 @@ void AssetBundleManager::LoadCharacterResources() {
     characterLoader_ = std::make_shared<ResourceLoader>(PathConst::MODEL + model, model + ".prefab", false);
     characterLoader_->Bind(LoadEvent::LOAD_COMPLETE,
                            EventObjectHandler(this, &AssetBundleManager::OnCharacterLoadComplete));
-    characterLoader_->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &AssetBundleManager::OnCharacterLoadError));
+    characterLoader_->Bind(LoadEvent::LOAD_ERROR,
+                           EventObjectHandler(this, &AssetBundleManager::OnCharacterLoadError));
     ++needLoadResNum;
     characterLoader_->Load();
 }
@@ -111,8 +118,10 @@ void AssetBundleManager::OnCharacterLoadError(const BaseEvent& evt) {
 }
 
 void AssetBundleManager::TakeSheetLists(host::Object& sheet) {
-    const std::pair<const char*, SpriteList*> lists[] = {
-        {"Clothing", &clothingSprites}, {"Body", &bodySprites}, {"Face", &faceSprites}, {"Hair", &hairSprites}};
+    const std::pair<const char*, SpriteList*> lists[] = {{"Clothing", &clothingSprites},
+                                                         {"Body", &bodySprites},
+                                                         {"Face", &faceSprites},
+                                                         {"Hair", &hairSprites}};
     for (const auto& [childName, list] : lists) {
         host::Object* child = sheet.findChild(childName);
         SpriteAssets* assets = child ? child->getComponent<SpriteAssets>() : nullptr;
@@ -191,7 +200,7 @@ std::vector<std::string> AssetBundleManager::GetDependencies(std::string_view pa
 }
 
 std::pair<std::shared_ptr<AssetBundleData>, bool> AssetBundleManager::TakeRecord(const std::string& key,
-                                                                                  std::string_view path) {
+                                                                                 std::string_view path) {
     auto found = loadedResources.find(key);
     if (found != loadedResources.end()) {
         ++found->second->quoteNum;
@@ -214,7 +223,8 @@ void AssetBundleManager::ReleaseRecord(const std::string& key, const std::shared
     loadedResources.erase(found);
 }
 
-void AssetBundleManager::DropFailedRecord(const std::string& key, const std::shared_ptr<AssetBundleData>& record) {
+void AssetBundleManager::DropFailedRecord(const std::string& key,
+                                          const std::shared_ptr<AssetBundleData>& record) {
     --record->quoteNum;
     auto found = loadedResources.find(key);
     if (found != loadedResources.end() && found->second == record) loadedResources.erase(found);

@@ -88,10 +88,12 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     std::vector<std::string> GetDependencies(std::string_view path);
     // Takes a hold on the record of `key` (the full path of bundle `path`), opening the file into a new
     // record when there is none; the flag tells whether the record is new.
-    std::pair<std::shared_ptr<AssetBundleData>, bool> TakeRecord(const std::string& key, std::string_view path);
+    std::pair<std::shared_ptr<AssetBundleData>, bool> TakeRecord(const std::string& key,
+                                                                 std::string_view path);
     // Lowers the record's count; below 1 (and not `keepLoaded`) it is disposed and leaves the table, but
     // only while the table still holds this very record.
-    void ReleaseRecord(const std::string& key, const std::shared_ptr<AssetBundleData>& record, bool keepLoaded);
+    void ReleaseRecord(const std::string& key, const std::shared_ptr<AssetBundleData>& record,
+                       bool keepLoaded);
     // A record whose bundle did not open: its count is released and it leaves the table, so a later load
     // tries the file again.
     void DropFailedRecord(const std::string& key, const std::shared_ptr<AssetBundleData>& record);

@@ -61,7 +61,9 @@ void ResourceLoader::Destroy() {
     resource.reset();
 }
 
-bool ResourceLoader::IsEditor() { return ClientConfig::PLATFORM == PlatformType::Editor; }
+bool ResourceLoader::IsEditor() {
+    return ClientConfig::PLATFORM == PlatformType::Editor;
+}
 
 host::Routine ResourceLoader::LoadRoutine(std::shared_ptr<ResourceLoader> self) {
     AssetBundleManager& manager = AssetBundleManager::Instance();
@@ -90,7 +92,8 @@ host::Routine ResourceLoader::LoadRoutine(std::shared_ptr<ResourceLoader> self) 
     co_await WaitForOpen(record, created);
     bool failed = true;
     if (record->Opened()) {
-        std::shared_ptr<host::AssetBundle> bundle = record->assetBundle ? record->assetBundle : record->www->bundle;
+        std::shared_ptr<host::AssetBundle> bundle =
+            record->assetBundle ? record->assetBundle : record->www->bundle;
         record->assetBundle = bundle;
         if (!record->resource) {
             auto load = bundle->loadAssetAsync(self->resourceName);

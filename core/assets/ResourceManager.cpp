@@ -8,9 +8,13 @@
 #include "host/bundle/asset_bundle.hpp"
 #include "host/net/download.hpp"
 
-ResourceManager::ResourceManager() : Singleton() { name = "ResourceManager"; }
+ResourceManager::ResourceManager() : Singleton() {
+    name = "ResourceManager";
+}
 
-void ResourceManager::FireLoaded(const std::string& path) { Fire(BaseEvent(GameEvent::RESOURCE_LOADED, path)); }
+void ResourceManager::FireLoaded(const std::string& path) {
+    Fire(BaseEvent(GameEvent::RESOURCE_LOADED, path));
+}
 
 bool ResourceManager::FireIfCached(const std::unordered_map<std::string, std::shared_ptr<host::Asset>>& table,
                                    const std::string& path) {
@@ -40,8 +44,8 @@ void ResourceManager::LoadAudio(const std::string& path) {
     if (!FireIfCached(resources, path)) StartDownload(path, Kind::Audio);
 }
 
-void ResourceManager::LoadAndPushPool(const std::string& path, int preloadAmount, int limitAmount, int cullAbove,
-                                      int cullMaxPerPass) {
+void ResourceManager::LoadAndPushPool(const std::string& path, int preloadAmount, int limitAmount,
+                                      int cullAbove, int cullMaxPerPass) {
     if (!FireIfCached(resources, path)) StartDownload(path, Kind::Pool);
 }
 
@@ -50,8 +54,9 @@ host::Routine ResourceManager::DownloadRoutine(std::string path, Kind kind) {
     co_await host::waitFor(download);
     std::erase(loaders, path);
     // Downloaded bytes are outside data: the bundle reader checks them before anything is used.
-    auto bundle = download->succeeded() ? host::AssetBundle::fromBytes(path, download->bytes())
-                                        : host::Result<std::shared_ptr<host::AssetBundle>>::failure(download->error());
+    auto bundle = download->succeeded()
+                      ? host::AssetBundle::fromBytes(path, download->bytes())
+                      : host::Result<std::shared_ptr<host::AssetBundle>>::failure(download->error());
     if (!bundle || bundle.value()->entries().empty()) {
         Trace::LogWarning("资源下载失败：" + path);
         co_return;
@@ -98,6 +103,10 @@ std::shared_ptr<host::AudioClip> ResourceManager::GetAudio(const std::string& cl
     return found == audios.end() ? nullptr : found->second;
 }
 
-void ResourceManager::AddCallBack(const EventObjectHandler& handler) { Bind(GameEvent::RESOURCE_LOADED, handler); }
+void ResourceManager::AddCallBack(const EventObjectHandler& handler) {
+    Bind(GameEvent::RESOURCE_LOADED, handler);
+}
 
-void ResourceManager::RemoveCallBack(const EventObjectHandler& handler) { UnBind(GameEvent::RESOURCE_LOADED, handler); }
+void ResourceManager::RemoveCallBack(const EventObjectHandler& handler) {
+    UnBind(GameEvent::RESOURCE_LOADED, handler);
+}

@@ -36,7 +36,8 @@ std::shared_ptr<host::Sprite> SpriteLoader::GetSprite(std::string_view spriteNam
 
 void SpriteLoader::Destroy(bool isDestroyAssetBundle) {
     EventObject::Destroy();
-    if ((isDestroyAssetBundle || isUnloadAB) && assetBundle && ClientConfig::PLATFORM != PlatformType::Editor) {
+    if ((isDestroyAssetBundle || isUnloadAB) && assetBundle &&
+        ClientConfig::PLATFORM != PlatformType::Editor) {
         AssetBundleManager& manager = AssetBundleManager::Instance();
         const std::string url = ClientConfig::GetPath(path);
         auto found = manager.loadedResources.find(url);

@@ -70,16 +70,53 @@ TEST_F(FrameAnimationTest, StepsOneFramePerIntervalAndKeepsTheRemainder) {
     };
     const Case cases[] = {
         {"once, 0.2 s", [](FrameAnimation& a) { a.Play(false); }, {0.2f}, 1, true, 0.0f},
-        {"once, 0.8 s reaches the end", [](FrameAnimation& a) { a.Play(false); }, {0.2f, 0.2f, 0.2f, 0.2f}, 4, false, 0.0f},
+        {"once, 0.8 s reaches the end",
+         [](FrameAnimation& a) { a.Play(false); },
+         {0.2f, 0.2f, 0.2f, 0.2f},
+         4,
+         false,
+         0.0f},
         {"once, 0.45 s in one step", [](FrameAnimation& a) { a.Play(false); }, {0.45f}, 2, true, 0.05f},
         {"under one interval", [](FrameAnimation& a) { a.Play(false); }, {0.1f}, 0, true, 0.1f},
         {"once stops early in a long step", [](FrameAnimation& a) { a.Play(false); }, {2.0f}, 4, false, 1.2f},
         {"loop wraps after the last", [](FrameAnimation& a) { a.Play(true); }, {1.0f}, 0, true, 0.0f},
-        {"reversed loop wraps below 0", [](FrameAnimation& a) { a.Play(true); a.PlayReversed(); }, {0.2f}, 4, true, 0.0f},
+        {"reversed loop wraps below 0",
+         [](FrameAnimation& a) {
+             a.Play(true);
+             a.PlayReversed();
+         },
+         {0.2f},
+         4,
+         true,
+         0.0f},
         {"reversed once stops on 0",
-         [](FrameAnimation& a) { a.JumpToFrame(2); a.IsLoop(false); a.PlayReversed(); }, {0.2f, 0.2f, 0.2f}, 0, false, 0.0f},
-        {"stopped does not step", [](FrameAnimation& a) { a.Play(true); a.Stop(); }, {1.0f}, 0, false, 0.0f},
-        {"slower interval", [](FrameAnimation& a) { a.interval = 0.5f; a.Play(true); }, {0.6f}, 1, true, 0.1f},
+         [](FrameAnimation& a) {
+             a.JumpToFrame(2);
+             a.IsLoop(false);
+             a.PlayReversed();
+         },
+         {0.2f, 0.2f, 0.2f},
+         0,
+         false,
+         0.0f},
+        {"stopped does not step",
+         [](FrameAnimation& a) {
+             a.Play(true);
+             a.Stop();
+         },
+         {1.0f},
+         0,
+         false,
+         0.0f},
+        {"slower interval",
+         [](FrameAnimation& a) {
+             a.interval = 0.5f;
+             a.Play(true);
+         },
+         {0.6f},
+         1,
+         true,
+         0.1f},
     };
     for (const Case& c : cases) {
         anim_->timer = 0.0f;
@@ -136,7 +173,8 @@ TEST_F(FrameAnimationTest, PlayDoesNotRedrawAndTheFrameLoopDrivesIt) {
 }
 
 TEST_F(FrameAnimationTest, WithoutSpritesEveryOperationDoesNothing) {
-    for (auto atlas : {std::shared_ptr<AtlasData>(), std::make_shared<AtlasData>("none", std::vector<std::shared_ptr<host::Sprite>>{})}) {
+    for (auto atlas : {std::shared_ptr<AtlasData>(),
+                       std::make_shared<AtlasData>("none", std::vector<std::shared_ptr<host::Sprite>>{})}) {
         auto* object = world_.createObject("Empty");
         auto* renderer = object->addComponent<host::SpriteRenderer>();
         auto* anim = object->addComponent<FrameAnimation>();
@@ -186,7 +224,8 @@ TEST(AnimComponentTypes, TemplatesCarryBothComponentsWithTheirFields) {
     AnimComponentTypes::Register();
     host::bundle::Writer writer = FramesBundle(3);
     // FrameAnimation listed before the renderer still finds it when it shows a frame.
-    writer.addText("lamp.prefab", AssetType::Template, R"({"version": 1, "root": {"name": "Lamp", "components": [
+    writer.addText("lamp.prefab", AssetType::Template,
+                   R"({"version": 1, "root": {"name": "Lamp", "components": [
         {"type": "FrameAnimation", "enabled": true, "fields": {"assets": {"asset": "frames", "type": "atlas"},
             "interval": 0.5, "isLoop": true, "isPlaying": true}},
         {"type": "SpriteRenderer", "enabled": true, "fields": {}},

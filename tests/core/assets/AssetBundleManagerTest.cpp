@@ -23,16 +23,20 @@ host::bundle::Writer SheetBundle() {
         {"clothing", "tops1"}, {"body", "body1"}, {"face", "eye1"}, {"hair", "fronthair1"}};
     std::string children;
     for (const auto& [list, sprite] : lists) {
-        writer.addText(list, AssetType::Atlas,
-                       std::string(R"({"sprites": [null, {"asset": ")") + sprite + R"(", "type": "sprite"}]})");
+        writer.addText(
+            list, AssetType::Atlas,
+            std::string(R"({"sprites": [null, {"asset": ")") + sprite + R"(", "type": "sprite"}]})");
         std::string childName = list;
         childName[0] = static_cast<char>(childName[0] - 'a' + 'A');
         if (!children.empty()) children += ", ";
-        children += R"({"name": ")" + childName + R"(", "components": [{"type": "SpriteAssets", "enabled": true,
-            "fields": {"data": {"asset": ")" + list + R"(", "type": "atlas"}}}]})";
+        children += R"({"name": ")" + childName +
+                    R"(", "components": [{"type": "SpriteAssets", "enabled": true,
+            "fields": {"data": {"asset": ")" +
+                    list + R"(", "type": "atlas"}}}]})";
     }
-    writer.addText("characterresmodel.prefab", AssetType::Template,
-                   R"({"version": 1, "root": {"name": "characterresmodel", "children": [)" + children + "]}}");
+    writer.addText(
+        "characterresmodel.prefab", AssetType::Template,
+        R"({"version": 1, "root": {"name": "characterresmodel", "children": [)" + children + "]}}");
     return writer;
 }
 
@@ -42,7 +46,8 @@ bool Completed(const EventLog& log) {
 
 TEST_F(AssetBundleManagerTest, ConstructionKeepsTheFourShadersAndTheFontEntry) {
     AssetBundleManager& manager = AssetBundleManager::Instance();
-    for (const char* shader : {"Sprites/Lit", "Sprites/FillLit", "Sprites/WaterLit", "Sprites/WaterFillLit"}) {
+    for (const char* shader :
+         {"Sprites/Lit", "Sprites/FillLit", "Sprites/WaterLit", "Sprites/WaterFillLit"}) {
         ASSERT_TRUE(manager.GetShader(shader)) << shader;
         EXPECT_EQ(manager.GetShader(shader)->name(), shader);
     }
@@ -62,7 +67,8 @@ TEST_F(AssetBundleManagerTest, InitLoadsTheManifestAndKeepsTheFontBundle) {
     AssetBundleManager& manager = AssetBundleManager::Instance();
     EXPECT_EQ(log.fired, std::vector<std::string>{LoadEvent::LOAD_COMPLETE});
     ASSERT_TRUE(manager.manifest);
-    EXPECT_EQ(manager.GetDependencies("prefabs/model/cup01"), std::vector<std::string>{"assets/sprite/kitchen"});
+    EXPECT_EQ(manager.GetDependencies("prefabs/model/cup01"),
+              std::vector<std::string>{"assets/sprite/kitchen"});
     EXPECT_FALSE(manager.mainAssetBundle) << "the manifest bundle is unloaded once read";
     ASSERT_TRUE(manager.font);
     ASSERT_TRUE(manager.commonResources["assets/font/myfont"]);
@@ -78,7 +84,8 @@ TEST_F(AssetBundleManagerTest, CharacterSheetFillsTheFourListsAndLoadsOnce) {
     manager.LoadCharacterResources();
     ASSERT_TRUE(FramesUntil([&] { return Completed(log); }));
     Frames(2);
-    EXPECT_EQ(log.fired, std::vector<std::string>{LoadEvent::LOAD_COMPLETE}) << "one sheet load for both calls";
+    EXPECT_EQ(log.fired, std::vector<std::string>{LoadEvent::LOAD_COMPLETE})
+        << "one sheet load for both calls";
     ASSERT_TRUE(manager.characterResModel);
     EXPECT_FALSE(manager.characterResModel->activeSelf());
     EXPECT_EQ(manager.needLoadResNum, 0);
@@ -130,7 +137,8 @@ TEST_F(AssetBundleManagerTest, DemoCharacterSheetCarriesItsSpriteLists) {
     manager.LoadCharacterResources();
     ASSERT_TRUE(FramesUntil([&] { return Completed(log); }));
     EXPECT_EQ(log.fired, std::vector<std::string>{LoadEvent::LOAD_COMPLETE});
-    for (const auto* list : {&manager.clothingSprites, &manager.bodySprites, &manager.faceSprites, &manager.hairSprites}) {
+    for (const auto* list :
+         {&manager.clothingSprites, &manager.bodySprites, &manager.faceSprites, &manager.hairSprites}) {
         EXPECT_FALSE(list->empty());
     }
     ASSERT_TRUE(manager.bodySprites.front());
@@ -164,7 +172,8 @@ TEST_F(AssetBundleManagerTest, UnusedAssetsAreReleasedAtMostEveryFiveSecondsUnle
 TEST_F(AssetBundleManagerTest, ClearAssetsWithDisposeForgetsEverySharedBundle) {
     WriteBundle("prefabs/model/cup01", ModelBundle({"cup01"}));
     AssetBundleManager& manager = AssetBundleManager::Instance();
-    auto [record, created] = manager.TakeRecord(ClientConfig::GetPath("prefabs/model/cup01"), "prefabs/model/cup01");
+    auto [record, created] =
+        manager.TakeRecord(ClientConfig::GetPath("prefabs/model/cup01"), "prefabs/model/cup01");
     ASSERT_TRUE(created);
     ASSERT_TRUE(FramesUntil([&] { return record->Opened(); }));
     record->assetBundle = record->www->bundle;

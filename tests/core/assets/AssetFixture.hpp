@@ -27,9 +27,9 @@ class FullLog {
   public:
     FullLog() : wasShown_(ClientConfig::showLog) {
         ClientConfig::showLog = true;
-        host::setLogSink([](host::LogLevel, std::string_view line, void* user) {
-            static_cast<FullLog*>(user)->lines.emplace_back(line);
-        }, this);
+        host::setLogSink([](host::LogLevel, std::string_view line,
+                            void* user) { static_cast<FullLog*>(user)->lines.emplace_back(line); },
+                         this);
     }
     ~FullLog() {
         host::setLogSink(nullptr, nullptr);
@@ -141,7 +141,9 @@ class AssetFixture : public ::testing::Test {
         writer.addText("note.bytes", AssetType::Text, "x");
         return writer;
     }
-    void WriteBundle(const std::string& path, const host::bundle::Writer& writer) const { content_.write(path, writer); }
+    void WriteBundle(const std::string& path, const host::bundle::Writer& writer) const {
+        content_.write(path, writer);
+    }
     // The manifest bundle from each bundle's direct dependencies.
     void WriteManifest(const std::map<std::string, std::vector<std::string>>& direct) const {
         auto manifest = host::bundle::Manifest::build(direct);
@@ -156,11 +158,14 @@ class AssetFixture : public ::testing::Test {
         log.Watch(AssetBundleManager::Instance());
         AssetBundleManager::Instance().Init();
         ASSERT_TRUE(FramesUntil([&] {
-            for (const auto& e : log.fired) if (e == LoadEvent::LOAD_COMPLETE) return true;
+            for (const auto& e : log.fired)
+                if (e == LoadEvent::LOAD_COMPLETE) return true;
             return false;
         }));
-        AssetBundleManager::Instance().UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(&log, &EventLog::OnComplete));
-        AssetBundleManager::Instance().UnBind(LoadEvent::LOAD_ERROR, EventObjectHandler(&log, &EventLog::OnError));
+        AssetBundleManager::Instance().UnBind(LoadEvent::LOAD_COMPLETE,
+                                              EventObjectHandler(&log, &EventLog::OnComplete));
+        AssetBundleManager::Instance().UnBind(LoadEvent::LOAD_ERROR,
+                                              EventObjectHandler(&log, &EventLog::OnError));
     }
 
   public:
@@ -171,7 +176,6 @@ class AssetFixture : public ::testing::Test {
     }
 
   protected:
-
     host::testing::ScratchContent content_;
     host::World world_;
     host::Object* client_ = nullptr;

@@ -8,7 +8,8 @@ namespace {
 
 using ResourceLoaderTest = AssetFixture;
 
-std::shared_ptr<ResourceLoader> Loader(const std::string& path, const std::string& name, bool keepSprites = false) {
+std::shared_ptr<ResourceLoader> Loader(const std::string& path, const std::string& name,
+                                       bool keepSprites = false) {
     return std::make_shared<ResourceLoader>(path, name, keepSprites);
 }
 
@@ -99,7 +100,9 @@ TEST_F(ResourceLoaderTest, CommonFontBundleIsNeverOpenedOrCountedByALoader) {
 // The completion handler still finds the dependencies loaded; they go at the end of the frame.
 class DependencyProbe : public EventObject {
   public:
-    void OnComplete(const BaseEvent&) { dependencyAtCompletion = AssetFixture::Record("assets/sprite/kitchen") != nullptr; }
+    void OnComplete(const BaseEvent&) {
+        dependencyAtCompletion = AssetFixture::Record("assets/sprite/kitchen") != nullptr;
+    }
     bool dependencyAtCompletion = false;
 };
 
@@ -118,7 +121,8 @@ TEST_F(ResourceLoaderTest, SpriteDependencyStaysAtCountZeroUntilAReleaseWithoutT
     auto keeping = Loader("prefabs/model/cup01", "cup01.prefab", true);
     keeping->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(&probe, &DependencyProbe::OnComplete));
     keeping->Load();
-    ASSERT_TRUE(FramesUntil([&] { return keeping->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return keeping->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
     EXPECT_TRUE(probe.dependencyAtCompletion);
     auto kitchen = Record("assets/sprite/kitchen");
     ASSERT_TRUE(kitchen) << "kept for reuse";
@@ -128,7 +132,8 @@ TEST_F(ResourceLoaderTest, SpriteDependencyStaysAtCountZeroUntilAReleaseWithoutT
 
     auto plain = Loader("prefabs/model/pan01", "pan01.prefab", false);
     plain->Load();
-    ASSERT_TRUE(FramesUntil([&] { return plain->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return plain->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
     EXPECT_FALSE(Record("assets/sprite/kitchen"));
     EXPECT_FALSE(kitchen->assetBundle) << "disposed";
 }
@@ -139,7 +144,8 @@ TEST_F(ResourceLoaderTest, FailedMainBundleIsDroppedSoALaterLoadTriesTheFileAgai
     auto missing = Loader("prefabs/model/ghost", "ghost.prefab");
     log.Watch(*missing);
     missing->Load();
-    ASSERT_TRUE(FramesUntil([&] { return !log.fired.empty() && AssetBundleManager::Instance().loadingResNum == 0; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !log.fired.empty() && AssetBundleManager::Instance().loadingResNum == 0; }));
     EXPECT_EQ(log.fired, std::vector<std::string>{LoadEvent::LOAD_ERROR});
     EXPECT_EQ(lines.Count("资源加载失败：" + ClientConfig::GetPath("prefabs/model/ghost")), 1);
     EXPECT_FALSE(Record("prefabs/model/ghost"));
@@ -162,7 +168,8 @@ TEST_F(ResourceLoaderTest, LoadersSharingAFailedBundleAllFailAndLeaveNoCount) {
         log.Watch(*loaders.back());
         loaders.back()->Load();
     }
-    ASSERT_TRUE(FramesUntil([&] { return log.fired.size() == 3 && AssetBundleManager::Instance().loadingResNum == 0; }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log.fired.size() == 3 && AssetBundleManager::Instance().loadingResNum == 0; }));
     EXPECT_EQ(log.fired, std::vector<std::string>(3, LoadEvent::LOAD_ERROR));
     EXPECT_TRUE(AssetBundleManager::Instance().loadedResources.empty());
 }
@@ -174,7 +181,8 @@ TEST_F(ResourceLoaderTest, MissingDependencyIsReportedAndTheMainAssetStillLoads)
     FullLog lines;
     auto loader = Loader("prefabs/model/cup01", "cup01.prefab", true);
     loader->Load();
-    ASSERT_TRUE(FramesUntil([&] { return loader->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return loader->resource && AssetBundleManager::Instance().loadingResNum == 0; }));
     EXPECT_EQ(lines.Count("依赖资源加载失败：" + ClientConfig::GetPath("assets/sprite/gone")), 1);
     EXPECT_FALSE(Record("assets/sprite/gone")) << "dropped, so a later load tries the file again";
     EXPECT_TRUE(AssetBundleManager::Instance().loadedResources.empty());
@@ -209,7 +217,8 @@ TEST_F(ResourceLoaderTest, ClearAssetsKeepsTheInFlightCountEqualToTheLoadsRunnin
         std::vector<std::shared_ptr<ResourceLoader>> loaders;
         for (int i = 0; i < 3; ++i) {
             loaders.push_back(Loader("prefabs/model/cup01", "cup01.prefab", true));
-            loaders.back()->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(&clearing, &ClearingHandler::OnComplete));
+            loaders.back()->Bind(LoadEvent::LOAD_COMPLETE,
+                                 EventObjectHandler(&clearing, &ClearingHandler::OnComplete));
             loaders.back()->Load();
         }
         ASSERT_TRUE(FramesUntil([&] { return loaders.back()->resource != nullptr; }));

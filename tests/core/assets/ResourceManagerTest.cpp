@@ -24,7 +24,8 @@ TEST_F(ResourceManagerTest, CachedPathsFireAtOnceAndDownloadsOfTheEmptyAddressFi
     manager.LoadResource("assets/effect/efc_a");
     manager.LoadCommonResource("assets/common");
     manager.LoadAndPushPool("assets/effect/efc_a", 1, 50, 1, 10);
-    EXPECT_EQ(log.paths, (std::vector<std::string>{"assets/effect/efc_a", "assets/common", "assets/effect/efc_a"}));
+    EXPECT_EQ(log.paths,
+              (std::vector<std::string>{"assets/effect/efc_a", "assets/common", "assets/effect/efc_a"}));
     EXPECT_EQ(manager.GetResource("assets/effect/efc_a"), asset);
 
     EXPECT_EQ(manager.GetPath("assets/effect/efc_b"), "");

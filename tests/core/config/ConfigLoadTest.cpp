@@ -30,10 +30,12 @@ class ConfigLoadTest : public AssetFixture {
   protected:
     void SetUp() override {
         AssetFixture::SetUp();
-        ConfigManager::Instance().Bind(GameEvent::PARSE_CONFIG, EventObjectHandler(&log_, &ProgressLog::OnParse));
+        ConfigManager::Instance().Bind(GameEvent::PARSE_CONFIG,
+                                       EventObjectHandler(&log_, &ProgressLog::OnParse));
     }
     void TearDown() override {
-        ConfigManager::Instance().UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler(&log_, &ProgressLog::OnParse));
+        ConfigManager::Instance().UnBind(GameEvent::PARSE_CONFIG,
+                                         EventObjectHandler(&log_, &ProgressLog::OnParse));
         AssetFixture::TearDown();
     }
     // The six known tables, each with no rows, then `extra` tables of other names; scrambled as shipped.
@@ -44,7 +46,8 @@ class ConfigLoadTest : public AssetFixture {
         for (const char* name : {"item", "compose", "tops", "pants", "shoes", "body"}) {
             writer.add(std::string(name) + ".bytes", AssetType::Text, noRows);
         }
-        for (int i = 0; i < extra; ++i) writer.add("extra" + std::to_string(i) + ".bytes", AssetType::Text, noRows);
+        for (int i = 0; i < extra; ++i)
+            writer.add("extra" + std::to_string(i) + ".bytes", AssetType::Text, noRows);
         WriteBundle("prefabs/config/gameconfig", writer);
     }
     bool Finished() const { return !log_.events.empty() && log_.events.back().done; }
