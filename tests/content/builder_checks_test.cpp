@@ -98,6 +98,22 @@ TEST_F(BuilderChecks, BundlesNamingMissingAssetsOrHoldingTwoLoadableAssetsFail) 
     EXPECT_NE(two.status, 0);
     EXPECT_NE(two.output.find("more than one asset"), std::string::npos) << two.output;
 
+    const struct {
+        const char* text;
+        const char* message;
+    } syntax[] = {
+        {"plain\n", "no !bundle line"},
+        {"!bundle prefabs/model/plain\nplain colour=red\n", "plain.tpl:2: unknown object attribute \"colour\""},
+        {"!bundle prefabs/model/plain\nplain\n\t+SpriteRenderer\n", "plain.tpl:3: indent with spaces"},
+        {"!bundle prefabs/model/plain\n\"plain\n", "plain.tpl:2: unclosed quote"},
+        {"!bundle prefabs/model/plain\nplain\n!sprite items/cup\n", "directives come before the object tree"},
+    };
+    for (const auto& c : syntax) {
+        BuilderRun run = pack("plain", "prefabs/model/plain", c.text);
+        EXPECT_NE(run.status, 0) << c.text;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+
     BuilderRun unknownType = pack("plain", "prefabs/model/plain", "!bundle prefabs/model/plain\nplain\n  Model\n    +Sparkler\n");
     EXPECT_EQ(unknownType.status, 0) << unknownType.output;
     EXPECT_NE(unknownType.output.find("component type Sparkler is not in the list"), std::string::npos);
