@@ -1,0 +1,13 @@
+#pragma once
+// What Client asks of the one scene controller: the frame, the after-frame step and the archiving on
+// focus loss. The controller lives above the core and hands Client a maker for itself.
+class ISceneController {
+  public:
+    virtual ~ISceneController() = default;
+    // Touch routing and the place's per-frame work.
+    virtual void Update() = 0;
+    virtual void LateUpdate() = 0;
+    // Every finger is let go before the place is archived.
+    virtual void ReleaseAllTouch() = 0;
+    virtual void SaveSceneArchive() = 0;
+};
