@@ -149,6 +149,12 @@ void Canvas::attachCamera(Camera& camera) {
     });
 }
 
+void Canvas::onStart() {
+    if (camera_) return;
+    const Object* eye = object().findChild("UICamera");
+    if (Camera* camera = eye ? eye->getComponent<Camera>() : nullptr) attachCamera(*camera);
+}
+
 void Canvas::onDestroy() {
     leave();
     if (Camera* camera = camera_.get()) camera->setOverlay({});

@@ -36,6 +36,8 @@ class Canvas final : public Copyable<Canvas>, public RenderList<Canvas> {
 
   protected:
     void onCreate() override { join(this); }
+    // A canvas made from a template finds its camera on its child "UICamera".
+    void onStart() override;
     void onDestroy() override;
     void remapAfterCopy(const CopyMap& map) override { map.remap(camera_); }
 

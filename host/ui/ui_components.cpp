@@ -8,6 +8,7 @@
 #include "host/ui/button.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/canvas_group.hpp"
+#include "host/ui/event_system.hpp"
 #include "host/ui/event_trigger.hpp"
 #include "host/ui/graphic_raycaster.hpp"
 #include "host/ui/image.hpp"
@@ -135,6 +136,7 @@ void registerUiComponents() {
     registerType<EventTrigger>("EventTrigger");
     registerType<Canvas>("Canvas", setCanvas);
     registerType<GraphicRaycaster>("GraphicRaycaster");
+    registerType<EventSystem>("EventSystem");
 }
 
 }  // namespace host::components

@@ -10,6 +10,7 @@
 #include "host/render/camera.hpp"
 #include "host/render/render_device.hpp"
 #include "host/render/scene_renderer.hpp"
+#include "host/ui/canvas.hpp"
 #include "host/ui/canvas_group.hpp"
 #include "host/ui/font.hpp"
 #include "host/ui/image.hpp"
@@ -159,6 +160,23 @@ TEST_F(UiScreenshotTest, ATextWithoutAFontDrawsNothing) {
     auto broken = ui::Font::fromBytes(Bytes{1, 2, 3, 4}, "broken.ttf");
     EXPECT_FALSE(broken);
     EXPECT_FALSE(broken.error().empty());
+}
+
+TEST_F(UiScreenshotTest, ACanvasMadeWithoutTheHelperFindsItsCameraByName) {
+    Object* root = world->createObject("Canvas2");
+    root->addComponent<ui::RectTransform>();
+    root->addComponent<ui::Canvas>();
+    auto* eye = world->createObject("UICamera", root)->addComponent<Camera>();
+    eye->setDepth(200);
+    eye->setClear(CameraClear::Nothing);
+    eye->setCullingMask(0);
+    Object* dot = world->createObject("Dot", root);
+    auto* r = dot->addComponent<ui::RectTransform>();
+    r->setSizeDelta({200, 200});
+    dot->addComponent<ui::Image>()->setColor({0, 1, 0, 1});
+    world->step();
+    renderer->render(world.get());
+    EXPECT_EQ(at({0, 0}), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
