@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "app/script_runner.hpp"
+#include "app/start_scene.hpp"
+#include "host/audio/audio_device.hpp"
 #include "host/core/window.hpp"
-#include "host/core/world.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/log.hpp"
+#include "host/runtime/runtime.hpp"
 #include "host/window/sdl_window.hpp"
 
 namespace app {
@@ -29,6 +31,7 @@ host::WindowBackend* openWindow(host::World& world, const Options& options, bool
     window.width = options.width;
     window.height = options.height;
     window.headless = headless;
+    window.fullscreen = options.fullscreen && !headless;
     host::installSdlWindow(window);
     host::Status opened = host::windowBackend()->open(world, options.width, options.height);
     if (opened) return host::windowBackend();
@@ -66,16 +69,22 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     host::device::setScreenSize(options.width, options.height);
     // Scripted and headless runs repeat exactly: fixed frame time, fixed seed.
     const bool fixedClock = options.headless || scripted;
-    host::WorldConfig config;
-    config.frameDt = fixedClock ? 1.0f / 60.0f : 0.0f;
-    config.seed = options.seed.value_or(
+    host::RuntimeOptions config;
+    config.world.frameDt = fixedClock ? 1.0f / 60.0f : 0.0f;
+    config.world.seed = options.seed.value_or(
         fixedClock ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    host::World world(config);
+    host::Runtime runtime(config);
+    host::World& world = runtime.world();
     host::logInfo("Pebbletown: data folder " + host::files::dataFolder() + ", content folder " +
                   host::files::contentFolder());
 
     bool headless = options.headless;
     host::WindowBackend* window = openWindow(world, options, headless);
+    // Headless runs never open a sound device; their sources keep time all the same.
+    if (window && !headless) {
+        if (host::Status sound = host::audio::startDevice(); !sound) host::logWarning("no sound: " + sound.error());
+    }
+    buildStartScene(runtime);
 
     int exitCode = 0;
     if (scripted) {
@@ -99,6 +108,7 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
             world.step();
         }
     }
+    host::audio::stopDevice();
     if (window) window->close();
     host::setWindowBackend(nullptr);
     return exitCode;

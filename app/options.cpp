@@ -9,6 +9,7 @@ namespace app {
 const char* const kUsage =
     "usage: pebbletown [options]\n"
     "  --headless             run without a window (fixed frame time and seed)\n"
+    "  --fullscreen           fill the screen instead of a window\n"
     "  --script FILE          play the script FILE, then quit\n"
     "  --data-dir DIR         the persistent data folder (save archive, preferences, log)\n"
     "  --content-dir DIR      the read-only content folder (asset bundles)\n"
@@ -41,6 +42,10 @@ host::Result<Options> parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (arg == "--fullscreen") {
+            options.fullscreen = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

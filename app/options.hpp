@@ -11,6 +11,8 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    // Windowed runs only: a headless run has no screen to fill.
+    bool fullscreen = false;
     std::string scriptPath;
     std::string dataDir;
     std::string contentDir;

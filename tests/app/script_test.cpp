@@ -181,6 +181,8 @@ TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(options->frames, 90u);
     EXPECT_EQ(options->screenshotDir, "s");
     EXPECT_EQ(app::parseOptions({}).value().width, 1280);
+    EXPECT_FALSE(options->fullscreen);
+    EXPECT_TRUE(app::parseOptions({"--fullscreen"}).value().fullscreen);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--size", "800"}, {"--size", "0x10"}, {"--size", "10x"}, {"--seed", "-3"}, {"--frames"},

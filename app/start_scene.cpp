@@ -1,0 +1,20 @@
+#include "app/start_scene.hpp"
+
+#include "host/render/camera.hpp"
+
+namespace app {
+
+StartScene buildStartScene(host::Runtime& runtime) {
+    host::World& world = runtime.world();
+    StartScene scene;
+    scene.mainCamera = world.createObject("Main Camera");
+    scene.mainCamera->setPosition({0.0f, 0.0f, kCameraZ});
+    auto* camera = scene.mainCamera->addComponent<host::Camera>();
+    camera->setMain(true);
+    camera->setOrthographicSize(kCameraSize);
+    scene.ui = host::ui::createUiRoot(world);
+    // The system's entry component (the Client) is created here, after the camera and the canvas it finds.
+    return scene;
+}
+
+}  // namespace app
