@@ -1,6 +1,6 @@
 #pragma once
 // The host's own component types that templates can carry: "SpriteRenderer", "LineRenderer", "AudioSource",
-// and those of the physics and animation areas.
+// "Camera", and those of the physics, animation and UI areas.
 namespace host::components {
 void registerBuiltinComponents();
 }
