@@ -11,6 +11,8 @@ Map4
       bucket pos=17,-3.2
       bench pos=25,-3.2
         "apple,front,1" pos=-0.5,0.5
+        # Noah starts sitting on this bench; the character itself comes from the storage box.
+        "Ccharacter7,behind,5" pos=0.4,0.5
       hat pos=29,-3.2
       bin pos=31,-3.2
     Audio

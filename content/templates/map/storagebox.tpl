@@ -17,7 +17,7 @@ storagebox
           "character2,2,12,-3.2"
           "character6,3,8,-3.2"
           "character3,4,13,-3.2"
-          "character7,4,21,-3.2"
+          "character7,4,25.4,-2.7"
           "character4,6,11,-3.2"
           "character8,5,22,-3.2"
   Btn pos=-0.7,-2.6,-0.1
