@@ -1,0 +1,367 @@
+#pragma once
+// The base of every item and character of a place: a component on the item's object, whose direct child
+// "Model" carries the item's box collider and sprites. Item kinds derive from it and override its virtual
+// operations; README.md in this folder lists which ones and the rules for overriding them.
+//
+// The virtual operations are declared in one fixed order (the order of the item's table of operations):
+// item kinds append theirs after the last one and never reorder these.
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/audio/AudioPlayer.hpp"
+#include "core/config/Color32.hpp"
+#include "core/depth/DepthType.hpp"
+#include "core/model/ArchiveItem.hpp"
+#include "host/core/component.hpp"
+#include "host/core/handle.hpp"
+#include "host/core/math.hpp"
+#include "host/core/object.hpp"
+#include "host/physics/box_collider.hpp"
+#include "host/physics/contact.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "items/framework/ColliderData.hpp"
+#include "items/framework/DepthSystem.hpp"
+
+class JsonValue;
+class TouchEventData;
+
+class BaseItem : public host::Component, public host::ContactReceiver, public ArchiveItem {
+  public:
+    enum class AttachType : int {
+        None = 0,
+        Place = 1,
+        PlacePoint = 2,
+        LeftHandTake = 3,
+        RightHandTake = 4,
+        Sit = 5,
+        LieLeft = 6,
+        LieRight = 7,
+        PutHead = 8,
+        PutFace = 9,
+        PutBody = 10,
+        Wear = 11,
+        StackUp = 12,
+        Pack = 13,
+        LieCenter = 14,
+        PutLeftHand = 15,
+        PutRightHand = 16,
+        PutLeftLeg = 17,
+        PutRightLeg = 18,
+        LieLeftPlace = 19,
+    };
+    enum class MoveAnimType : int { Static = 0, MoveToLocalPoint = 1, MoveToTransform = 2, FreeFall = 3, Bounce = 4, Slide = 5 };
+    enum class ZoomAnimType : int { Static = 0, ZoomIn = 1, ZoomOut = 2 };
+    enum class DragMoveAnimType : int { Static = 0, MoveUp = 1 };
+    enum class RotateAnimType : int { Static = 0, Rotation = 1 };
+    enum class MoveToTransType : int { None = 0, Hand = 1 };
+    enum class ShaderType : int { Default = 0, Water = 1 };
+    enum class ChildDoThingType : int { Eat = 0 };
+
+    // Local y of an item hung on the place point of a hanger (item type 3).
+    static constexpr float COAT_HANGER_Y = -0.68f;
+    // Pick-up zoom and lift, in seconds.
+    static constexpr float MAX_ZOOM_TIME = 0.14f;
+    static constexpr float DRAG_MOVE_UP_ANIM_TIME = 0.2f;
+    // Shared by every item: the number of the latest drag.
+    static inline int globalDragIndex = 0;
+
+    // --- fields, in declaration order (archiveData and the itemData accessor come from ArchiveItem)
+    host::Handle<host::Transform> model;
+    // The child node lists are archived.
+    bool saveChildNodesData = true;
+    // The item's node in the depth tree, owned by the item.
+    std::unique_ptr<DepthSystem> depthSystem;
+    host::Handle<BaseItem> parentItem;
+    // Attached items in attachment order.
+    std::vector<host::Handle<BaseItem>> childItems;
+    AttachType attachType = AttachType::None;
+    host::Handle<host::Transform> frontMask;
+    host::Handle<host::Transform> backMask;
+    // Being swallowed by a bin.
+    bool isDestroy = false;
+    // Every sprite renderer under "Model".
+    std::vector<host::Handle<host::SpriteRenderer>> sprites;
+    // The item's own voice, made on first use.
+    std::shared_ptr<AudioPlayer> audioPlayer;
+    float curModelOffsetX = 0.0f;
+    float targetModelOffsetX = 0.0f;
+    float curModelOffsetY = 0.0f;
+    float originalModelOffsetX = 0.0f;
+    float originalModelOffsetY = 0.0f;
+    float targetModelOffsetY = 0.0f;
+    float modelMoveTime = 0.0f;
+    MoveAnimType moveAnimType = MoveAnimType::Static;
+    host::Vec2 tempPoint;
+    host::Vec2 moveEndPoint;
+    // The transform a receiving trigger zone returned.
+    host::Handle<host::Transform> moveToTrans;
+    MoveToTransType moveToTransType = MoveToTransType::None;
+    bool needRebound = false;
+    float startMoveX = 0.0f;
+    float startMoveY = 0.0f;
+    float moveTime = 0.0f;
+    float accSpeed = 30.0f;
+    float accSpeedX = 0.0f;
+    float accSpeedY = 0.0f;
+    float moveYInitV = 0.0f;
+    float newX = 0.0f;
+    float newY = 0.0f;
+    int reboundNum = 0;
+    bool isDown = false;
+    bool isArriveX = false;
+    bool isArriveY = false;
+    bool isSlideLeft = false;
+    bool isArrivePoint = false;
+    // The slope being slid down.
+    host::Handle<BaseItem> slideItem;
+    // This drag's number, 1 to 100.
+    int dragIndex = 0;
+    // Offset from the finger to the item while dragged.
+    host::Vec2 dragDifVal;
+    float originalDifValX = 0.0f;
+    float originalDifValY = 0.0f;
+    // The finger's current world point.
+    host::Vec2 dragPosition;
+    host::Handle<host::Transform> dragEfc;
+    float dragEfcZ = 0.0f;
+    // 0 at dragEfcZ, 1 in front of the item's front children, 2 behind its back children.
+    int dragEfcSortType = 0;
+    // The collider of "Model".
+    host::Handle<host::BoxCollider> coll;
+    // A finger is dragging the item.
+    bool isDrag = false;
+    // Contacts gathered while dragged: item models, trigger zones, platform areas.
+    std::vector<ColliderData> itemColls;
+    std::vector<ColliderData> itemCompColls;
+    std::vector<ColliderData> platformColls;
+    // Storage-box area colliders touched by a dragged character.
+    std::vector<host::Handle<host::BoxCollider>> storageBoxColls;
+    ZoomAnimType zoomAnimType = ZoomAnimType::Static;
+    float zoomTime = 0.0f;
+    float zoomSize = 0.0f;
+    DragMoveAnimType dragMoveAnimType = DragMoveAnimType::Static;
+    float dragMoveUpTime = 0.0f;
+    float dragMoveUpTimePercent = 0.0f;
+    host::Vec2 lastTouchPoint;
+    float moveSpeedX = 0.0f;
+    // The finger is over the storage-box panel.
+    bool isInSBArea = false;
+    RotateAnimType rotateAnimType = RotateAnimType::Static;
+    float curAngle = 0.0f;
+    float targetAngle = 0.0f;
+    // Rests upright whatever the angle rules say.
+    bool forceStand = false;
+    float angleDif = 0.0f;
+    // Probe directions of the placement rays, in probe order.
+    std::array<host::Vec2, 16> checkDirs{{{0, -2}, {0, 2}, {-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -2}, {2, -2},
+                                          {-2, 2}, {2, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-2, 0}, {2, 0}}};
+    // The platform areas; empty when the item has none.
+    std::vector<host::Handle<host::Transform>> platforms;
+    bool inWater = false;
+    float floatValue = 0.0f;
+    float floatY = 0.0f;
+    float floatRange = 0.0f;
+    float waterHeight = 0.0f;
+    host::Handle<host::Transform> waterLine;
+    bool isMuteInWater = false;
+    bool isDiving = false;
+    bool isDivingFloat = false;
+    // Real-time seconds since start-up of the last press and release.
+    float touchDownTime = 0.0f;
+    float lastTouchUpTime = 0.0f;
+    // The character that held the item before a place change, and how.
+    std::uint32_t putParentItemIndex = 0;
+    int putParentItemAttachType = 0;
+    int putParentItemDepthType = 0;
+
+    BaseItem() : Component(host::Calls::AfterFrame) {}
+    ~BaseItem() override;
+
+    // --- virtual operations, in table order
+    // Set-up after the factory adds the class; every override calls the base first.
+    virtual void Init(std::shared_ptr<ItemArchiveData> data);
+    // After every frame: drag follow, model offset, move, zoom, lift, rotation and water line.
+    virtual void AfterFrameStep();
+    // Follows the finger while dragged, then OnMove.
+    virtual void LatedUpdateDrag();
+    // A fall (with its rebounds) has ended.
+    virtual void FreeFallComplete();
+    virtual float GetSlideY(host::Vec2 originalPoint, float curX);
+    virtual void SetVisible(bool val);
+    virtual void FlipHorizontal(bool turnToFront);
+    // World position; item kinds override it to move their parts along.
+    virtual void SetPosition(float x, float y, float z);
+    virtual bool CanSit();
+    virtual bool CanDestroyItem(BaseItem* item);
+    virtual bool CanTouch();
+    virtual bool CanLie();
+    virtual bool CanPlaceOnPoint(BaseItem* item);
+    virtual bool CanPlaceOnPlatform(BaseItem* item);
+    virtual bool CanPlaceInHead();
+    virtual bool CanPutHead(BaseItem* item);
+    virtual bool CanPlaceInFace();
+    virtual bool CanPutFace();
+    virtual bool CanPlaceInBody();
+    virtual bool CanPutBody();
+    virtual bool CanPlaceInHand();
+    virtual bool CanHoldInHand();
+    virtual bool CanPutHand();
+    // The host's trigger-enter callback: gathers contacts while dragged.
+    virtual void ContactEnter(const host::Contact& collision);
+    virtual void OnItemTriggerEnter(const ColliderData& collData);
+    virtual void OnOtherItemTriggerEnter(BaseItem* item);
+    virtual void OnPlatformCheckAreaTriggerEnter(const ColliderData& collData);
+    virtual void OnItemCompTriggerEnter(const ColliderData& collData);
+    // The host's trigger-exit callback: drops contacts while dragged.
+    virtual void ContactExit(const host::Contact& collision);
+    virtual void OnItemTriggerExit(const ColliderData& collData);
+    virtual void OnOtherItemTriggerExit(BaseItem* item);
+    virtual void OnPlatformCheckAreaTriggerExit(const ColliderData& collData);
+    virtual void OnItemCompTriggerExit(const ColliderData& collData);
+    virtual void TouchDown(TouchEventData& touchEventData);
+    virtual void PlayDragEffect(float z, int sortType);
+    virtual void StopDragEffect();
+    virtual void PlayClickSound();
+    virtual void PlayQuicklyClickSound();
+    virtual void PlayDragSound();
+    virtual void StopDragSound();
+    virtual void AddBubbleEfc(const std::string& efcName);
+    virtual void RemoveBubbleEfc();
+    virtual void AddWaterLine();
+    // The item resets its own parts when picked up.
+    virtual void ResetComponentState();
+    // The item switches its own trigger zones while dragged.
+    virtual void SetComponentTriggerEnabled(bool val);
+    virtual void PlayDragRotateAnim(bool isBack);
+    // After a place is built: re-attach to a saved holder, angle, saved local place.
+    virtual void ResetState();
+    // The resting z angle in degrees.
+    virtual int CalculateAngle();
+    virtual void TouchMove(TouchEventData& touchEventData);
+    virtual void TriggerTouchUpEvent();
+    virtual void TouchUp(TouchEventData& touchEventData);
+    virtual void QuicklyTouch(TouchEventData& touchEventData);
+    virtual void DoubleTouch(TouchEventData& touchEventData);
+    virtual void TouchUpOnSameItem(TouchEventData& touchEventData);
+    // Drop resolution.
+    virtual void CheckColls();
+    // This item may be put on that platform item.
+    virtual bool CanPlaceOnItem(BaseItem* item);
+    virtual bool CanAttatchItem();
+    virtual bool CanEat();
+    virtual void BeEaten(BaseItem* item);
+    virtual bool CanEatThings();
+    virtual void EatThings(BaseItem* eatItem);
+    virtual bool ScriptCheckCollsStart();
+    virtual bool ScriptCheckCollsEnd();
+    virtual void SetAllCollidersEnabled(bool val);
+    virtual void SetColliderEnabled(bool val);
+    virtual void SetChildsColliderEnabled(bool val);
+    virtual void SortCollList(std::vector<ColliderData>& list);
+    // The item's place type fits this platform.
+    virtual bool CanPlaceItem(BaseItem* item);
+    virtual void PlayDestroyShakeAnim();
+    // Every frame while dragged.
+    virtual void OnMove();
+    virtual void AddCreateItem(BaseItem* item);
+    virtual void RemoveCreateItem(BaseItem* item);
+    virtual bool AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition);
+    virtual void SetChildItemLayer(BaseItem* item, int layer, int mapId);
+    // On the attached child.
+    virtual void OnAttachItemComplete(bool updatePosition);
+    virtual void ReleaseAttachItem(BaseItem* item);
+    // On the released child, which already has no parent here.
+    virtual void OnReleaseAttachItem(BaseItem* oldParent);
+    virtual host::Transform* GetDestroyPoint();
+    virtual host::Transform* GetSitPoint();
+    virtual std::shared_ptr<AudioPlayer> GetAudioPlayer(bool is3DAudio);
+    virtual host::Transform* GetLiePoint();
+    virtual void UpdateFrontDepth();
+    virtual void UpdateBackDepth();
+    virtual void SetLayer(int layer, int mapId);
+    virtual Color32 GetBodyColor();
+    virtual void StartBurn();
+    virtual void Burn(float time);
+    // A child reports an action (Eat, with the eaten item as a BaseItem*).
+    virtual void OnChildDoThing(BaseItem* item, ChildDoThingType type, const std::any& parms);
+    void PackData(JsonValue& obj) override;
+    virtual std::string PackUIntList(const std::vector<std::uint32_t>& list);
+    virtual std::string PackIntList(const std::vector<int>& list);
+    virtual std::string PackStringList(const std::vector<std::string>& list);
+
+    // --- life cycle and model
+    void InitData(std::shared_ptr<ItemArchiveData> data);
+    // Finds the platform areas under "Model".
+    void InitPlatform();
+    // Sets the transform parent, keeping the world position.
+    void SetParent(host::Transform* parent);
+    // item is a child or, recursively, a descendant.
+    bool ContainsChild(const BaseItem* item) const;
+    // Every descendant, each child followed by its own descendants.
+    std::vector<BaseItem*> GetAllChilds() const;
+    bool ChildsContainCharacter() const;
+    float GetWeight() const;
+    host::Transform* GetStackPoint();
+    // The archive index; 0 without a record.
+    std::uint32_t Index() const { return archiveData ? archiveData->index : 0; }
+    // The row's script type; -1 without a row.
+    int ScriptType() const;
+    std::string ConfigId() const;
+
+    // --- visuals, colliders, layers, removal
+    // Applies the facing rule: the picture faces dirX in the world whatever the parent's mirroring.
+    void SetLocalScale(host::Vec3 val);
+    void CheckParentScale(bool isFront, host::Vec3 val);
+    // Re-applies the facing rule to the current scale (after a re-parenting).
+    void ResetLocalScale();
+    host::Vec3 GetLocalScale() const;
+    // Local x and y scale as given, z kept, no facing rule.
+    void SetLocalScale(float x, float y);
+    void ResetChildScale();
+    void SetAlpha(float alpha);
+    void SetChildsVisible(bool val);
+    void SetCollilderTriggerEnabled(bool val);
+    void SetPlatformColliderEnable(bool val);
+    void SetPlatformEnabled(bool val);
+    host::Transform* GetPlacePoint();
+    host::Transform* GetPlatformPoint();
+    host::Transform* GetPlatform();
+    // Leaves the parent item and the depth tree, then destroys the item's object (end of frame).
+    void DestroySelf();
+    void UpdateNodes() {}
+
+    // --- effects and sounds
+    // Frees the item's voice (stopping what it plays) and forgets it.
+    void RemoveAudioPlayer();
+    // Plays a clip on the item's own positional voice; an empty name does nothing.
+    void PlayAudio(const std::string& name, bool isLoop);
+    // Loops (and starts) or stops looping every particle system under efc.
+    static void SetEffectLoop(host::Transform* efc, bool val);
+
+    // --- archive (ArchiveItem)
+    void CheckCanPutOtherScene() override;
+    bool ParentIsCharacter() const override;
+    bool HasSceneObject() const override;
+
+  protected:
+    void onAfterFrame() override { AfterFrameStep(); }
+    void onDestroy() override;
+    void onContactEnter(const host::Contact& contact) override { ContactEnter(contact); }
+    void onContactExit(const host::Contact& contact) override { ContactExit(contact); }
+
+    // A model marker: "Model/<name>", else a warning and "Model", else the item's own transform.
+    host::Transform* GetMarker(const char* name, const char* warning);
+
+  private:
+    bool IsFacingFront() const { return !archiveData || archiveData->dirX >= 0; }
+    template <class F>
+    void ForEachChild(F&& f) const {
+        for (const host::Handle<BaseItem>& child : childItems) {
+            if (BaseItem* live = child.get()) f(*live);
+        }
+    }
+};

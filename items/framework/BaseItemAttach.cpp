@@ -1,0 +1,133 @@
+// The base item's attachment: the generic part of AttachItem and ReleaseAttachItem, the seat and bed
+// predicates, the resting angle and the links to the items it created.
+#include <algorithm>
+
+#include "core/constants/ItemTypeConst.hpp"
+#include "items/framework/BaseItem.hpp"
+#include "items/framework/ItemSceneHooks.hpp"
+
+bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
+    // An ancestor may not hang below its own descendant: the trees would become cycles.
+    if (!item || item == this || item->parentItem || item->ContainsChild(this)) return false;
+
+    switch (type) {
+        case AttachType::Place:
+        case AttachType::LieLeftPlace:
+            item->SetParent(GetPlatformPoint());
+            break;
+        case AttachType::PlacePoint:
+            item->SetParent(GetPlacePoint());
+            if (updatePosition) {
+                const ItemData* row = itemData();
+                const bool hanger = row && row->type == ItemTypeConst::HANGER;
+                item->object().setLocalPosition(
+                    {0.0f, hanger ? COAT_HANGER_Y : 0.0f, item->object().localPosition().z});
+            }
+            break;
+        case AttachType::Pack:
+            item->SetParent(model ? model.get() : &object());
+            break;
+        default:
+            // The receiving zone has already re-parented the item.
+            break;
+    }
+
+    item->parentItem = this;
+    if (std::find(childItems.begin(), childItems.end(), host::Handle<BaseItem>(item)) == childItems.end()) {
+        childItems.emplace_back(item);
+    }
+    item->attachType = type;
+    if (depthSystem && item->depthSystem) {
+        const bool heldInHand = type == AttachType::LeftHandTake || type == AttachType::RightHandTake;
+        depthSystem->AddChildNode(item->depthSystem.get(), depthType, heldInHand);
+    }
+    if (archiveData) SetChildItemLayer(item, archiveData->layer, archiveData->mapId);
+    item->OnAttachItemComplete(updatePosition);
+    return true;
+}
+
+void BaseItem::ReleaseAttachItem(BaseItem* item) {
+    if (!item) return;
+    if (ItemSceneHooks::attachItemToLayer) {
+        ItemSceneHooks::attachItemToLayer(item, 0);
+    } else if (item->depthSystem) {
+        item->depthSystem->RemoveFromParent();
+    }
+    item->parentItem.reset();
+    std::erase(childItems, host::Handle<BaseItem>(item));
+    item->attachType = AttachType::None;
+    item->OnReleaseAttachItem(this);
+}
+
+void BaseItem::OnAttachItemComplete(bool updatePosition) {}
+void BaseItem::OnReleaseAttachItem(BaseItem* oldParent) {}
+
+bool BaseItem::CanSit() {
+    const ItemData* row = itemData();
+    if (!row || !row->canSit) return false;
+    if (row->sitType == static_cast<std::uint8_t>(ItemData::SIT_TYPE::Platform)) return true;
+    return std::none_of(childItems.begin(), childItems.end(), [](const host::Handle<BaseItem>& child) {
+        return child && child->attachType == AttachType::Sit;
+    });
+}
+
+bool BaseItem::CanLie() {
+    const ItemData* row = itemData();
+    if (!row || row->lieType == 0) return false;
+    return std::none_of(childItems.begin(), childItems.end(), [](const host::Handle<BaseItem>& child) {
+        if (!child) return false;
+        const AttachType t = child->attachType;
+        return t == AttachType::LieLeft || t == AttachType::LieRight || t == AttachType::LieCenter;
+    });
+}
+
+int BaseItem::CalculateAngle() {
+    const ItemData* row = itemData();
+    if (forceStand || !row) return 0;
+    const BaseItem* parent = parentItem.get();
+    const ItemData* parentRow = parent ? parent->itemData() : nullptr;
+    if (!parent || !parentRow) return row->normalAngle;
+    if (parentRow->clrChildAngle) return parentRow->childAngle;
+    switch (attachType) {
+        case AttachType::LeftHandTake:
+        case AttachType::RightHandTake:
+            return row->holdAngle;
+        case AttachType::PutHead:
+            return row->putHeadAngle;
+        case AttachType::PutFace:
+            return row->putFaceAngle;
+        case AttachType::PutLeftHand:
+        case AttachType::PutRightHand:
+            return row->putHandAngle;
+        default:
+            break;
+    }
+    if (parentRow->canPlaceTypes && row->parentAngleTyes && row->parentAngles) {
+        const std::vector<std::int32_t>& types = *row->parentAngleTyes;
+        const std::vector<std::int32_t>& accepted = *parentRow->canPlaceTypes;
+        for (std::size_t i = 0; i < types.size() && i < row->parentAngles->size(); ++i) {
+            if (std::find(accepted.begin(), accepted.end(), types[i]) != accepted.end()) {
+                return (*row->parentAngles)[i];
+            }
+        }
+    }
+    return row->normalAngle;
+}
+
+void BaseItem::AddCreateItem(BaseItem* item) {
+    if (!item || !archiveData || !item->archiveData) return;
+    std::vector<std::uint32_t>& made = archiveData->createIndexs;
+    const std::uint32_t index = item->archiveData->index;
+    if (std::find(made.begin(), made.end(), index) != made.end()) return;
+    made.push_back(index);
+    item->archiveData->createParentIndex = archiveData->index;
+}
+
+void BaseItem::RemoveCreateItem(BaseItem* item) {
+    if (!item || !item->archiveData) return;
+    if (archiveData) std::erase(archiveData->createIndexs, item->archiveData->index);
+    item->archiveData->createParentIndex = 0;
+}
+
+host::Transform* BaseItem::GetSitPoint() { return GetMarker("SitPoint", " 未配置SitPoint"); }
+host::Transform* BaseItem::GetLiePoint() { return GetMarker("LiePoint", " 未配置LiePoint"); }

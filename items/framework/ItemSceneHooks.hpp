@@ -1,0 +1,20 @@
+#pragma once
+// What the base item needs of the place scene, which fills these when it is made. Kept apart from the
+// scene so the item framework builds and runs without it: an empty hook does the least that keeps the
+// item tree and the depth tree consistent.
+#include <cstdint>
+#include <functional>
+
+class BaseItem;
+
+class ItemSceneHooks {
+  public:
+    ItemSceneHooks() = delete;
+
+    // Scene::AttachItemToLayer: puts the item under the root of that scene layer (object and depth node).
+    static inline std::function<void(BaseItem* item, int layer)> attachItemToLayer;
+    // Scene::GetItem: the live item of that archive index, or null.
+    static inline std::function<BaseItem*(std::uint32_t index)> getItem;
+    // Scene::GetMapId: the place now loaded.
+    static inline std::function<int()> getMapId;
+};
