@@ -46,7 +46,8 @@ void UIManager::CheckIsHideScene() {
     const bool hide = std::any_of(views.begin(), views.end(), [](const ViewEntry& entry) {
         return entry.view->IsHideScene() && entry.view->IsOpen();
     });
-    CameraManager::Instance().SetCameraFar(hide ? HIDE_SCENE_FAR : CameraManager::CAMERA_FAR);
+    CameraManager& cameras = cameraManager ? *cameraManager : CameraManager::Instance();
+    cameras.SetCameraFar(hide ? HIDE_SCENE_FAR : CameraManager::CAMERA_FAR);
 }
 
 bool UIManager::IsPointerOverUI(host::Vec3 pos) { return !GetRaycastObjects(pos).empty(); }

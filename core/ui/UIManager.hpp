@@ -15,6 +15,8 @@
 #include "host/ui/graphic_raycaster.hpp"
 #include "host/ui/pointer_event.hpp"
 
+class CameraManager;
+
 class UIManager : public Singleton<UIManager> {
   public:
     static constexpr const char* CANVAS = "Canvas";
@@ -39,6 +41,9 @@ class UIManager : public Singleton<UIManager> {
     // The pointer record and the hits of the last hit test.
     host::ui::PointerEventData eventData;
     std::vector<host::Handle<host::Object>> resultList;
+    // The camera manager whose far plane hides the place; CameraManager::Instance when null (it is created
+    // after this manager, so it is reached only when a view opens or closes).
+    CameraManager* cameraManager = nullptr;
 
     // Finds the UI objects of the current world by name.
     UIManager();
