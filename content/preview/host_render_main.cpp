@@ -1,0 +1,327 @@
+// Screenshots of the built levels and views drawn by the game's own host (its software renderer, UI and
+// template instantiation), headless:
+//   pebble_render <content dir> <out dir>
+// A level is built the way a first visit starts it: every placeholder under SceneLayer/Item becomes its
+// item's model, the characters of the storage box whose place it is stand where their placeholders say,
+// each dressed and coloured from its configuration rows. Two shots per level: the start and the far end.
+// Each view is made under the UI layer and shot alone.
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/anim/AnimComponentTypes.hpp"
+#include "core/config/BodyData.hpp"
+#include "core/config/ConfigManager.hpp"
+#include "core/config/ItemData.hpp"
+#include "core/config/PantsData.hpp"
+#include "core/config/ShoesData.hpp"
+#include "core/config/TopsData.hpp"
+#include "host/bundle/asset.hpp"
+#include "host/bundle/asset_bundle.hpp"
+#include "host/bundle/template.hpp"
+#include "host/core/object_templates.hpp"
+#include "host/core/world.hpp"
+#include "host/files.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/render_device.hpp"
+#include "host/render/scene_renderer.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/ui/ui_root.hpp"
+
+namespace {
+
+struct Tables {
+    std::vector<ItemData> items;
+    std::vector<BodyData> body;
+    std::vector<TopsData> tops;
+    std::vector<PantsData> pants;
+    std::vector<ShoesData> shoes;
+};
+
+class Shooter {
+public:
+    explicit Shooter(host::RenderDevice& device) : renderer_(device), device_(device) {}
+
+    bool loadTables() {
+        auto bundle = open("prefabs/config/gameconfig");
+        if (!bundle) return false;
+        for (const auto& text : bundle->loadAllText()) {
+            std::vector<std::uint8_t> bytes(text->bytes().begin(), text->bytes().end());
+            ConfigManager::DeEncrypt(bytes);
+            MemoryStream stream(bytes.data(), bytes.size());
+            std::string failure;
+            const std::string name = host::bundle::toLower(std::string(host::bundle::stemOf(text->name())));
+            if (name == "item") tables_.items = ReadTable<ItemData>(stream, ItemData::Fields(), failure);
+            if (name == "body") tables_.body = ReadTable<BodyData>(stream, BodyData::Fields(), failure);
+            if (name == "tops") tables_.tops = ReadTable<TopsData>(stream, TopsData::Fields(), failure);
+            if (name == "pants") tables_.pants = ReadTable<PantsData>(stream, PantsData::Fields(), failure);
+            if (name == "shoes") tables_.shoes = ReadTable<ShoesData>(stream, ShoesData::Fields(), failure);
+        }
+        auto manifestBundle = open(host::bundle::kManifestBundle);
+        if (!manifestBundle) return false;
+        auto manifest = host::assetAs<host::ManifestAsset>(manifestBundle->loadAsset(host::bundle::kManifestAsset).value());
+        if (!manifest) return false;
+        manifest_ = manifest->manifest();
+        return !tables_.items.empty();
+    }
+
+    // Opens a bundle with everything it depends on, once.
+    std::shared_ptr<host::AssetBundle> open(const std::string& path) {
+        if (auto it = open_.find(path); it != open_.end()) return it->second;
+        for (const std::string& dep : manifest_.allDependencies(path)) open(dep);
+        auto bundle = host::AssetBundle::open(path);
+        if (!bundle) {
+            std::fprintf(stderr, "pebble_render: %s\n", bundle.error().c_str());
+            return nullptr;
+        }
+        return open_[path] = bundle.value();
+    }
+
+    std::shared_ptr<host::Template> tree(const std::string& bundlePath, const std::string& asset) {
+        auto bundle = open(bundlePath);
+        if (!bundle) return nullptr;
+        auto loaded = bundle->loadAsset(asset);
+        return loaded ? host::assetAs<host::Template>(loaded.value()) : nullptr;
+    }
+
+    host::Object* makeItem(const std::string& id, host::Object* parent) {
+        const ItemData* row = nullptr;
+        for (const ItemData& r : tables_.items)
+            if (r.id == id) row = &r;
+        if (!row) return nullptr;
+        const std::string model = host::bundle::toLower(row->model);
+        auto t = tree("prefabs/model/" + model, model + ".prefab");
+        if (!t) return nullptr;
+        host::Object* item = t->instantiate(parent);
+        item->setLocalPosition({0, 0, 0});
+        if (row->scriptType == 1) dress(*item, *row);
+        if (row->scriptType == 14) foldedLook(*item, *row, "prefabs/model/" + model);
+        return item;
+    }
+
+    void shootLevel(int place, const std::string& outDir) {
+        host::World& world = *world_;
+        const std::string path = "prefabs/map/map" + std::to_string(place);
+        auto t = tree(path, "Map" + std::to_string(place) + ".prefab");
+        if (!t) return;
+        host::Object* map = t->instantiate();
+        if (host::Object* texture = map->find("SceneLayer/Texture")) texture->setLocalZ(5.0f);
+        if (host::Object* holder = map->find("SceneLayer/Item")) placeItems(*holder);
+        // The characters whose first place this is wait in the storage box's placeholders.
+        if (auto box = tree("prefabs/map/storagebox", "storagebox.prefab")) {
+            host::Object* boxed = box->instantiate();
+            if (host::Object* node = boxed->find("Floor/Anchor/Box/Item")) {
+                for (std::size_t i = 0; i < node->childCount(); ++i) {
+                    const std::string name = node->child(i)->name();
+                    std::vector<std::string> parts;
+                    std::size_t at = 0;
+                    while (at <= name.size()) {
+                        std::size_t comma = name.find(',', at);
+                        if (comma == std::string::npos) comma = name.size();
+                        parts.push_back(name.substr(at, comma - at));
+                        at = comma + 1;
+                    }
+                    if (parts.size() != 4 || parts[1] != std::to_string(place)) continue;
+                    host::Object* c = makeItem(parts[0], nullptr);
+                    if (c) c->setPosition({std::stof(parts[2]), std::stof(parts[3]), -0.5f - 0.01f * static_cast<float>(i)});
+                }
+            }
+            boxed->destroyNow();
+        }
+        host::Object* cameraObject = world.createObject("Main Camera");
+        auto* camera = cameraObject->addComponent<host::Camera>();
+        camera->setMain(true);
+        camera->setOrthographicSize(5.12f);
+        camera->setBackgroundColor({0.6f, 0.8f, 1.0f, 1.0f});
+        const float halfWidth = 5.12f * static_cast<float>(device_.width()) / static_cast<float>(device_.height());
+        const float border = map->find("SceneLayer/Border") ? map->find("SceneLayer/Border")->position().x : 32.0f;
+        const std::pair<const char*, float> shots[] = {{"start", halfWidth}, {"end", border - halfWidth}};
+        for (const auto& [suffix, x] : shots) {
+            cameraObject->setPosition({x, 0.0f, -6.0f});
+            world.step();
+            renderer_.render(&world);
+            const std::string out = outDir + "/map" + std::to_string(place) + "_" + suffix + ".png";
+            if (auto s = device_.saveScreenshot(out); !s) std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
+        }
+    }
+
+    void shootView(const std::string& name, const std::string& outDir) {
+        host::World& world = *world_;
+        host::ui::UiRoot ui = host::ui::createUiRoot(world);
+        host::Object* cameraObject = world.createObject("Main Camera");
+        auto* camera = cameraObject->addComponent<host::Camera>();
+        camera->setMain(true);
+        camera->setBackgroundColor({0.2f, 0.2f, 0.25f, 1.0f});
+        auto t = tree("prefabs/ui/" + host::bundle::toLower(name), host::bundle::toLower(name) + ".prefab");
+        if (!t) return;
+        t->instantiate(ui.uiLayer);
+        world.step();
+        renderer_.render(&world);
+        const std::string out = outDir + "/" + host::bundle::toLower(name) + ".png";
+        if (auto s = device_.saveScreenshot(out); !s) std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
+    }
+
+    void newWorld() {
+        world_.reset();
+        world_ = std::make_unique<host::World>();
+    }
+
+private:
+    void placeItems(host::Object& holder) {
+        for (std::size_t i = 0; i < holder.childCount(); ++i) {
+            host::Object* placeholder = holder.child(i);
+            std::string id = placeholder->name().substr(0, placeholder->name().find(','));
+            if (!id.empty() && id[0] == 'C') continue;
+            // Children first: the item made below the placeholder would join its children.
+            placeItems(*placeholder);
+            host::Object* item = makeItem(id, placeholder);
+            if (item) item->setLocalPosition({0, 0, -0.002f * static_cast<float>(i + 1)});
+        }
+    }
+
+    std::shared_ptr<host::Sprite> sheetSprite(const std::string& name) {
+        auto sheet = open("prefabs/model/characterresmodel");
+        if (!sheet || name.empty()) return nullptr;
+        const host::bundle::AssetType type = host::bundle::AssetType::Sprite;
+        auto asset = sheet->loadAsset(host::bundle::toLower(name), &type);
+        auto sprite = asset ? host::assetAs<host::SpriteAsset>(asset.value()) : nullptr;
+        return sprite ? sprite->sprite() : nullptr;
+    }
+
+    void setPart(host::Object& item, const std::string& path, const std::string& sprite, float x, float y,
+                 host::Color32 tint = {255, 255, 255, 255}) {
+        host::Object* part = item.find(path);
+        if (!part || sprite.empty()) return;
+        auto* renderer = part->getComponent<host::SpriteRenderer>();
+        if (!renderer) return;
+        renderer->setSprite(sheetSprite(sprite));
+        renderer->setColor32(tint);
+        part->setLocalPosition({x, y, part->localPosition().z});
+    }
+
+    const BodyData* bodyRow(const std::string& id) const {
+        for (const BodyData& b : tables_.body)
+            if (b.id == id) return &b;
+        return nullptr;
+    }
+
+    void bodyPart(host::Object& item, const std::string& path, const std::string& id, host::Color32 tint) {
+        if (const BodyData* b = bodyRow(id)) setPart(item, path, b->sprite, b->spriteX, b->spriteY, tint);
+    }
+
+    // What the character code does at assembly: depths, the arms' rest angle, sprites and colours.
+    void dress(host::Object& item, const ItemData& row) {
+        const host::Color32 skin{row.bodyColor.r, row.bodyColor.g, row.bodyColor.b, 255};
+        const host::Color32 hair{row.hairColor.r, row.hairColor.g, row.hairColor.b, 255};
+        const std::string B = "Model/Body/", n = std::to_string(row.bodyId);
+        const std::pair<const char*, float> depths[] = {
+            {"Sprite", -10}, {"Tops", -13}, {"Tops/Back", 20}, {"Pants", -11}, {"Pants/Back", 18}, {"Head", -12},
+            {"Head/Face", -1}, {"Head/Face/Brow", -1}, {"Head/Face/Eye", -1}, {"Head/Face/Nose", -1},
+            {"Head/Face/Mouth", -1}, {"Head/FrontHair", -4}, {"Head/BackHair", 14}};
+        for (const auto& [path, z] : depths)
+            if (host::Object* o = item.find(B + path)) o->setLocalZ(z * 1e-5f);
+        bodyPart(item, B + "Sprite", "body" + n, skin);
+        bodyPart(item, B + "Head/Sprite", "head" + std::to_string(row.headId), skin);
+        bodyPart(item, B + "Head/Face/Brow/Sprite", "brow" + std::to_string(row.browId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Eye/Sprite", "eye" + std::to_string(row.eyeId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Nose/Sprite", "nose" + std::to_string(row.noseId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Mouth/Sprite", "mouth" + std::to_string(row.mouthId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Feature/Sprite", "feature" + std::to_string(row.featureId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/FrontHair/Sprite", "frontHair" + std::to_string(row.hairId), hair);
+        bodyPart(item, B + "Head/BackHair/Sprite", "backHair" + std::to_string(row.hairId), hair);
+        for (const char* side : {"Left", "Right"}) {
+            const std::string s = side, l = s == "Left" ? "left" : "right";
+            const std::string hand = B + s + "Hand/UpperArm", leg = B + s + "Leg/UpperLeg";
+            if (host::Object* arm = item.find(hand)) {
+                arm->setLocalRotation(30.0f);
+                arm->setLocalZ(-1e-5f);
+            }
+            for (const auto& [path, z] : {std::pair{hand + "/Clothing", -2e-5f}, {hand + "/LowerArm", -1e-5f},
+                                          {hand + "/LowerArm/Clothing", -2e-5f}, {leg, -8e-5f}, {leg + "/Clothing", -1e-5f},
+                                          {leg + "/LowerLeg", 3e-5f}, {leg + "/LowerLeg/Clothing", -2e-5f},
+                                          {leg + "/LowerLeg/Shoe", -1e-5f}})
+                if (host::Object* o = item.find(path)) o->setLocalZ(z);
+            bodyPart(item, hand + "/Sprite", l + "UpperArm" + n, skin);
+            bodyPart(item, hand + "/LowerArm/Sprite", l + "LowerArm" + n, skin);
+            bodyPart(item, leg + "/Sprite", l + "UpperLeg" + n, skin);
+            bodyPart(item, leg + "/LowerLeg/Sprite", l + "LowerLeg" + n, skin);
+        }
+        for (const TopsData& t : tables_.tops) {
+            if (t.id != row.topsId) continue;
+            setPart(item, B + "Tops/Sprite", t.topsSprite, t.topsX, t.topsY);
+            setPart(item, B + "Tops/Back/Sprite", t.topsBackSprite, t.topsBackX, t.topsBackY);
+            setPart(item, B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX, t.leftUpperY);
+            setPart(item, B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX, t.leftLowerY);
+            setPart(item, B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX, t.rightUpperY);
+            setPart(item, B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite, t.rightLowerX, t.rightLowerY);
+        }
+        for (const PantsData& p : tables_.pants) {
+            if (p.id != row.pantsId) continue;
+            setPart(item, B + "Pants/Sprite", p.pantsSprite, p.pantsX, p.pantsY);
+            setPart(item, B + "Pants/Back/Sprite", p.pantsBackSprite, p.pantsBackX, p.pantsBackY);
+            setPart(item, B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX, p.leftUpperY);
+            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX, p.leftLowerY);
+            setPart(item, B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX, p.rightUpperY);
+            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX, p.rightLowerY);
+        }
+        for (const ShoesData& s : tables_.shoes) {
+            if (s.id != row.shoesId) continue;
+            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Shoe/Sprite", s.leftSprite, s.leftX, s.leftY);
+            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Shoe/Sprite", s.rightSprite, s.rightX, s.rightY);
+        }
+    }
+
+    // A garment lying folded shows the sprite of its own list named by its garment id.
+    void foldedLook(host::Object& item, const ItemData& row, const std::string& bundle) {
+        host::Object* icon = item.find("Model/Icon");
+        auto b = open(bundle);
+        if (!icon || !b) return;
+        const host::bundle::AssetType type = host::bundle::AssetType::Sprite;
+        auto asset = b->loadAsset(std::to_string(row.type == 4 ? row.topsId : row.pantsId), &type);
+        if (auto sprite = asset ? host::assetAs<host::SpriteAsset>(asset.value()) : nullptr)
+            if (auto* r = icon->getComponent<host::SpriteRenderer>()) r->setSprite(sprite->sprite());
+    }
+
+    host::SceneRenderer renderer_;
+    host::RenderDevice& device_;
+    std::unique_ptr<host::World> world_ = std::make_unique<host::World>();
+    host::bundle::Manifest manifest_;
+    Tables tables_;
+    std::map<std::string, std::shared_ptr<host::AssetBundle>> open_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: pebble_render <content dir> <out dir>\n");
+        return 1;
+    }
+    host::files::setContentFolder(std::string(argv[1]) + "/");
+    host::WindowOptions window;
+    window.headless = true;
+    window.width = 1280;
+    window.height = 720;
+    auto device = host::RenderDevice::create(window);
+    if (!device) {
+        std::fprintf(stderr, "pebble_render: %s\n", device.error().c_str());
+        return 1;
+    }
+    AnimComponentTypes::Register();
+    Shooter shooter(*device.value());
+    if (!shooter.loadTables()) {
+        std::fprintf(stderr, "pebble_render: the configuration or the manifest does not load\n");
+        return 1;
+    }
+    for (int place = 1; place <= 6; ++place) {
+        shooter.newWorld();
+        shooter.shootLevel(place, argv[2]);
+    }
+    for (const char* view : {"LoadingView", "MainView", "MapView", "GameView", "MessageView", "PromoView",
+                             "ValidationView", "SplashView", "MainTestView"}) {
+        shooter.newWorld();
+        shooter.shootView(view, argv[2]);
+    }
+    return 0;
+}
