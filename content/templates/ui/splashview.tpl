@@ -10,12 +10,16 @@ SplashView rect=fill
   Points rect=fill
     1 active=false rect=0.5,0.5,0,0,60,60
       +Image sprite=@dot
+      +Animator states=[{"name":"Anim","length":0.3,"loop":false,"curves":[{"path":"","property":"scale.x","keys":[0,0,0.15,1.3,0.3,1]},{"path":"","property":"scale.y","keys":[0,0,0.15,1.3,0.3,1]}]}]
     2 active=false rect=0.5,0.5,0,0,60,60
       +Image sprite=@dot
+      +Animator states=[{"name":"Anim","length":0.3,"loop":false,"curves":[{"path":"","property":"scale.x","keys":[0,0,0.15,1.3,0.3,1]},{"path":"","property":"scale.y","keys":[0,0,0.15,1.3,0.3,1]}]}]
     3 active=false rect=0.5,0.5,0,0,60,60
       +Image sprite=@dot
+      +Animator states=[{"name":"Anim","length":0.3,"loop":false,"curves":[{"path":"","property":"scale.x","keys":[0,0,0.15,1.3,0.3,1]},{"path":"","property":"scale.y","keys":[0,0,0.15,1.3,0.3,1]}]}]
     4 active=false rect=0.5,0.5,0,0,60,60
       +Image sprite=@dot
+      +Animator states=[{"name":"Anim","length":0.3,"loop":false,"curves":[{"path":"","property":"scale.x","keys":[0,0,0.15,1.3,0.3,1]},{"path":"","property":"scale.y","keys":[0,0,0.15,1.3,0.3,1]}]}]
   Icon rect=0.5,0.5,0,0,120,120
     +Image sprite=@bug
   CloseMask rect=fill
