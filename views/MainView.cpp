@@ -1,0 +1,3 @@
+#include "views/MainView.hpp"
+
+MainView::MainView(SceneController* controller) : BaseView("MainView"), clr(controller) {}

@@ -1,0 +1,3 @@
+#include "views/MapView.hpp"
+
+MapView::MapView(SceneController* controller) : BaseView("MapView"), clr(controller) {}

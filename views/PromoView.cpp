@@ -1,0 +1,3 @@
+#include "views/PromoView.hpp"
+
+PromoView::PromoView(SceneController* controller) : BaseView("PromoView"), clr(controller) {}

@@ -1,0 +1,3 @@
+#include "views/SplashView.hpp"
+
+SplashView::SplashView(SceneController* controller) : BaseView("SplashView"), clr(controller) {}

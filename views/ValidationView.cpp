@@ -1,0 +1,3 @@
+#include "views/ValidationView.hpp"
+
+ValidationView::ValidationView(SceneController* controller) : BaseView("ValidationView"), clr(controller) {}
