@@ -4,9 +4,6 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
-#include "host/bundle/component_registry.hpp"
-#include "items/framework/ItemComponentTrigger.hpp"
-#include "items/framework/ItemComponentTypes.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 
 namespace items_test {
@@ -65,6 +62,17 @@ TEST_F(BaseItemInit, WithoutAModelTheItemStillGetsItsNode) {
     EXPECT_FLOAT_EQ(item->depthSystem->thickness, 0.001f);
     // Marker getters fall back to the item's own transform.
     EXPECT_EQ(item->GetStackPoint(), root);
+}
+
+TEST_F(BaseItemInit, MarkersFallBackToTheModel) {
+    host::Object* root = MakeModel("Chair");
+    host::Object* seat = world.createObject("SitPoint", root->findChild("Model"));
+    auto* chair = root->addComponent<BaseItem>();
+    chair->Init(Record(Row()));
+    EXPECT_EQ(chair->GetSitPoint(), seat);
+    EXPECT_EQ(chair->GetLiePoint(), chair->model.get());
+    EXPECT_EQ(chair->GetDestroyPoint(), chair->model.get());
+    EXPECT_EQ(chair->GetPlacePoint(), chair->model.get());
 }
 
 TEST_F(BaseItemInit, FloatFieldsAreKeptWhenTheRecordHasNone) {
@@ -182,6 +190,26 @@ TEST_F(BaseItemTree, AttachLinksTheTreesAndRefusesCycles) {
     EXPECT_EQ(cup->attachType, BaseItem::AttachType::None);
 }
 
+TEST_F(BaseItemTree, PlacedItemsHangOnThePlatformOrItsPoint) {
+    auto row = Row();
+    row->canPlaceTypes = std::vector<int>{6666};
+    row->type = 3;
+    host::Object* root = MakeModel("Hanger", ModelSpec{false, false, {"Platform"}});
+    host::Object* point = world.createObject("Point", root->find("Model/Platform"));
+    auto* hanger = root->addComponent<BaseItem>();
+    hanger->Init(Record(row));
+    BaseItem* coat = MakeItem("Coat");
+    ASSERT_TRUE(hanger->AttachItem(coat, DepthType::Front, BaseItem::AttachType::PlacePoint, true));
+    EXPECT_EQ(coat->object().parent(), point);
+    EXPECT_FLOAT_EQ(coat->object().localPosition().y, BaseItem::COAT_HANGER_Y);
+    // The point is taken now.
+    EXPECT_FALSE(hanger->CanPlaceOnPoint(MakeItem("Scarf")));
+
+    BaseItem* cap = MakeItem("Cap");
+    ASSERT_TRUE(hanger->AttachItem(cap, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_EQ(cap->object().parent(), hanger->platforms[0].get());
+}
+
 TEST_F(BaseItemTree, SetLayerReachesHeldItems) {
     auto characterRow = Row();
     characterRow->scriptType = ItemScriptTypeConst::CHARACTER;
@@ -239,13 +267,6 @@ TEST_F(BaseItemTree, CreatedItemsAreLinkedOnce) {
     box->RemoveCreateItem(toy);
     EXPECT_TRUE(box->archiveData->createIndexs.empty());
     EXPECT_EQ(toy->archiveData->createParentIndex, 0u);
-}
-
-TEST(ItemComponentTypes, RegistersTheItemAndTheZone) {
-    ItemComponentTypes::Register();
-    ItemComponentTypes::Register();
-    EXPECT_NE(host::components::find("BaseItem"), nullptr);
-    EXPECT_NE(host::components::find("ItemComponentTrigger"), nullptr);
 }
 
 }  // namespace
