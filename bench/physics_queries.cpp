@@ -65,6 +65,23 @@ void BM_PointQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_PointQuery);
 
+// A frame of a drag: one item moved, the touch's point query (which reads the scene again), then the fixed
+// step. Less BM_PhysicsStep/1, what is left is the query after a move.
+void BM_DragFrame(benchmark::State& state) {
+    Place place(1);
+    std::vector<PhysicsHit> hits;
+    Object* dragged = place.items.front();
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = std::fmod(x + 0.05f, 60.0f);
+        dragged->setPosition({x, 1.0f, -5.0f});
+        place.physics->pointQueryAll({x, 0.4f}, 9, hits);
+        benchmark::DoNotOptimize(hits.data());
+        place.physics->fixedStep(*place.world, 0.02f);
+    }
+}
+BENCHMARK(BM_DragFrame);
+
 // What a drop's landing probe asks: 16 rays of length 20 on the surface layer.
 void BM_SixteenRays(benchmark::State& state) {
     Place place(1);

@@ -12,6 +12,7 @@ bool Component::activeAndEnabled() const { return enabled_ && object_ && object_
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) object_->world().noteChange();
     if (enabled && !started_ && activeAndEnabled()) object_->world().queueStart(*this);
 }
 

@@ -46,11 +46,13 @@ void Object::setLayer(int layer) {
         return;
     }
     layer_ = layer;
+    world_->noteChange();
 }
 
 void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    world_->noteChange();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -125,6 +127,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
     to.push_back(std::move(self));
 
     markDirty();
+    world_->noteChange();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 
     if (keepWorld) setWorldPose(worldPos, worldRot, worldScale);
@@ -220,6 +223,7 @@ const Affine2& Object::worldMatrix() const {
 void Object::setLocalPosition(Vec3 p) {
     localPosition_ = p;
     markDirty();
+    world_->noteChange();
 }
 
 Vec3 Object::position() const {
@@ -266,6 +270,7 @@ void Object::setZ(float z) {
 void Object::setLocalRotation(float degrees) {
     localRotation_ = normaliseDegrees(degrees);
     markDirty();
+    world_->noteChange();
 }
 
 float Object::rotation() const {
@@ -286,6 +291,7 @@ void Object::setRotation(float degrees) {
 void Object::setLocalScale(Vec3 s) {
     localScale_ = s;
     markDirty();
+    world_->noteChange();
 }
 
 Vec3 Object::lossyScale() const {
@@ -317,6 +323,7 @@ Component* Object::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    world_->noteChange();
     world_->registerComponent(*c);
     Handle<Component> alive(c);
     c->onCreate();

@@ -46,6 +46,7 @@ double World::deviceSeconds() const {
 
 Object* World::createObject(std::string name, Object* parent) {
     std::unique_ptr<Object> object(new Object(*this, std::move(name)));
+    noteChange();
     Object* o = object.get();
     auto& list = parent ? parent->children_ : roots_;
     o->parent_ = parent;
@@ -177,7 +178,11 @@ void World::walkCalls(Calls flag, Hook hook) {
 
 // ---- lifetime
 
-void World::queueDestroy(Tracked& target) { pendingDestroys_.emplace_back(&target); }
+void World::queueDestroy(Tracked& target) {
+    // Marked objects stop taking part in physics at once, before they go.
+    noteChange();
+    pendingDestroys_.emplace_back(&target);
+}
 
 void World::destroyNowOrNest(Tracked& target) {
     if (destroyDepth_ > 0) {
@@ -201,6 +206,7 @@ void World::finishNestedDestroys() {
 
 void World::destroyObjectNow(Object& object) {
     if (object.dying_) return;
+    noteChange();
     if (destroyDepth_ > 0) {
         destroyNowOrNest(object);
         return;
@@ -242,6 +248,7 @@ void World::destroyObjectNow(Object& object) {
 
 void World::destroyComponentNow(Component& c) {
     if (c.dying_) return;
+    noteChange();
     if (destroyDepth_ > 0) {
         destroyNowOrNest(c);
         return;

@@ -88,6 +88,13 @@ public:
     Input& input() { return input_; }
     const WorldConfig& config() const { return config_; }
 
+    // --- scene changes
+    // Moves on whenever a transform, an active flag, a layer, a component's enabled flag or the set of
+    // objects and components changes (and when a service says so), never otherwise: a service that read
+    // the scene at one count can skip reading it again while the count stays.
+    std::uint64_t changeCount() const { return changes_; }
+    void noteChange() { ++changes_; }
+
 private:
     friend class Object;
     friend class Component;
@@ -152,6 +159,7 @@ private:
     Time time_;
     Random random_;
     Input input_;
+    std::uint64_t changes_ = 0;
     bool inFrame_ = false;
     bool inEndOfFramePhase_ = false;
     bool hasFocus_ = true;

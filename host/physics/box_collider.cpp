@@ -9,9 +9,30 @@ namespace host {
 BoxCollider::BoxCollider(const BoxCollider& other)
     : Copyable(other), offset_(other.offset_), size_(other.size_), trigger_(other.trigger_) {}
 
+void BoxCollider::setOffset(Vec2 offset) {
+    offset_ = offset;
+    changed();
+}
+
+void BoxCollider::setSize(Vec2 size) {
+    size_ = size;
+    changed();
+}
+
+void BoxCollider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    changed();
+}
+
 void BoxCollider::copyShapeFrom(const BoxCollider& source) {
     offset_ = source.offset_;
     size_ = source.size_;
+    changed();
+}
+
+void BoxCollider::changed() {
+    // Not yet in a physics world: it is read in full when it joins one.
+    if (slot_ != kNoSlot) object().world().noteChange();
 }
 
 int BoxCollider::layer() const { return object().layer(); }

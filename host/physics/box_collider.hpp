@@ -19,15 +19,15 @@ public:
 
     // Centre of the box in the object's local space.
     Vec2 offset() const { return offset_; }
-    void setOffset(Vec2 offset) { offset_ = offset; }
+    void setOffset(Vec2 offset);
     // Full width and height in the object's local space (negative values count as their size).
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size) { size_ = size; }
+    void setSize(Vec2 size);
     // Offset and size taken from another collider (a container swapping its open and closed shapes).
     void copyShapeFrom(const BoxCollider& source);
 
     bool isTrigger() const { return trigger_; }
-    void setTrigger(bool trigger) { trigger_ = trigger; }
+    void setTrigger(bool trigger);
 
     int layer() const;
 
@@ -41,6 +41,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // Tells the physics world to read this collider again at its next query or step.
+    void changed();
+
     Vec2 offset_{0.0f, 0.0f};
     Vec2 size_{1.0f, 1.0f};
     bool trigger_ = false;

@@ -186,16 +186,22 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     sync();
     moveKinematicBodies(dt);
     b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-    // Only a dynamic body that moved can have moved colliders since the sync above.
-    if (writeBackDynamicBodies()) syncColliders();
+    // Only a dynamic body that moved can have moved colliders since the sync above; the bodies and hinges
+    // already hold the poses just written back, so the colliders bring everything up to date.
+    if (writeBackDynamicBodies()) {
+        syncColliders();
+        syncedChanges_ = world_.changeCount();
+    }
     findOverlaps();
     contacts_.deliver();
 }
 
 void PhysicsWorld::sync() {
+    if (syncedChanges_ == world_.changeCount()) return;
     syncBodies();
     syncJoints();
     syncColliders();
+    syncedChanges_ = world_.changeCount();
 }
 
 void PhysicsWorld::moveKinematicBodies(float dt) {
@@ -258,6 +264,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     slot.angle = def.angle;
     rb.setPhysicsSlot(index);
     reattachSubtree(object);
+    world_.noteChange();
 }
 
 void PhysicsWorld::removeBody(Rigidbody& rb) {
@@ -277,6 +284,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     slot = BodySlot{};
     freeBodies_.push_back(index);
     if (!rb.object().destroying()) reattachSubtree(rb.object());
+    world_.noteChange();
 }
 
 void PhysicsWorld::bodyTypeChanged(Rigidbody& rb) {
@@ -284,6 +292,7 @@ void PhysicsWorld::bodyTypeChanged(Rigidbody& rb) {
     if (index >= bodies_.size() || !bodies_[index].live) return;
     bodies_[index].body->SetType(toBox2D(rb.type()));
     reattachSubtree(rb.object());
+    world_.noteChange();
 }
 
 void PhysicsWorld::bodySettingsChanged(Rigidbody& rb) {
@@ -350,6 +359,7 @@ void PhysicsWorld::addJoint(HingeJoint& joint) {
     joints_[index].joint = Handle<HingeJoint>(&joint);
     joints_[index].live = true;
     joint.setPhysicsSlot(index);
+    world_.noteChange();
 }
 
 void PhysicsWorld::removeJoint(HingeJoint& joint) {
@@ -435,6 +445,7 @@ void PhysicsWorld::addCollider(BoxCollider& collider) {
     collider.setPhysicsSlot(index);
     attachToBody(slot, collider);
     ++liveColliders_;
+    world_.noteChange();
 }
 
 void PhysicsWorld::removeCollider(BoxCollider& collider) {

@@ -64,7 +64,8 @@ public:
 
     // --- running
     void fixedStep(World& world, float dt) override;
-    // Reads every transform and flag into Box2D now (queries and steps do this themselves).
+    // Reads every transform and flag into Box2D now (queries and steps do this themselves); nothing is read
+    // again while the world's change count stands where the last sync left it.
     void sync();
     Vec2 gravity() const;
     std::size_t colliderCount() const { return liveColliders_; }
@@ -137,6 +138,8 @@ private:
     std::vector<RawHit> raw_;
     std::vector<PhysicsHit> scratchHits_;
     std::uint64_t rootStamp_ = 0;
+    // The world's change count as of the last complete sync.
+    std::uint64_t syncedChanges_ = UINT64_MAX;
     // The number of the next overlap pass (starting at 1, so a fresh slot counts as changed).
     std::uint64_t pass_ = 1;
 };
