@@ -95,16 +95,20 @@ void BaseItem::InitPlatform() {
             // Point platforms keep their children's layers: only the areas of surface platforms hold
             // surfaces.
             if (row->placeAttachType != 0) continue;
-            for (std::size_t i = 0; i < area->childCount(); ++i) area->child(i)->setLayer(LayerConst::PLATFORM);
+            for (std::size_t i = 0; i < area->childCount(); ++i)
+                area->child(i)->setLayer(LayerConst::PLATFORM);
         }
         if (platforms.empty()) Trace::LogError("物件" + row->id + "未配置平台检测区域", &object());
     } else if (row->lieType != 0) {
         // A bed's lying area: found by drops, not a platform.
-        if (host::Transform* area = modelTrans->findChild("Platform")) area->setLayer(LayerConst::PLATFORM_CHECK_AREA);
+        if (host::Transform* area = modelTrans->findChild("Platform"))
+            area->setLayer(LayerConst::PLATFORM_CHECK_AREA);
     }
 }
 
-void BaseItem::SetParent(host::Transform* parent) { object().setParent(parent, true); }
+void BaseItem::SetParent(host::Transform* parent) {
+    object().setParent(parent, true);
+}
 
 bool BaseItem::ContainsChild(const BaseItem* item) const {
     if (!item) return false;
@@ -149,11 +153,15 @@ host::Transform* BaseItem::GetMarker(const char* name, const char* warning) {
     return modelTrans ? modelTrans : &object();
 }
 
-host::Transform* BaseItem::GetStackPoint() { return GetMarker("StackPoint", " 未配置StackPoint"); }
+host::Transform* BaseItem::GetStackPoint() {
+    return GetMarker("StackPoint", " 未配置StackPoint");
+}
 
 void BaseItem::onDestroy() {
     // No voice stays bound to a dead item.
     RemoveAudioPlayer();
 }
 
-bool BaseItem::HasSceneObject() const { return !object().destroying(); }
+bool BaseItem::HasSceneObject() const {
+    return !object().destroying();
+}

@@ -53,7 +53,14 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
         PutRightLeg = 18,
         LieLeftPlace = 19,
     };
-    enum class MoveAnimType : int { Static = 0, MoveToLocalPoint = 1, MoveToTransform = 2, FreeFall = 3, Bounce = 4, Slide = 5 };
+    enum class MoveAnimType : int {
+        Static = 0,
+        MoveToLocalPoint = 1,
+        MoveToTransform = 2,
+        FreeFall = 3,
+        Bounce = 4,
+        Slide = 5
+    };
     enum class ZoomAnimType : int { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class DragMoveAnimType : int { Static = 0, MoveUp = 1 };
     enum class RotateAnimType : int { Static = 0, Rotation = 1 };
@@ -157,8 +164,22 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     bool forceStand = false;
     float angleDif = 0.0f;
     // Probe directions of the placement rays, in probe order.
-    std::array<host::Vec2, 16> checkDirs{{{0, -2}, {0, 2}, {-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -2}, {2, -2},
-                                          {-2, 2}, {2, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-2, 0}, {2, 0}}};
+    std::array<host::Vec2, 16> checkDirs{{{0, -2},
+                                          {0, 2},
+                                          {-1, -2},
+                                          {1, -2},
+                                          {-1, 2},
+                                          {1, 2},
+                                          {-2, -2},
+                                          {2, -2},
+                                          {-2, 2},
+                                          {2, 2},
+                                          {-2, -1},
+                                          {2, -1},
+                                          {-2, 1},
+                                          {2, 1},
+                                          {-2, 0},
+                                          {2, 0}}};
     // The platform areas; empty when the item has none.
     std::vector<host::Handle<host::Transform>> platforms;
     bool inWater = false;

@@ -43,7 +43,8 @@ void BaseItem::ResetState() {}
 void BaseItem::CheckCanPutOtherScene() {
     const ItemData* row = itemData();
     BaseItem* parent = parentItem.get();
-    if (!row || !row->dontPutOtherScene || !parent || parent->ScriptType() != ItemScriptTypeConst::CHARACTER) {
+    if (!row || !row->dontPutOtherScene || !parent ||
+        parent->ScriptType() != ItemScriptTypeConst::CHARACTER) {
         return;
     }
     putParentItemIndex = parent->Index();

@@ -2,9 +2,26 @@
 // predicates, the resting angle and the links to the items it created.
 #include <algorithm>
 
+#include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/ItemSceneHooks.hpp"
+
+namespace {
+
+// Local y of a seated character on a sit point.
+constexpr float SIT_POINT_CHARACTER_Y = -0.852f;
+
+bool SitsOnPoint(const ItemData* row) {
+    return row && (row->sitType == static_cast<std::uint8_t>(ItemData::SIT_TYPE::Point) ||
+                   row->sitType == static_cast<std::uint8_t>(ItemData::SIT_TYPE::PointLocal));
+}
+
+void SetLocalXY(BaseItem& item, float x, float y) {
+    item.object().setLocalPosition({x, y, item.object().localPosition().z});
+}
+
+}  // namespace
 
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
     // An ancestor may not hang below its own descendant: the trees would become cycles.
@@ -20,9 +37,24 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
             if (updatePosition) {
                 const ItemData* row = itemData();
                 const bool hanger = row && row->type == ItemTypeConst::HANGER;
-                item->object().setLocalPosition(
-                    {0.0f, hanger ? COAT_HANGER_Y : 0.0f, item->object().localPosition().z});
+                SetLocalXY(*item, 0.0f, hanger ? COAT_HANGER_Y : 0.0f);
             }
+            break;
+        case AttachType::Sit: {
+            const bool onPoint = SitsOnPoint(itemData());
+            item->SetParent(onPoint ? GetSitPoint() : (model ? model.get() : &object()));
+            if (updatePosition && onPoint) {
+                const bool character = item->ScriptType() == ItemScriptTypeConst::CHARACTER;
+                SetLocalXY(*item, 0.0f, character ? SIT_POINT_CHARACTER_Y : 0.0f);
+            }
+            break;
+        }
+        case AttachType::LieLeft:
+        case AttachType::LieRight:
+        case AttachType::LieCenter:
+            if (item->ScriptType() != ItemScriptTypeConst::CHARACTER) return false;
+            item->SetParent(GetLiePoint());
+            if (updatePosition) SetLocalXY(*item, 0.0f, 0.0f);
             break;
         case AttachType::Pack:
             item->SetParent(model ? model.get() : &object());
@@ -129,5 +161,9 @@ void BaseItem::RemoveCreateItem(BaseItem* item) {
     item->archiveData->createParentIndex = 0;
 }
 
-host::Transform* BaseItem::GetSitPoint() { return GetMarker("SitPoint", " 未配置SitPoint"); }
-host::Transform* BaseItem::GetLiePoint() { return GetMarker("LiePoint", " 未配置LiePoint"); }
+host::Transform* BaseItem::GetSitPoint() {
+    return GetMarker("SitPoint", " 未配置SitPoint");
+}
+host::Transform* BaseItem::GetLiePoint() {
+    return GetMarker("LiePoint", " 未配置LiePoint");
+}

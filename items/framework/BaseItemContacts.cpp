@@ -20,29 +20,59 @@ void BaseItem::OnItemCompTriggerExit(const ColliderData& collData) {}
 
 void BaseItem::CheckColls() {}
 void BaseItem::SortCollList(std::vector<ColliderData>& list) {}
-bool BaseItem::ScriptCheckCollsStart() { return false; }
-bool BaseItem::ScriptCheckCollsEnd() { return false; }
+bool BaseItem::ScriptCheckCollsStart() {
+    return false;
+}
+bool BaseItem::ScriptCheckCollsEnd() {
+    return false;
+}
 
-bool BaseItem::CanDestroyItem(BaseItem* item) { return false; }
+bool BaseItem::CanDestroyItem(BaseItem* item) {
+    return false;
+}
 void BaseItem::PlayDestroyShakeAnim() {}
-host::Transform* BaseItem::GetDestroyPoint() { return GetMarker("DestroyPoint", " 未配置DestroyPoint"); }
+host::Transform* BaseItem::GetDestroyPoint() {
+    return GetMarker("DestroyPoint", " 未配置DestroyPoint");
+}
 
-bool BaseItem::CanEat() { return itemData() && itemData()->canEat; }
+bool BaseItem::CanEat() {
+    return itemData() && itemData()->canEat;
+}
 
 void BaseItem::BeEaten(BaseItem* item) {
     // The scene removes the item.
     GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, Index()));
 }
 
-bool BaseItem::CanEatThings() { return false; }
+bool BaseItem::CanEatThings() {
+    return false;
+}
 void BaseItem::EatThings(BaseItem* eatItem) {}
 
-bool BaseItem::CanPlaceInHead() { return itemData() && itemData()->canPutHead; }
-bool BaseItem::CanPutHead(BaseItem* item) { return false; }
-bool BaseItem::CanPlaceInFace() { return itemData() && itemData()->canPutFace; }
-bool BaseItem::CanPutFace() { return false; }
-bool BaseItem::CanPlaceInBody() { return itemData() && itemData()->canPutBody; }
-bool BaseItem::CanPutBody() { return false; }
-bool BaseItem::CanPlaceInHand() { return itemData() && itemData()->canPutHand; }
-bool BaseItem::CanHoldInHand() { return itemData() && itemData()->canHold && !ChildsContainCharacter(); }
-bool BaseItem::CanPutHand() { return false; }
+bool BaseItem::CanPlaceInHead() {
+    return itemData() && itemData()->canPutHead;
+}
+bool BaseItem::CanPutHead(BaseItem* item) {
+    return false;
+}
+bool BaseItem::CanPlaceInFace() {
+    return itemData() && itemData()->canPutFace;
+}
+bool BaseItem::CanPutFace() {
+    return false;
+}
+bool BaseItem::CanPlaceInBody() {
+    return itemData() && itemData()->canPutBody;
+}
+bool BaseItem::CanPutBody() {
+    return false;
+}
+bool BaseItem::CanPlaceInHand() {
+    return itemData() && itemData()->canPutHand;
+}
+bool BaseItem::CanHoldInHand() {
+    return itemData() && itemData()->canHold && !ChildsContainCharacter();
+}
+bool BaseItem::CanPutHand() {
+    return false;
+}

@@ -23,7 +23,9 @@ void BaseItem::PlayDragEffect(float z, int sortType) {
     SetEffectLoop(dragEfc.get(), true);
 }
 
-void BaseItem::StopDragEffect() { SetEffectLoop(dragEfc.get(), false); }
+void BaseItem::StopDragEffect() {
+    SetEffectLoop(dragEfc.get(), false);
+}
 
 void BaseItem::SetEffectLoop(host::Transform* efc, bool val) {
     if (!efc) return;

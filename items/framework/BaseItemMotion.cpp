@@ -5,6 +5,8 @@
 void BaseItem::AfterFrameStep() {}
 void BaseItem::LatedUpdateDrag() {}
 void BaseItem::FreeFallComplete() {}
-float BaseItem::GetSlideY(host::Vec2 originalPoint, float curX) { return 0.0f; }
+float BaseItem::GetSlideY(host::Vec2 originalPoint, float curX) {
+    return 0.0f;
+}
 void BaseItem::PlayDragRotateAnim(bool isBack) {}
 void BaseItem::OnMove() {}

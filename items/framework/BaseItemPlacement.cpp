@@ -14,7 +14,9 @@ constexpr int PLACE_CHARACTERS = 1024;
 
 }  // namespace
 
-bool BaseItem::CanAttatchItem() { return true; }
+bool BaseItem::CanAttatchItem() {
+    return true;
+}
 
 bool BaseItem::CanPlaceOnItem(BaseItem* item) {
     if (!item || item == this) return false;
@@ -23,7 +25,8 @@ bool BaseItem::CanPlaceOnItem(BaseItem* item) {
     const int amount = row ? row->placeAmount : 0;
     if (amount < 1) return true;
     return static_cast<int>(std::count_if(item->childItems.begin(), item->childItems.end(),
-                                          [](const host::Handle<BaseItem>& c) { return c.alive(); })) < amount;
+                                          [](const host::Handle<BaseItem>& c) { return c.alive(); })) <
+           amount;
 }
 
 bool BaseItem::CanPlaceItem(BaseItem* item) {
@@ -39,9 +42,9 @@ bool BaseItem::CanPlaceItem(BaseItem* item) {
 }
 
 bool BaseItem::CanPlaceOnPoint(BaseItem* item) {
-    const bool pointTaken = std::any_of(childItems.begin(), childItems.end(), [](const host::Handle<BaseItem>& c) {
-        return c && c->attachType == AttachType::PlacePoint;
-    });
+    const bool pointTaken = std::any_of(
+        childItems.begin(), childItems.end(),
+        [](const host::Handle<BaseItem>& c) { return c && c->attachType == AttachType::PlacePoint; });
     if (pointTaken) return false;
     const ItemData* row = itemData();
     if (row && row->checkDirType == 1 && item) {

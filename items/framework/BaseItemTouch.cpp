@@ -8,10 +8,14 @@ bool BaseItem::CanTouch() {
     return row && (row->canDrag || row->canTouch);
 }
 
-void BaseItem::TouchDown(TouchEventData& touchEventData) { PlayClickSound(); }
+void BaseItem::TouchDown(TouchEventData& touchEventData) {
+    PlayClickSound();
+}
 void BaseItem::TouchMove(TouchEventData& touchEventData) {}
 void BaseItem::TriggerTouchUpEvent() {}
 void BaseItem::TouchUp(TouchEventData& touchEventData) {}
-void BaseItem::QuicklyTouch(TouchEventData& touchEventData) { PlayQuicklyClickSound(); }
+void BaseItem::QuicklyTouch(TouchEventData& touchEventData) {
+    PlayQuicklyClickSound();
+}
 void BaseItem::DoubleTouch(TouchEventData& touchEventData) {}
 void BaseItem::TouchUpOnSameItem(TouchEventData& touchEventData) {}

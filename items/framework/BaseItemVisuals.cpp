@@ -6,7 +6,9 @@
 #include "core/util/VelTransform.hpp"
 #include "items/framework/BaseItem.hpp"
 
-void BaseItem::SetLocalScale(host::Vec3 val) { CheckParentScale(IsFacingFront(), val); }
+void BaseItem::SetLocalScale(host::Vec3 val) {
+    CheckParentScale(IsFacingFront(), val);
+}
 
 void BaseItem::CheckParentScale(bool isFront, host::Vec3 val) {
     const float magnitude = std::fabs(val.x);
@@ -26,9 +28,13 @@ void BaseItem::CheckParentScale(bool isFront, host::Vec3 val) {
     object().setLocalScale({sx, val.y, val.z});
 }
 
-void BaseItem::ResetLocalScale() { SetLocalScale(object().localScale()); }
+void BaseItem::ResetLocalScale() {
+    SetLocalScale(object().localScale());
+}
 
-host::Vec3 BaseItem::GetLocalScale() const { return object().localScale(); }
+host::Vec3 BaseItem::GetLocalScale() const {
+    return object().localScale();
+}
 
 void BaseItem::SetLocalScale(float x, float y) {
     const host::Vec3 scale = object().localScale();
@@ -58,13 +64,17 @@ void BaseItem::SetAlpha(float alpha) {
     VelTransform::SetSpriteAlpha(modelTrans->getComponent<host::SpriteRenderer>(), alpha);
 }
 
-void BaseItem::SetVisible(bool val) { object().setActive(val); }
+void BaseItem::SetVisible(bool val) {
+    object().setActive(val);
+}
 
 void BaseItem::SetChildsVisible(bool val) {
     ForEachChild([val](BaseItem& child) { child.SetVisible(val); });
 }
 
-void BaseItem::SetPosition(float x, float y, float z) { object().setPosition({x, y, z}); }
+void BaseItem::SetPosition(float x, float y, float z) {
+    object().setPosition({x, y, z});
+}
 
 void BaseItem::SetColliderEnabled(bool val) {
     if (host::BoxCollider* box = coll.get()) box->setEnabled(val);

@@ -80,7 +80,9 @@ void DepthSystem::RemoveFromParent() {
     if (parentNode) parentNode->RemoveChildNode(this);
 }
 
-void DepthSystem::SetBaseNode(IDepthNode* node) { SetBaseNode(dynamic_cast<DepthSystem*>(node)); }
+void DepthSystem::SetBaseNode(IDepthNode* node) {
+    SetBaseNode(dynamic_cast<DepthSystem*>(node));
+}
 
 void DepthSystem::SetBaseNode(DepthSystem* node) {
     baseNode = node;
@@ -94,7 +96,9 @@ void DepthSystem::SetChildNode(std::vector<DepthSystem*>& list, DepthSystem* nod
     for (DepthSystem* child : list) child->SetBaseNode(node);
 }
 
-float DepthSystem::GetThickness() const { return frontThickness + backThickness + thickness; }
+float DepthSystem::GetThickness() const {
+    return frontThickness + backThickness + thickness;
+}
 
 void DepthSystem::AddThickness(DepthSystem* node, float addVal) {
     for (DepthSystem* at = this; at && node; node = at, at = at->parentNode) {
@@ -106,7 +110,9 @@ void DepthSystem::AddThickness(DepthSystem* node, float addVal) {
     }
 }
 
-void DepthSystem::MinusThickness(DepthSystem* node, float minusVal) { AddThickness(node, -minusVal); }
+void DepthSystem::MinusThickness(DepthSystem* node, float minusVal) {
+    AddThickness(node, -minusVal);
+}
 
 void DepthSystem::SortSelf(bool needUpdatePosition) {
     host::Transform* trans = transform.get();

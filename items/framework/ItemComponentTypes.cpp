@@ -13,7 +13,7 @@ void SetTriggerFields(ItemComponentTrigger& trigger, const host::FieldReader& fi
     const int type = fields.getInt("type", static_cast<int>(trigger.type));
     // An unknown number in the content keeps the zone a plain one.
     trigger.type = type >= 0 && type <= LAST_ZONE_TYPE ? static_cast<ItemComponentTrigger::Type>(type)
-                                                      : ItemComponentTrigger::Type::Default;
+                                                       : ItemComponentTrigger::Type::Default;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST_F(BaseItemFacing, WithoutAParentTheFacingAloneGivesTheSign) {
         float startX;
         float expectedX;
     };
-    for (const Case& c : {Case{1, 2.0f, 2.0f}, Case{1, -2.0f, 2.0f}, Case{-1, 2.0f, -2.0f}, Case{-1, -2.0f, -2.0f}}) {
+    for (const Case& c :
+         {Case{1, 2.0f, 2.0f}, Case{1, -2.0f, 2.0f}, Case{-1, 2.0f, -2.0f}, Case{-1, -2.0f, -2.0f}}) {
         BaseItem* item = MakeItem("Item");
         item->archiveData->dirX = c.dirX;
         item->object().setLocalScale({c.startX, 1.5f, 1.0f});

@@ -155,8 +155,8 @@ TEST_F(BaseItemPlatforms, PlaceTypesDecideWhatAPlatformTakes) {
         bool takes;
     };
     const Case cases[] = {
-        {{0}, 3, 0, true},        {{6666}, 0, 0, true}, {{5, 7}, 7, 0, true},
-        {{5, 7}, 6, 0, false},    {{1024}, 0, 1, true}, {{1024}, 0, 0, false},
+        {{0}, 3, 0, true},     {{6666}, 0, 0, true}, {{5, 7}, 7, 0, true},
+        {{5, 7}, 6, 0, false}, {{1024}, 0, 1, true}, {{1024}, 0, 0, false},
     };
     for (const Case& c : cases) {
         auto row = Row();
@@ -208,6 +208,36 @@ TEST_F(BaseItemTree, PlacedItemsHangOnThePlatformOrItsPoint) {
     BaseItem* cap = MakeItem("Cap");
     ASSERT_TRUE(hanger->AttachItem(cap, DepthType::Front, BaseItem::AttachType::Place, false));
     EXPECT_EQ(cap->object().parent(), hanger->platforms[0].get());
+}
+
+TEST_F(BaseItemTree, SeatsAndBedsHangTheirChildrenOnTheirPoints) {
+    auto chairRow = Row();
+    chairRow->canSit = true;
+    chairRow->sitType = 1;
+    host::Object* root = MakeModel("Chair");
+    host::Object* seat = world.createObject("SitPoint", root->findChild("Model"));
+    host::Object* bedPoint = world.createObject("LiePoint", root->findChild("Model"));
+    auto* chair = root->addComponent<BaseItem>();
+    chair->Init(Record(chairRow));
+
+    auto characterRow = Row();
+    characterRow->scriptType = ItemScriptTypeConst::CHARACTER;
+    BaseItem* character = MakeItem("Character", Record(characterRow));
+    ASSERT_TRUE(chair->AttachItem(character, DepthType::Front, BaseItem::AttachType::Sit, true));
+    EXPECT_EQ(character->object().parent(), seat);
+    EXPECT_FLOAT_EQ(character->object().localPosition().y, -0.852f);
+    // A chair seats one; a bench (sit type 2) any number.
+    EXPECT_FALSE(chair->CanSit());
+    chairRow->sitType = 2;
+    EXPECT_TRUE(chair->CanSit());
+
+    // Only characters lie down.
+    BaseItem* pillow = MakeItem("Pillow");
+    EXPECT_FALSE(chair->AttachItem(pillow, DepthType::Front, BaseItem::AttachType::LieCenter, true));
+    EXPECT_FALSE(pillow->parentItem);
+    chair->ReleaseAttachItem(character);
+    ASSERT_TRUE(chair->AttachItem(character, DepthType::Front, BaseItem::AttachType::LieCenter, true));
+    EXPECT_EQ(character->object().parent(), bedPoint);
 }
 
 TEST_F(BaseItemTree, SetLayerReachesHeldItems) {

@@ -95,8 +95,8 @@ TEST_F(DepthSystemTest, AHandHeldItemStaysLastOfTheFrontList) {
     node.AddChildNode(cup->depthSystem.get(), DepthType::Front, true);
     node.AddChildNode(hat->depthSystem.get(), DepthType::Front, false);
     node.AddChildNode(scarf->depthSystem.get(), DepthType::Front, false);
-    EXPECT_EQ(node.frontNodes,
-              (std::vector<DepthSystem*>{hat->depthSystem.get(), scarf->depthSystem.get(), cup->depthSystem.get()}));
+    EXPECT_EQ(node.frontNodes, (std::vector<DepthSystem*>{hat->depthSystem.get(), scarf->depthSystem.get(),
+                                                          cup->depthSystem.get()}));
     EXPECT_EQ(node.frontForceFrontAmount, 1);
     node.RemoveChildNode(cup->depthSystem.get());
     EXPECT_EQ(node.frontForceFrontAmount, 0);

@@ -50,7 +50,8 @@ class ItemFixture : public ::testing::Test {
     }
 
     // The item's object and model, without the component.
-    host::Object* MakeModel(const std::string& name, const ModelSpec& spec = {}, host::Object* parent = nullptr) {
+    host::Object* MakeModel(const std::string& name, const ModelSpec& spec = {},
+                            host::Object* parent = nullptr) {
         host::Object* root = world.createObject(name, parent);
         host::Object* model = world.createObject("Model", root);
         model->addComponent<host::BoxCollider>()->setTrigger(true);
