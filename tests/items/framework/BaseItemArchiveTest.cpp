@@ -1,0 +1,74 @@
+// What the base item hands the archive and the scene: its record, the held-item rule, removal by event.
+#include <gtest/gtest.h>
+
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/events/GameEvent.hpp"
+#include "core/events/GlobalEventSystem.hpp"
+#include "core/save/JsonValue.hpp"
+#include "tests/items/framework/ItemFixture.hpp"
+
+namespace items_test {
+namespace {
+
+class RemovalListener final : public host::Component {
+  public:
+    RemovalListener() : Component(host::Calls::None) {}
+    std::vector<std::uint32_t> removed;
+    void OnRemove(const BaseEvent& evt) {
+        if (const auto* index = evt.Param<std::uint32_t>()) removed.push_back(*index);
+    }
+};
+
+using BaseItemArchive = ItemFixture;
+
+TEST_F(BaseItemArchive, AnEatenItemAsksTheSceneToRemoveIt) {
+    auto* listener = world.createObject("Scene")->addComponent<RemovalListener>();
+    const EventObjectHandler handler(listener, &RemovalListener::OnRemove);
+    ASSERT_TRUE(GlobalEventSystem::Bind(GameEvent::REMOVE_ITEM, handler));
+    BaseItem* apple = MakeItem("Apple");
+    apple->BeEaten(MakeItem("Character"));
+    GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, handler);
+    EXPECT_EQ(listener->removed, std::vector<std::uint32_t>{apple->Index()});
+}
+
+TEST_F(BaseItemArchive, AnItemThatStaysInItsPlaceLeavesTheCharactersHand) {
+    auto characterRow = Row();
+    characterRow->scriptType = ItemScriptTypeConst::CHARACTER;
+    BaseItem* character = MakeItem("Character", Record(characterRow));
+    auto keyRow = Row();
+    keyRow->dontPutOtherScene = true;
+    BaseItem* key = MakeItem("Key", Record(keyRow));
+    BaseItem* ball = MakeItem("Ball");
+    character->AttachItem(key, DepthType::Front, BaseItem::AttachType::RightHandTake, false);
+    character->AttachItem(ball, DepthType::Ahead, BaseItem::AttachType::LeftHandTake, false);
+    EXPECT_TRUE(key->ParentIsCharacter());
+
+    key->CheckCanPutOtherScene();
+    ball->CheckCanPutOtherScene();
+    EXPECT_FALSE(key->parentItem);
+    EXPECT_EQ(key->putParentItemIndex, character->Index());
+    EXPECT_EQ(key->putParentItemAttachType, static_cast<int>(BaseItem::AttachType::RightHandTake));
+    EXPECT_EQ(key->putParentItemDepthType, static_cast<int>(DepthType::Front));
+    EXPECT_EQ(ball->parentItem.get(), character);
+    EXPECT_EQ(ball->putParentItemIndex, 0u);
+}
+
+TEST_F(BaseItemArchive, PacksItsRecordAndListTexts) {
+    auto record = Record(Row("2002"));
+    record->x = 1.5f;
+    BaseItem* item = MakeItem("Item", record);
+    JsonValue obj = JsonValue::MakeObject();
+    item->PackData(obj);
+    ASSERT_NE(obj.Find("1"), nullptr);
+    EXPECT_EQ(obj.Find("1")->StringValue(), "2002");
+    EXPECT_EQ(obj.Find("2")->StringValue(), "1.50000");
+    EXPECT_TRUE(item->HasSceneObject());
+
+    EXPECT_EQ(item->PackUIntList({1001, 1002}), "1001,1002");
+    EXPECT_EQ(item->PackIntList({}), "");
+    EXPECT_EQ(item->PackIntList({-1, 2}), "-1,2");
+    EXPECT_EQ(item->PackStringList({"a", "b"}), "a,b");
+}
+
+}  // namespace
+}  // namespace items_test
