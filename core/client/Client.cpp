@@ -155,21 +155,19 @@ void Client::ReclaimMemory() {
 void Client::onFrame() {
     if (host::time().frameCount % RECLAIM_INTERVAL == 0) ReclaimMemory();
     if (sceneClr) sceneClr->Update();
-    StartQueuedLoaders();
+    // The count of loads in flight is read once: loads started in this walk raise it at once but do not
+    // shrink this frame's budget.
+    if (!loaders.empty()) StartLoaders(loaders, LoaderBudget(abManager ? abManager->loadingResNum : 0));
 }
 
-void Client::StartQueuedLoaders() {
-    if (loaders.empty()) return;
-    // Read once: loads started in this walk raise the count at once but do not shrink this frame's budget.
-    const int budget = LoaderBudget(abManager ? abManager->loadingResNum : 0);
+void Client::StartLoaders(std::vector<std::shared_ptr<ResourceLoader>>& queue, int budget) {
     std::size_t walked = 0;
     // By index and re-reading the length: a loader may queue further loaders while it starts.
-    for (; static_cast<int>(walked) < budget && walked < loaders.size(); ++walked) {
-        std::shared_ptr<ResourceLoader> loader = std::move(loaders[walked]);
+    for (; static_cast<int>(walked) < budget && walked < queue.size(); ++walked) {
+        std::shared_ptr<ResourceLoader> loader = std::move(queue[walked]);
         if (loader) loader->BeginLoad();
     }
-    if (walked == 0) return;
-    std::erase(loaders, nullptr);
+    if (walked > 0) std::erase(queue, nullptr);
 }
 
 void Client::onAfterFrame() {

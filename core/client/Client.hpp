@@ -73,6 +73,8 @@ class Client final : public host::Component {
     static const char* IntroVideoName(int screenHeight);
     // The loads that may start now: the platform's budget minus those in flight.
     static int LoaderBudget(int loadingResNum);
+    // Starts the first `budget` queued loaders in queue order and removes their slots; the rest wait.
+    static void StartLoaders(std::vector<std::shared_ptr<ResourceLoader>>& queue, int budget);
 
   protected:
     void onCreate() override;
@@ -84,6 +86,5 @@ class Client final : public host::Component {
 
   private:
     void CreateManagers();
-    void StartQueuedLoaders();
     void ReclaimMemory();
 };
