@@ -9,7 +9,7 @@ DepthSystem::DepthSystem(BaseItem* owner, float nodeThickness)
     if (owner) transform = owner->object().handle();
 }
 
-DepthSystem::DepthSystem(host::Transform* trans) : transform(trans) {}
+DepthSystem::DepthSystem(host::Transform* trans) : transform(trans), baseNode(this) {}
 
 DepthSystem::~DepthSystem() {
     RemoveFromParent();
@@ -41,7 +41,11 @@ void DepthSystem::AddChildNode(IDepthNode* node, DepthType type, bool forceFront
 }
 
 void DepthSystem::AddChildNode(DepthSystem* node, DepthType type, bool forceFront) {
-    if (!node || node == this) return;
+    if (!node) return;
+    // A node never joins its own subtree: the tree would become a cycle.
+    for (const DepthSystem* at = this; at; at = at->parentNode) {
+        if (at == node) return;
+    }
     std::vector<DepthSystem*>& list = ListOf(type);
     if (std::find(list.begin(), list.end(), node) != list.end()) return;
     if (node->parentNode) node->parentNode->RemoveChildNode(node);

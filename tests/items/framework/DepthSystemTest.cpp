@@ -119,6 +119,19 @@ TEST_F(DepthSystemTest, ThicknessFollowsNodesAsTheyMove) {
     EXPECT_FLOAT_EQ(table->depthSystem->backThickness, 0.002f);
     EXPECT_FLOAT_EQ(root->backThickness, 0.001f + 0.001f + 0.002f);
     EXPECT_EQ(vaseNode->parentNode, table->depthSystem.get());
+
+    // A parent never goes below its own child.
+    vaseNode->AddChildNode(table->depthSystem.get(), DepthType::Front, false);
+    EXPECT_EQ(table->depthSystem->parentNode, root.get());
+    EXPECT_TRUE(vaseNode->frontNodes.empty());
+}
+
+TEST_F(DepthSystemTest, ARootIsItsOwnBaseNode) {
+    DepthSystem fresh(world.createObject("DistLayer"));
+    EXPECT_EQ(fresh.baseNode, &fresh);
+    BaseItem* cloud = MakeItem("Cloud");
+    fresh.AddChildNode(cloud->depthSystem.get(), DepthType::Ahead, false);
+    EXPECT_EQ(cloud->depthSystem->baseNode, &fresh);
 }
 
 TEST_F(DepthSystemTest, DestroyedNodesLeaveNoTraceInTheTree) {
