@@ -1,5 +1,6 @@
 #include "app/start_scene.hpp"
 
+#include "core/client/Client.hpp"
 #include "host/render/camera.hpp"
 
 namespace app {
@@ -13,7 +14,8 @@ StartScene buildStartScene(host::Runtime& runtime) {
     camera->setMain(true);
     camera->setOrthographicSize(kCameraSize);
     scene.ui = host::ui::createUiRoot(world);
-    // The system's entry component (the Client) is created here, after the camera and the canvas it finds.
+    // The system's entry component, after the camera and the canvas it finds.
+    world.createObject("Client")->addComponent<Client>();
     return scene;
 }
 
