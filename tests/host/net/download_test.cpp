@@ -9,7 +9,7 @@
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 #include "host/net/net_settings.hpp"
-#include "local_http_server.hpp"
+#include "tests/support/local_http_server.hpp"
 
 namespace host::net {
 namespace {
