@@ -2,6 +2,7 @@
 
 #include "core/client/Client.hpp"
 #include "host/render/camera.hpp"
+#include "scene/SceneController.hpp"
 
 namespace app {
 
@@ -14,7 +15,9 @@ StartScene buildStartScene(host::Runtime& runtime) {
     camera->setMain(true);
     camera->setOrthographicSize(kCameraSize);
     scene.ui = host::ui::createUiRoot(world);
-    // The system's entry component, after the camera and the canvas it finds.
+    // The system's entry component, after the camera and the canvas it finds; it makes the one controller
+    // once the configuration is parsed.
+    Client::controllerFactory = [] { return std::make_unique<SceneController>(); };
     world.createObject("Client")->addComponent<Client>();
     return scene;
 }
