@@ -124,7 +124,8 @@ bool AudioManager::Holds(const std::shared_ptr<AudioPlayer>& player) const {
     return std::find(audioSources.begin(), audioSources.end(), player) != audioSources.end();
 }
 
-void AudioManager::PlayAudio(std::string_view audioName, bool isLoop, const std::shared_ptr<AudioPlayer>& player) {
+void AudioManager::PlayAudio(std::string_view audioName, bool isLoop,
+                             const std::shared_ptr<AudioPlayer>& player) {
     const std::string trimmed = Trimmed(audioName);
     if (trimmed.empty() || !playSound) return;
     std::shared_ptr<host::AudioClip> clip = LoadAudioClip(trimmed);

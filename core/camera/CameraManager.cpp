@@ -23,9 +23,13 @@ CameraManager::CameraManager() : Singleton() {
     }
 }
 
-void CameraManager::SetBorder(float border) { maxX = border - wSize; }
+void CameraManager::SetBorder(float border) {
+    maxX = border - wSize;
+}
 
-void CameraManager::ResetPosition() { SetPosition(wSize, CAMERA_SIZE); }
+void CameraManager::ResetPosition() {
+    SetPosition(wSize, CAMERA_SIZE);
+}
 
 float CameraManager::CalculateX(float x) const {
     if (x < wSize) return wSize;
@@ -33,9 +37,13 @@ float CameraManager::CalculateX(float x) const {
     return x;
 }
 
-void CameraManager::SetPositionX(float x) { SetPosition(CalculateX(x), GetPosition().y); }
+void CameraManager::SetPositionX(float x) {
+    SetPosition(CalculateX(x), GetPosition().y);
+}
 
-void CameraManager::SetPositionY(float y) { SetPosition(GetPosition().x, y); }
+void CameraManager::SetPositionY(float y) {
+    SetPosition(GetPosition().x, y);
+}
 
 host::Vec3 CameraManager::GetPosition() const {
     host::Transform* trans = cameraTrans.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The orthographic scene camera: its fixed view size and depth, the horizontal travel of a place, the far
-// plane that hides the place behind full-screen views, and the event that tells where in its travel it stands.
+// plane that hides the place behind full-screen views, and the event that tells where in its travel it
+// stands.
 #include "core/events/Singleton.hpp"
 #include "host/core/handle.hpp"
 #include "host/core/math.hpp"

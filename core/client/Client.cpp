@@ -116,15 +116,17 @@ void Client::CreateManagers() {
 
 void Client::OnABManagerInit(const BaseEvent& evt) {
     abManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Client::OnABManagerInit));
-    host::logInfo(std::string("Client: bundles ready (manifest ") + (abManager->manifest ? "loaded" : "missing") +
-                  ", font " + (abManager->font ? "loaded" : "missing") + ")");
+    host::logInfo(std::string("Client: bundles ready (manifest ") +
+                  (abManager->manifest ? "loaded" : "missing") + ", font " +
+                  (abManager->font ? "loaded" : "missing") + ")");
     ConfigManager& config = ConfigManager::Instance();
     config.Bind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
     config.Init();
 }
 
 void Client::OnParseConfig(const BaseEvent& evt) {
-    ConfigManager::Instance().UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    ConfigManager::Instance().UnBind(GameEvent::PARSE_CONFIG,
+                                     EventObjectHandler(this, &Client::OnParseConfig));
     const int parsed = static_cast<int>(evt.ParamAt(1) ? EventNumber(*evt.ParamAt(1)) : 0.0f);
     const int total = static_cast<int>(evt.ParamAt(2) ? EventNumber(*evt.ParamAt(2)) : 0.0f);
     host::logInfo("Client: configuration parsed (" + std::to_string(parsed) + " of " + std::to_string(total) +

@@ -22,15 +22,25 @@ void DepthManager::Init(std::shared_ptr<IDepthNode> sceneRoot, std::shared_ptr<I
     }
 }
 
-void DepthManager::AddToSceneLayer(IDepthNode* node, DepthType depthType) { Add(sceneLayer, node, depthType); }
-void DepthManager::AddToDistLayer(IDepthNode* node, DepthType depthType) { Add(distLayer, node, depthType); }
+void DepthManager::AddToSceneLayer(IDepthNode* node, DepthType depthType) {
+    Add(sceneLayer, node, depthType);
+}
+void DepthManager::AddToDistLayer(IDepthNode* node, DepthType depthType) {
+    Add(distLayer, node, depthType);
+}
 void DepthManager::AddToStorageBoxLayer(IDepthNode* node, DepthType depthType) {
     Add(storageBoxLayer, node, depthType);
 }
 
-void DepthManager::SortSceneLayer(bool needUpdatePos) { Sort(sceneLayer, needUpdatePos); }
-void DepthManager::SortDistLayer(bool needUpdatePos) { Sort(distLayer, needUpdatePos); }
-void DepthManager::SortStorageBoxLayer(bool needUpdatePos) { Sort(storageBoxLayer, needUpdatePos); }
+void DepthManager::SortSceneLayer(bool needUpdatePos) {
+    Sort(sceneLayer, needUpdatePos);
+}
+void DepthManager::SortDistLayer(bool needUpdatePos) {
+    Sort(distLayer, needUpdatePos);
+}
+void DepthManager::SortStorageBoxLayer(bool needUpdatePos) {
+    Sort(storageBoxLayer, needUpdatePos);
+}
 
 void DepthManager::Clear() {
     sceneLayer.reset();

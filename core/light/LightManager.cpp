@@ -17,6 +17,7 @@ void LightManager::SetSceneLight(float val) {
     const float t = val == val ? std::clamp(val, 0.0f, 1.0f) : 0.0f;
     const host::Color& a = minSceneLightColor;
     const host::Color& b = maxSceneLightColor;
-    sceneLightColor = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    sceneLightColor = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                       a.a + (b.a - a.a) * t};
     host::setGlobalColor(sceneLightIndex, sceneLightColor);
 }

@@ -26,7 +26,9 @@ void GamePoolManager::InitPrefabPool(const std::string& path, std::shared_ptr<co
     pool->CreatePrefabPool(path, std::move(prefab), settings);
 }
 
-SpawnHandle GamePoolManager::Spawn(const std::string& path) { return pool ? pool->Spawn(path) : SpawnHandle(); }
+SpawnHandle GamePoolManager::Spawn(const std::string& path) {
+    return pool ? pool->Spawn(path) : SpawnHandle();
+}
 
 void GamePoolManager::Despawn(const SpawnHandle& obj) {
     if (pool) pool->Despawn(obj);

@@ -26,8 +26,8 @@ class GamePoolManager : public Singleton<GamePoolManager> {
     explicit GamePoolManager(host::Transform* canvas);
 
     // Registers `prefab` under `path`, culling returned instances above `cullAbove` 10 s after a return.
-    void InitPrefabPool(const std::string& path, std::shared_ptr<const host::Template> prefab, int preloadAmount,
-                        int limitAmount, int cullAbove, int cullMaxPerPass);
+    void InitPrefabPool(const std::string& path, std::shared_ptr<const host::Template> prefab,
+                        int preloadAmount, int limitAmount, int cullAbove, int cullMaxPerPass);
     // An active instance of the template registered under `path`; empty when there is none.
     SpawnHandle Spawn(const std::string& path);
     // Back to the pool at once; nothing when that spawn has already ended.

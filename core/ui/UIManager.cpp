@@ -13,7 +13,8 @@ UIManager::UIManager() : Singleton() {
     host::Object* canvasObject = world->findRoot(CANVAS);
     if (canvasObject) {
         canvas = canvasObject;
-        if (host::ui::RectTransform* rect = host::ui::rectOf(*canvasObject)) rect->setAnchoredPosition({-20.0f, 5.0f});
+        if (host::ui::RectTransform* rect = host::ui::rectOf(*canvasObject))
+            rect->setAnchoredPosition({-20.0f, 5.0f});
         if (host::Object* cameraObject = canvasObject->findChild(UI_CAMERA)) {
             uiCamera = cameraObject->getComponent<host::Camera>();
         }
@@ -50,7 +51,9 @@ void UIManager::CheckIsHideScene() {
     cameras.SetCameraFar(hide ? HIDE_SCENE_FAR : CameraManager::CAMERA_FAR);
 }
 
-bool UIManager::IsPointerOverUI(host::Vec3 pos) { return !GetRaycastObjects(pos).empty(); }
+bool UIManager::IsPointerOverUI(host::Vec3 pos) {
+    return !GetRaycastObjects(pos).empty();
+}
 
 const std::vector<host::Handle<host::Object>>& UIManager::GetRaycastObjects(host::Vec3 pos) {
     eventData = host::ui::PointerEventData();
@@ -58,7 +61,8 @@ const std::vector<host::Handle<host::Object>>& UIManager::GetRaycastObjects(host
     eventData.position = pos.xy();
     resultList.clear();
     hits_.clear();
-    if (host::ui::GraphicRaycaster* raycaster = graphicRaycaster.get()) raycaster->raycast(eventData.position, &hits_);
+    if (host::ui::GraphicRaycaster* raycaster = graphicRaycaster.get())
+        raycaster->raycast(eventData.position, &hits_);
     for (host::Object* hit : hits_) resultList.emplace_back(hit);
     return resultList;
 }

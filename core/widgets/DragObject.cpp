@@ -6,10 +6,14 @@ void DragObject::TakeTarget() {
     if (!targetObject) targetObject = getComponent<host::ui::RectTransform>();
 }
 
-void DragObject::onCreate() { TakeTarget(); }
+void DragObject::onCreate() {
+    TakeTarget();
+}
 
 // A template sets the target after creation, or leaves it to this object's rectangle added later.
-void DragObject::onStart() { TakeTarget(); }
+void DragObject::onStart() {
+    TakeTarget();
+}
 
 bool DragObject::handlesPointer(host::ui::PointerEventKind kind) const {
     return kind == host::ui::PointerEventKind::Down || kind == host::ui::PointerEventKind::Drag;

@@ -6,7 +6,9 @@
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 
-void FloatObject::onCreate() { originalPoint = object().localPosition(); }
+void FloatObject::onCreate() {
+    originalPoint = object().localPosition();
+}
 
 void FloatObject::onAfterFrame() {
     timer1 += host::time().deltaTime * speed;

@@ -23,7 +23,9 @@ void MoveAnimAObject::PlayAnim() {
     object().setLocalPosition(points[0]);
 }
 
-void MoveAnimAObject::DestroySelf() { object().destroy(); }
+void MoveAnimAObject::DestroySelf() {
+    object().destroy();
+}
 
 void MoveAnimAObject::onAfterFrame() {
     if (!isPlay) return;

@@ -25,7 +25,8 @@ host::Routine WWWImage::LoadRoutine() {
     if (download->succeeded() && image) {
         host::Result<std::shared_ptr<host::Texture>> texture = download->texture();
         if (texture) {
-            host::Result<std::shared_ptr<host::Sprite>> sprite = host::Sprite::fromTexture(texture.value(), {0.0f, 0.0f});
+            host::Result<std::shared_ptr<host::Sprite>> sprite =
+                host::Sprite::fromTexture(texture.value(), {0.0f, 0.0f});
             if (sprite) {
                 image->setSprite(sprite.value());
                 image->setNativeSize();

@@ -62,7 +62,8 @@ void SetButton(ButtonObject& button, const host::FieldReader& fields) {
 }
 
 void SetDrag(DragObject& drag, const host::FieldReader& fields) {
-    if (fields.has("targetObject")) drag.targetObject = fields.getComponent<host::ui::RectTransform>("targetObject");
+    if (fields.has("targetObject"))
+        drag.targetObject = fields.getComponent<host::ui::RectTransform>("targetObject");
 }
 
 }  // namespace

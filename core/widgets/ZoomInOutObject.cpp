@@ -4,7 +4,9 @@
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 
-void ZoomInOutObject::onStart() { originalScale = object().localScale(); }
+void ZoomInOutObject::onStart() {
+    originalScale = object().localScale();
+}
 
 void ZoomInOutObject::onAfterFrame() {
     timer1 += host::time().deltaTime * speed;

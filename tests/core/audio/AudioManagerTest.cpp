@@ -104,7 +104,10 @@ TEST_F(AudioManagerTest, OwnerVoicesFadeWithDistance) {
         bool active;
         float volume;
     };
-    const Case cases[] = {{-10.0f, true, 0.75f}, {20.0f, true, 0.0f}, {25.0f, true, 0.0f}, {0.0f, true, 1.0f},
+    const Case cases[] = {{-10.0f, true, 0.75f},
+                          {20.0f, true, 0.0f},
+                          {25.0f, true, 0.0f},
+                          {0.0f, true, 1.0f},
                           {5.0f, false, 0.0f}};
     for (const Case& c : cases) {
         host::Object* owner = world.createObject("item");

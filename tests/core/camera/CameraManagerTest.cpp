@@ -48,7 +48,8 @@ TEST_F(CameraManagerTest, TravelIsClampedAndReportedAsAFraction) {
     struct Case {
         float asked, x, fraction;
     };
-    for (const Case& c : {Case{0.0f, 9.1022f, 0.0f}, Case{100.0f, 30.8978f, 1.0f}, Case{20.0f, 20.0f, 0.5f}}) {
+    for (const Case& c :
+         {Case{0.0f, 9.1022f, 0.0f}, Case{100.0f, 30.8978f, 1.0f}, Case{20.0f, 20.0f, 0.5f}}) {
         cameras.SetPositionX(c.asked);
         EXPECT_NEAR(cameras.GetPosition().x, c.x, 1e-4f) << c.asked;
         EXPECT_FLOAT_EQ(cameras.GetPosition().z, CameraManager::CAMERA_Z);

@@ -20,7 +20,8 @@ class ScratchContent {
   public:
     explicit ScratchContent(const std::string& name)
         : previous_(host::files::contentFolder()),
-          folder_(host::files::dataFolder() + "scratch-core-" + name + "-" + std::to_string(::getpid()) + "/") {
+          folder_(host::files::dataFolder() + "scratch-core-" + name + "-" + std::to_string(::getpid()) +
+                  "/") {
         host::files::makeFolder(folder_ + "Audio");
         host::files::setContentFolder(folder_);
     }

@@ -16,10 +16,12 @@ struct FakeNode : IDepthNode {
     explicit FakeNode(std::string n) : name(std::move(n)) {}
     void SetBaseNode(IDepthNode* node) override { base = node; }
     void AddChildNode(IDepthNode* node, DepthType type, bool isForceFront) override {
-        calls.push_back("add " + static_cast<FakeNode*>(node)->name + " " + std::to_string(static_cast<int>(type)) +
-                        (isForceFront ? " front" : ""));
+        calls.push_back("add " + static_cast<FakeNode*>(node)->name + " " +
+                        std::to_string(static_cast<int>(type)) + (isForceFront ? " front" : ""));
     }
-    void SortSelf(bool needUpdatePosition) override { calls.push_back(needUpdatePosition ? "sort move" : "sort"); }
+    void SortSelf(bool needUpdatePosition) override {
+        calls.push_back(needUpdatePosition ? "sort move" : "sort");
+    }
 };
 
 TEST(DepthManagerTest, RootsForwardAfterInitOnly) {

@@ -11,8 +11,10 @@ TEST(LightManagerTest, LevelToPublishedColour) {
         float level;
         host::Color color;
     };
-    const Case cases[] = {{0.0f, {0.28f, 0.32f, 0.40f, 1.0f}}, {0.5f, {0.64f, 0.66f, 0.70f, 1.0f}},
-                          {1.0f, host::kWhite},  {1.7f, host::kWhite},
+    const Case cases[] = {{0.0f, {0.28f, 0.32f, 0.40f, 1.0f}},
+                          {0.5f, {0.64f, 0.66f, 0.70f, 1.0f}},
+                          {1.0f, host::kWhite},
+                          {1.7f, host::kWhite},
                           {-2.0f, {0.28f, 0.32f, 0.40f, 1.0f}}};
     for (const Case& c : cases) {
         light.SetSceneLight(c.level);

@@ -16,7 +16,8 @@ std::shared_ptr<const host::Template> EffectTemplate() {
     host::bundle::TemplateSource source;
     source.root.name = "efc_explode_1";
     source.root.children.push_back(host::bundle::NodeSource{.name = "spark"});
-    return std::make_shared<host::Template>("efc_explode_1", source, std::map<std::string, std::shared_ptr<host::Asset>>{});
+    return std::make_shared<host::Template>("efc_explode_1", source,
+                                            std::map<std::string, std::shared_ptr<host::Asset>>{});
 }
 
 struct PoolTest : ::testing::Test {
@@ -79,7 +80,8 @@ TEST_F(PoolTest, TheFiftyFirstSpawnTakesBackTheOldest) {
     EXPECT_EQ(Record().TotalCount(), 50);
 }
 
-// A holder of an earlier spawn cannot cut short the instance's new user, now or through an old delayed return.
+// A holder of an earlier spawn cannot cut short the instance's new user, now or through an old delayed
+// return.
 TEST_F(PoolTest, StaleHoldersCannotReturnAReusedInstance) {
     Register();
     SpawnHandle old = pools.Spawn(kPath);

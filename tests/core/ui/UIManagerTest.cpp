@@ -110,8 +110,10 @@ TEST_F(UIManagerTest, EventSystemComponentIsAddedOnceAndCallsEveryListener) {
     EXPECT_EQ(UIEventSystem::Get(button), events);
     EXPECT_EQ(UIEventSystem::Get(nullptr), nullptr);
     int clicks = 0;
-    events->AddEventListener(host::ui::PointerEventKind::Down, [&](host::ui::PointerEventData&) { ++clicks; });
-    events->AddEventListener(host::ui::PointerEventKind::Down, [&](host::ui::PointerEventData&) { ++clicks; });
+    events->AddEventListener(host::ui::PointerEventKind::Down,
+                             [&](host::ui::PointerEventData&) { ++clicks; });
+    events->AddEventListener(host::ui::PointerEventKind::Down,
+                             [&](host::ui::PointerEventData&) { ++clicks; });
     ASSERT_TRUE(ui.evtSystem);
     ui.evtSystem->press(0, {512.0f, 384.0f});
     EXPECT_EQ(clicks, 2);

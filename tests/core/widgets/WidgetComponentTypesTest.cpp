@@ -14,8 +14,9 @@ namespace {
 TEST(WidgetComponentTypesTest, EveryWidgetHasItsTemplateName) {
     WidgetComponentTypes::Register();
     WidgetComponentTypes::Register();
-    for (const char* name : {"BlinkObject", "BreathObject", "FloatObject", "ZoomInOutObject", "RotateObject",
-                             "ShakeObject", "Line", "MoveAnimAObject", "ButtonObject", "DragObject", "WWWImage"}) {
+    for (const char* name :
+         {"BlinkObject", "BreathObject", "FloatObject", "ZoomInOutObject", "RotateObject", "ShakeObject",
+          "Line", "MoveAnimAObject", "ButtonObject", "DragObject", "WWWImage"}) {
         EXPECT_NE(host::components::find(name), nullptr) << name;
     }
 }
@@ -31,7 +32,8 @@ TEST(WidgetComponentTypesTest, FieldsFromATemplate) {
         found->setFields(*component, host::FieldReader(fields, nullptr, object, type));
         return component;
     };
-    auto* button = static_cast<ButtonObject*>(make("ButtonObject", {{"zoomInScaleX", 1.25}, {"zoomInScaleY", 1.25}}));
+    auto* button =
+        static_cast<ButtonObject*>(make("ButtonObject", {{"zoomInScaleX", 1.25}, {"zoomInScaleY", 1.25}}));
     EXPECT_FLOAT_EQ(button->zoomInScaleX, 1.25f);
     EXPECT_FLOAT_EQ(button->zoomOutScaleY, 1.0f);
     auto* shake = static_cast<ShakeObject*>(make("ShakeObject", {{"angle", 12}}));

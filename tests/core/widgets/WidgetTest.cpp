@@ -22,7 +22,9 @@
 namespace {
 
 // Degrees read back in [0, 360) as a signed angle.
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+float Signed(float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
 
 struct WidgetTest : ::testing::Test {
     host::World world{host::WorldConfig{.frameDt = 1.0f / 60.0f}};
@@ -75,8 +77,9 @@ TEST(ShakeObjectTest, SwingOfOneCycle) {
     struct Case {
         float t, swing;
     };
-    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.1f, 0.1f}, Case{0.2f, 0.2f}, Case{0.4f, 0.0f}, Case{0.6f, -0.2f},
-                          Case{0.8f, 0.0f}, Case{1.0f, 0.2f}, Case{1.4f, -0.2f}, Case{1.5f, -0.1f}}) {
+    for (const Case& c :
+         {Case{0.0f, 0.0f}, Case{0.1f, 0.1f}, Case{0.2f, 0.2f}, Case{0.4f, 0.0f}, Case{0.6f, -0.2f},
+          Case{0.8f, 0.0f}, Case{1.0f, 0.2f}, Case{1.4f, -0.2f}, Case{1.5f, -0.1f}}) {
         EXPECT_NEAR(ShakeObject::Swing(c.t), c.swing, 1e-6f) << c.t;
     }
 }
@@ -161,7 +164,8 @@ TEST_F(WidgetTest, BreathWithFixedWaits) {
         bool breathing;
     };
     // The breath starts in the frame of 0.5 s: alpha from 1 down to 0.2 by 1.5 s, back up by 2.5 s.
-    const Case cases[] = {{30, 1.0f, true}, {60, 0.6f, true}, {90, 0.2f, true}, {120, 0.6f, true}, {151, 1.0f, false}};
+    const Case cases[] = {
+        {30, 1.0f, true}, {60, 0.6f, true}, {90, 0.2f, true}, {120, 0.6f, true}, {151, 1.0f, false}};
     int done = 0;
     for (const Case& c : cases) {
         world.run(static_cast<std::uint64_t>(c.frame - done));
