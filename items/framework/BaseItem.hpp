@@ -16,15 +16,18 @@
 #include "core/config/Color32.hpp"
 #include "core/depth/DepthType.hpp"
 #include "core/model/ArchiveItem.hpp"
+#include "core/pool/SpawnHandle.hpp"
 #include "host/core/component.hpp"
 #include "host/core/handle.hpp"
 #include "host/core/math.hpp"
 #include "host/core/object.hpp"
 #include "host/physics/box_collider.hpp"
 #include "host/physics/contact.hpp"
+#include "host/physics/physics_hit.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "items/framework/ColliderData.hpp"
 #include "items/framework/DepthSystem.hpp"
+#include "items/framework/PlacePointData.hpp"
 
 class JsonValue;
 class TouchEventData;
@@ -187,7 +190,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     float floatY = 0.0f;
     float floatRange = 0.0f;
     float waterHeight = 0.0f;
-    host::Handle<host::Transform> waterLine;
+    // The pooled wave sprite; reads as absent once it went back to the pool.
+    SpawnHandle waterLine;
     bool isMuteInWater = false;
     bool isDiving = false;
     bool isDivingFloat = false;
@@ -354,6 +358,57 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // Leaves the parent item and the depth tree, then destroys the item's object (end of frame).
     void DestroySelf();
     void UpdateNodes() {}
+
+    // --- attachment
+    // Releases every child, the most recently attached first.
+    void ReleaseAllAttachItems();
+
+    // --- placement on platforms, water and ground
+    // The resting angle on that parent: the first of the row's parent angle types that the parent accepts.
+    float CalculatePlaceAngle(BaseItem* parentItem);
+    // The drop on the first platform area contact that takes the item.
+    bool CheckPlatforms(const std::vector<ColliderData>& platforms);
+    // The drop into the first water item among the contacts.
+    bool CheckWater(const std::vector<ColliderData>& platforms);
+    // The place-type test alone with onlyCheckPlace; otherwise the fall onto a surface under platformTrans.
+    bool PlaceOnPlatform(BaseItem* platform, host::Transform* platformTrans, bool onlyCheckPlace,
+                         bool onlyCheckDown);
+    // The probe: rays in the 16 directions against one layer, nearest hits first; parent (when given)
+    // limits the hits to its children.
+    PlacePointData CheckPlatform(host::Vec3 startPoint, int layer, host::Transform* parent, bool onlyCheckDown,
+                                 bool calPlacePoint, float placeAngle);
+    // Every hit of a ray of length 20 along dir, nearest first, into out.
+    void RaycastAll(host::Vec2 dir, host::Vec3 pos, int layer, std::vector<host::PhysicsHit>& out);
+    // The landing point of one hit, clamped to the surface (or to a ground edge named "_L", "_R", "_LR").
+    PlacePointData GetPlacePoint(const host::PhysicsHit& hit, int layer, bool calculatePoint, float placeAngle);
+    // Keeps the item's box inside the surface's width; not found when the item is wider.
+    PlacePointData CalculatePlacePoint(host::Vec2 point, host::BoxCollider* pColl, bool checkLeft, bool checkRight,
+                                       float placeAngle);
+    // Puts an item made or changed in code on a platform at the point, else on the ground below it.
+    void DropDown(host::Vec3 position, bool needCheckPlatform);
+    // On the first entry of a place: hangs a free item on the platform or water under it.
+    void PutBackPlatform();
+
+    // --- water
+    // Enters or leaves water at that surface height, with every child.
+    void InWater(bool val, float newWaterHeight, bool needWaterLine);
+    // In water and hanging on a water item.
+    bool ParentIsWater() const;
+    // The float height under the surface at position, and the fall to it.
+    void CalculateFloatData(BaseItem* waterItem, host::Vec2 position, float placeAngle, bool isMute);
+    // World y on the bobbing curve about floatY.
+    void ResetFloatPosition();
+    void IsDiving(bool val, const std::string& efcName, bool needFloat, bool updatePosition);
+    void ChangeShader(ShaderType shaderType);
+    void SetShaderWaterHeight(float val);
+    // Width of the water line: the item's width, or its height when it rests at an angle.
+    float CalculateWaterLineScale();
+    // The water line follows the item after a reload moved it.
+    void UpdateWaterLine();
+    // Every frame: the line shows while the item is not above the surface.
+    void LatedUpdateWaterLine();
+    // Returns the water line to the pool.
+    void RemoveWaterLine();
 
     // --- effects and sounds
     // Frees the item's voice (stopping what it plays) and forgets it.
