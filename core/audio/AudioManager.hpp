@@ -29,7 +29,8 @@ class AudioManager : public Singleton<AudioManager> {
     bool playMusic = true;
     bool playSound = true;
     std::string musicName;
-    std::string pathName = "Audio/";
+    // The folder of the clips in the shipped content; the host's clip loader reads from it.
+    static constexpr const char* pathName = host::audio::kAudioFolder;
     // Name -> clip; a missing clip stays cached as null so it is reported once.
     std::unordered_map<std::string, std::shared_ptr<host::AudioClip>> clips;
     // Trimmed sound name -> frame time at which it was last accepted.
