@@ -114,7 +114,7 @@ void BaseItem::UpdateFrontDepth() {
     }
     ForEachChild([](BaseItem& child) { child.UpdateFrontDepth(); });
     if (dragEfcSortType == 1) {
-        VelTransform::SetLocalZ(dragEfc, -ZAxisConst::ITEM_FRONT_GAP - frontThickness + dragEfcZ);
+        VelTransform::SetLocalZ(dragEfc.get(), -ZAxisConst::ITEM_FRONT_GAP - frontThickness + dragEfcZ);
     }
 }
 
@@ -131,7 +131,7 @@ void BaseItem::UpdateBackDepth() {
     ForEachChild([](BaseItem& child) { child.UpdateBackDepth(); });
     if (dragEfcSortType == 2) {
         const float backThickness = depthSystem ? depthSystem->backThickness : 0.0f;
-        VelTransform::SetLocalZ(dragEfc, backThickness + ZAxisConst::ITEM_BACK_GAP + dragEfcZ);
+        VelTransform::SetLocalZ(dragEfc.get(), backThickness + ZAxisConst::ITEM_BACK_GAP + dragEfcZ);
     }
 }
 
