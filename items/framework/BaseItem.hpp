@@ -136,7 +136,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     float originalDifValY = 0.0f;
     // The finger's current world point.
     host::Vec2 dragPosition;
-    host::Handle<host::Transform> dragEfc;
+    // The pooled drag effect; reads as absent once it went back to the pool.
+    SpawnHandle dragEfc;
     float dragEfcZ = 0.0f;
     // 0 at dragEfcZ, 1 in front of the item's front children, 2 behind its back children.
     int dragEfcSortType = 0;
@@ -410,11 +411,59 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // Returns the water line to the pool.
     void RemoveWaterLine();
 
+    // --- motion
+    // Glides to a point local to the parent in 1 s.
+    void MoveToLocalPosition(host::Vec2 position);
+    // A hop in place (a trampoline under a static item).
+    void StartBounce();
+    // Slides down slideItem's slope until below targetPoint's height.
+    void StartSlide(host::Vec2 targetPoint, bool slideLeft, BaseItem* slideItem);
+    // Falls from startPoint to endPoint (a hop when they are equal and rebound is set); the record takes
+    // the end point at once.
+    void FreeFall(host::Vec2 startPoint, host::Vec2 endPoint, bool rebound);
+    MoveAnimType CurMoveAnimType() const { return moveAnimType; }
+    bool IsStatic() const { return moveAnimType == MoveAnimType::Static; }
+    // World x and y, z kept, through the virtual SetPosition.
+    void SetPosition(float x, float y);
+    void SetPositionX(float x);
+    void SetPositionY(float y);
+    // Local x and y, local z kept.
+    void SetLocalPosition(float x, float y);
+    void SetArchiveDataPosition(float x, float y);
+    host::Vec3 GetPosition() const;
+    // The steps of the after-frame step.
+    void LateUpdateMoveAnim();
+    void LatedUpdateModelMoveAnim();
+    void LateUpdateZoomAnim();
+    void LateUpdateDragMoveAnim();
+    void LateUpdateRotateAnim();
+
+    // --- drag animations
+    // The next drag's number, 1 to 100 and round again.
+    static int GenarateDragIndex();
+    void ZoomIn();
+    void ZoomOut();
+    // The lift to the row's drag offset (only when there is an offset to go to).
+    void MoveUp();
+    // Turns the short way round to angle (degrees).
+    void RotateToAngle(float angle);
+    // The model offset that makes an item turned past 60 degrees turn about one end of its collider.
+    void CalculateModelOffset(bool isLeft);
+    // The resting angle at once, with its model offset (after loading and re-attaching).
+    void ResetAngle();
+    // Local and world z angles in degrees (x and y are always 0).
+    host::Vec3 GetLocalRotation() const;
+    void SetLocalRotation(float x, float y, float z);
+    host::Vec3 GetRotation() const;
+    void SetRotation(float x, float y, float z);
+
     // --- effects and sounds
     // Frees the item's voice (stopping what it plays) and forgets it.
     void RemoveAudioPlayer();
     // Plays a clip on the item's own positional voice; an empty name does nothing.
     void PlayAudio(const std::string& name, bool isLoop);
+    // Returns the drag effect to the pool (before the item's object goes, which would take it along).
+    void RemoveDragEffect();
     // Loops (and starts) or stops looping every particle system under efc.
     static void SetEffectLoop(host::Transform* efc, bool val);
 
