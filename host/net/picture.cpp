@@ -30,6 +30,19 @@ std::uint32_t bigEndian(const Bytes& bytes, std::size_t at, int count) {
     return value;
 }
 
+// Every chunk (length, type, data, CRC) lies inside the file, up to IEND. The PNG decoder spins on a chunk
+// whose length runs past the end of the bytes, so such a file never reaches it.
+bool pngChunksFit(const Bytes& bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        std::uint32_t length = bigEndian(bytes, at, 4);
+        if (length > 0x7FFFFFFF || length > bytes.size() - at - 12) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
 // The IHDR chunk always comes first: width and height at bytes 16 and 20.
 Size pngSize(const Bytes& bytes) {
     if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return {};
@@ -80,6 +93,9 @@ Result<PictureInfo> inspectPicture(const Bytes& bytes) {
     if (size.width > kMaxPictureSide || size.height > kMaxPictureSide) {
         return Result<PictureInfo>::failure("picture of " + std::to_string(size.width) + "x" +
                                             std::to_string(size.height) + " is too large");
+    }
+    if (*format == PictureFormat::Png && !pngChunksFit(bytes)) {
+        return Result<PictureInfo>::failure("picture is cut short or damaged");
     }
     return PictureInfo{*format, size.width, size.height};
 }

@@ -69,6 +69,11 @@ TEST(PictureTest, RefusesDamagedOrHostileBytes) {
         hugePng[at + 3] = 0xA0;
     }
     Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
+    // The chunk after IHDR claims 589833 bytes in a file of a hundred: the decoder would spin on it.
+    Bytes longChunk(png.begin(), png.begin() + 33);
+    const Bytes tail = {0x00, 0x09, 0x00, 0x09, 'p', 'H', 'Y', 's', 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                        0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    longChunk.insert(longChunk.end(), tail.begin(), tail.end());
     struct Case {
         const char* name;
         Bytes bytes;
@@ -79,7 +84,8 @@ TEST(PictureTest, RefusesDamagedOrHostileBytes) {
         {"text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG"},
         {"gif", gif, "not a PNG or JPEG"},
         {"png signature only", Bytes(png.begin(), png.begin() + 8), "damaged"},
-        {"truncated png", truncatedPng, "does not decode"},
+        {"truncated png", truncatedPng, "cut short"},
+        {"chunk longer than the file", longChunk, "cut short"},
         {"truncated jpeg", truncatedJpeg, ""},
         {"huge png", hugePng, "too large"},
     };
