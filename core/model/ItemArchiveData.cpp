@@ -2,8 +2,9 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/model/ArchiveLists.hpp"
+#include "core/save/JsonText.hpp"
 #include "core/save/JsonValue.hpp"
-#include "core/util/NumberFormat.hpp"
+#include "core/save/JsonWriter.hpp"
 
 using A = AttributeName;
 
@@ -22,26 +23,40 @@ struct ObjectSink {
     void Int(const char* name, int value) { Put(name, JsonValue(value)); }
     void UInt(const char* name, std::uint32_t value) { Put(name, JsonValue(value)); }
     void Float(const char* name, float value) { Put(name, JsonValue(value)); }
+    void Fixed(const char* name, float value, int decimals) {
+        char text[JsonText::MAX_NUMBER];
+        Put(name, JsonValue(std::string(text, JsonText::Fixed(text, value, decimals))));
+    }
     void Text(const char* name, std::string value) { Put(name, JsonValue(std::move(value))); }
     void Flag(const char* name) { Put(name, JsonValue(true)); }
 };
 
 // Writes the same values straight as the text of one JSON object, as ObjectSink's object would be written.
 struct TextSink {
-    std::string& out;
-    bool first = true;
+    JsonWriter& out;
+    char separator = '{';
 
     void Key(const char* name) {
-        out += first ? "{\"" : ",\"";
-        first = false;
-        out += name;
-        out += "\":";
+        out.Char(separator);
+        separator = ',';
+        out.Char('"');
+        // The keys are the table's numbers, one or two digits.
+        while (*name != '\0') out.Char(*name++);
+        out.Char('"');
+        out.Char(':');
     }
-    void Int(const char* name, int value) { Key(name), out += NumberFormat::FormatInt(value); }
-    void UInt(const char* name, std::uint32_t value) { Key(name), out += NumberFormat::FormatUInt(value); }
-    void Float(const char* name, float value) { Key(name), out += NumberFormat::FormatFloat(value); }
-    void Text(const char* name, const std::string& value) { Key(name), JsonValue::AppendQuoted(out, value); }
-    void Flag(const char* name) { Key(name), out += "true"; }
+    void Int(const char* name, int value) { Key(name), out.Int(value); }
+    void UInt(const char* name, std::uint32_t value) { Key(name), out.UInt(value); }
+    void Float(const char* name, float value) { Key(name), out.Double(static_cast<double>(value)); }
+    // Digits, a sign and a point: nothing in it needs escaping.
+    void Fixed(const char* name, float value, int decimals) {
+        Key(name);
+        out.Char('"');
+        out.Fixed(value, decimals);
+        out.Char('"');
+    }
+    void Text(const char* name, std::string_view value) { Key(name), out.Quoted(value); }
+    void Flag(const char* name) { Key(name), out.Raw("true"); }
 };
 
 // The key table in its written order: each key in its form, left out where the table says.
@@ -60,11 +75,8 @@ void WriteRecord(const ItemArchiveData& r, Sink& sink) {
     auto indexUnlessZero = [&](const char* name, std::uint32_t value) {
         if (value != 0) sink.UInt(name, value);
     };
-    auto fixed = [&](const char* name, float value, int decimals) {
-        sink.Text(name, NumberFormat::FormatFixed(value, decimals));
-    };
     auto fixedUnlessZero = [&](const char* name, float value, int decimals) {
-        if (value != 0.0f) fixed(name, value, decimals);
+        if (value != 0.0f) sink.Fixed(name, value, decimals);
     };
     auto nodes = [&](const char* name, const std::optional<std::vector<ChildNodeData>>& list) {
         if (list && !list->empty()) sink.Text(name, ArchiveLists::PackNodeData(*list));
@@ -77,9 +89,10 @@ void WriteRecord(const ItemArchiveData& r, Sink& sink) {
 
     sink.UInt(A::INDEX, r.index);
     sink.Int(A::MAP_ID, r.mapId);
-    sink.Text(A::ID, r.itemData ? r.itemData->id : std::string());
-    fixed(A::X, r.x, 5);
-    fixed(A::Y, r.y, 5);
+    static const std::string noRow;
+    sink.Text(A::ID, r.itemData ? r.itemData->id : noRow);
+    sink.Fixed(A::X, r.x, 5);
+    sink.Fixed(A::Y, r.y, 5);
     sink.Int(A::LAYER, r.layer);
     sink.Int(A::DIR_X, r.dirX);
     fixedUnlessZero(A::FLOAT_VALUE, r.floatValue, 2);
@@ -93,8 +106,8 @@ void WriteRecord(const ItemArchiveData& r, Sink& sink) {
     nodes(A::AHEAD_NODES, r.aheadNodes);
     nodes(A::BEHIND_NODES, r.behindNodes);
     nodes(A::BACK_NODES, r.backNodes);
-    fixed(A::LOCAL_X, r.localX, 5);
-    fixed(A::LOCAL_Y, r.localY, 5);
+    sink.Fixed(A::LOCAL_X, r.localX, 5);
+    sink.Fixed(A::LOCAL_Y, r.localY, 5);
     intUnlessZero(A::HEAD_ID, r.headId);
     intUnlessZero(A::HAIR_ID, r.hairId);
     intUnlessZero(A::BODY_ID, r.bodyId);
@@ -138,8 +151,8 @@ void ItemArchiveData::PackData(JsonValue& obj) const {
     WriteRecord(*this, sink);
 }
 
-void ItemArchiveData::AppendJson(std::string& text) const {
-    TextSink sink{text};
+void ItemArchiveData::WriteJson(JsonWriter& out) const {
+    TextSink sink{out};
     WriteRecord(*this, sink);
-    text += '}';
+    out.Char('}');
 }

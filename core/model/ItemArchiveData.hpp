@@ -11,6 +11,7 @@
 #include "core/model/ChildNodeData.hpp"
 
 class JsonValue;
+class JsonWriter;
 
 class ItemArchiveData {
 public:
@@ -73,8 +74,8 @@ public:
 
     // Writes the record by the key table, for records that no live item backs. Needs `itemData`.
     void PackData(JsonValue& obj) const;
-    // Appends the text of the object PackData would write into an empty object.
-    void AppendJson(std::string& text) const;
+    // Writes the text of the object PackData would write into an empty object.
+    void WriteJson(JsonWriter& out) const;
 };
 
 using ItemArchiveList = std::vector<std::shared_ptr<ItemArchiveData>>;

@@ -127,7 +127,8 @@ private:
     List ParseItemArchiveData(const JsonValue& array, const char* listName) const;
     std::shared_ptr<ItemData> FindItemRow(std::string_view id) const;
 
-    std::size_t lastArchiveTextSize_ = 0;
+    // The text of the last save, kept so the next one writes into memory that already holds a whole town.
+    std::string archiveText_;
     std::unordered_map<std::string, std::size_t> itemIndexById_;
     std::unordered_map<int, std::size_t> topsIndexById_;
     std::unordered_map<int, std::size_t> pantsIndexById_;

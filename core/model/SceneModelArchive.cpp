@@ -7,6 +7,7 @@
 #include "core/model/ArchiveRecordReader.hpp"
 #include "core/model/SceneModel.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/save/JsonWriter.hpp"
 #include "core/save/SaveManager.hpp"
 #include "host/log.hpp"
 
@@ -125,30 +126,6 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     // The root, in the order of its keys. The other places' records are written straight as text: only the
     // arrays the model is rebuilt from are kept as documents.
     JsonValue placeEntry = GenerateMapJson(std::to_string(mapId), std::move(placeArray));
-    std::string text;
-    // Close to the last archive's size, so the text is not copied on its way up.
-    text.reserve(lastArchiveTextSize_ + lastArchiveTextSize_ / 8);
-    auto key = [&](const char* name) {
-        text += text.empty() ? "{\"" : ",\"";
-        text += name;
-        text += "\":";
-    };
-    key(MAPS_DATA);
-    text += '[';
-    placeEntry.AppendText(text);
-    for (const auto& [placeId, list] : mapsData) {
-        if (placeId == mapId) continue;
-        text += ",{\"key\":\"" + std::to_string(placeId) + "\",\"data\":[";
-        bool first = true;
-        for (const auto& record : *list) {
-            if (!record->itemData) continue;
-            if (!first) text += ',';
-            first = false;
-            record->AppendJson(text);
-        }
-        text += "]}";
-    }
-    text += ']';
     struct Written {
         const char* key;
         const JsonValue* array;
@@ -158,14 +135,43 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
                                {ELEVATOR_DATA, &elevatorArray, &elevatorData},
                                {ESTATE_CAR_DATA, &estateCarArray, &estateCarData},
                                {CABLE_CAR_DATA, &cableCarArray, &cableCarData}};
-    for (const Written& part : written) {
-        key(part.key);
-        part.array->AppendText(text);
+    std::string& text = archiveText_;
+    text.clear();
+    {
+        JsonWriter out(text);
+        char separator = '{';
+        auto key = [&](const char* name) {
+            out.Char(separator);
+            separator = ',';
+            out.Quoted(name);
+            out.Char(':');
+        };
+        key(MAPS_DATA);
+        out.Char('[');
+        placeEntry.Write(out);
+        for (const auto& [placeId, list] : mapsData) {
+            if (placeId == mapId) continue;
+            out.Raw(",{\"key\":\"");
+            out.Int(placeId);
+            out.Raw("\",\"data\":[");
+            bool first = true;
+            for (const auto& record : *list) {
+                if (!record->itemData) continue;
+                if (!first) out.Char(',');
+                first = false;
+                record->WriteJson(out);
+            }
+            out.Raw("]}");
+        }
+        out.Char(']');
+        for (const Written& part : written) {
+            key(part.key);
+            part.array->Write(out);
+        }
+        key(MAP_BASIC_DATA_JSON);
+        basic.Write(out);
+        out.Char('}');
     }
-    key(MAP_BASIC_DATA_JSON);
-    basic.AppendText(text);
-    text += '}';
-    lastArchiveTextSize_ = text.size();
     if (!SaveManager::Instance().SaveArchive(text)) {
         LoadArchiveData(false);
         GlobalEventSystem::Fire(BaseEvent(GameEvent::SAVE_DATA_FAILED));

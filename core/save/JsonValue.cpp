@@ -1,7 +1,6 @@
 #include "core/save/JsonValue.hpp"
 
-#include <cstdio>
-
+#include "core/save/JsonWriter.hpp"
 #include "core/util/NumberFormat.hpp"
 
 JsonValue::JsonValue(bool value) : kind_(Kind::Bool), boolean_(value) {}
@@ -128,69 +127,39 @@ std::string JsonValue::AsText() const {
     }
 }
 
-namespace {
-
-bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
-
-void AppendString(std::string& out, std::string_view text) {
-    out.push_back('"');
-    std::size_t plain = 0;
-    while (plain < text.size() && !NeedsEscape(text[plain])) ++plain;
-    out.append(text, 0, plain);
-    for (char c : text.substr(plain)) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out.push_back(c);
-                }
-        }
-    }
-    out.push_back('"');
+void JsonValue::AppendText(std::string& out) const {
+    JsonWriter writer(out);
+    Write(writer);
 }
 
-}  // namespace
-
-void JsonValue::AppendText(std::string& out) const {
+void JsonValue::Write(JsonWriter& out) const {
     switch (kind_) {
-        case Kind::Null: out += "null"; break;
-        case Kind::Bool: out += boolean_ ? "true" : "false"; break;
-        case Kind::Int:
-        case Kind::UInt:
-        case Kind::Float: out += AsText(); break;
-        case Kind::String: AppendString(out, text_); break;
+        case Kind::Null: out.Raw("null"); break;
+        case Kind::Bool: out.Raw(boolean_ ? "true" : "false"); break;
+        case Kind::Int: out.Int(integer_); break;
+        case Kind::UInt: out.UInt(unsigned_); break;
+        case Kind::Float: out.Double(real_); break;
+        case Kind::String: out.Quoted(text_); break;
         case Kind::Array:
-            out.push_back('[');
+            out.Char('[');
             for (std::size_t i = 0; i < items_.size(); ++i) {
-                if (i > 0) out.push_back(',');
-                items_[i].AppendText(out);
+                if (i > 0) out.Char(',');
+                items_[i].Write(out);
             }
-            out.push_back(']');
+            out.Char(']');
             break;
         case Kind::Object:
-            out.push_back('{');
+            out.Char('{');
             for (std::size_t i = 0; i < items_.size(); ++i) {
-                if (i > 0) out.push_back(',');
-                AppendString(out, items_[i].key_);
-                out.push_back(':');
-                items_[i].AppendText(out);
+                if (i > 0) out.Char(',');
+                out.Quoted(items_[i].key_);
+                out.Char(':');
+                items_[i].Write(out);
             }
-            out.push_back('}');
+            out.Char('}');
             break;
     }
 }
-
-void JsonValue::AppendQuoted(std::string& out, std::string_view text) { AppendString(out, text); }
 
 std::string JsonValue::ToText() const {
     std::string out;

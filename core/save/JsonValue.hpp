@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class JsonWriter;
+
 class JsonValue {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
@@ -59,8 +61,7 @@ public:
 
     std::string ToText() const;
     void AppendText(std::string& out) const;
-    // Appends text as a JSON string, quoted and escaped.
-    static void AppendQuoted(std::string& out, std::string_view text);
+    void Write(JsonWriter& out) const;
 
     static constexpr int MAX_DEPTH = 64;
     // Strict UTF-8 JSON; none for anything else (error tells why). Nesting deeper than MAX_DEPTH is refused.

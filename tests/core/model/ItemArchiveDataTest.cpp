@@ -6,6 +6,7 @@
 
 #include "core/model/ArchiveRecordReader.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/save/JsonWriter.hpp"
 
 namespace {
 
@@ -59,7 +60,10 @@ TEST(ItemArchiveData, WritesTheKeysInTheirFormsAndOrder) {
         c.set(record);
         EXPECT_EQ(Pack(record), "{" + std::string(BASE) + c.json + "}") << c.what;
         std::string text;
-        record.AppendJson(text);
+        {
+            JsonWriter writer(text);
+            record.WriteJson(writer);
+        }
         EXPECT_EQ(text, Pack(record)) << c.what << ": the text form matches the object form";
     }
 }
