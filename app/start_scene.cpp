@@ -6,7 +6,7 @@
 
 namespace app {
 
-StartScene buildStartScene(host::Runtime& runtime) {
+StartScene buildHostScene(host::Runtime& runtime) {
     host::World& world = runtime.world();
     StartScene scene;
     scene.mainCamera = world.createObject("Main Camera");
@@ -15,6 +15,12 @@ StartScene buildStartScene(host::Runtime& runtime) {
     camera->setMain(true);
     camera->setOrthographicSize(kCameraSize);
     scene.ui = host::ui::createUiRoot(world);
+    return scene;
+}
+
+StartScene buildStartScene(host::Runtime& runtime) {
+    StartScene scene = buildHostScene(runtime);
+    host::World& world = runtime.world();
     // The system's entry component, after the camera and the canvas it finds; it makes the one controller
     // once the configuration is parsed.
     Client::controllerFactory = [] { return std::make_unique<SceneController>(); };

@@ -17,8 +17,11 @@ struct StartScene {
 inline constexpr float kCameraSize = 5.12f;
 inline constexpr float kCameraZ = -6.0f;
 
-// Builds the scene in the runtime's world. The system starts from here: its entry component joins the
-// scene at the one marked place in buildStartScene.
+// The host's part of the start scene in the runtime's world: the camera and the UI objects, no system (the
+// host's own demo and tests stand on this).
+StartScene buildHostScene(host::Runtime& runtime);
+// The whole start scene: the host's part, then the system's entry component (the Client), which starts the
+// game from there.
 StartScene buildStartScene(host::Runtime& runtime);
 
 }  // namespace app

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/client/Client.hpp"
 #include "host/render/camera.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/event_system.hpp"
 
 namespace {
 
-TEST(StartSceneTest, HoldsTheMainCameraTheCanvasAndTheEventSystem) {
+TEST(StartSceneTest, HoldsTheMainCameraTheCanvasTheEventSystemThenTheClient) {
+    // The process's signal handlers stay the test runner's.
+    Client::crashReporting = false;
     host::Runtime runtime;
     app::StartScene scene = app::buildStartScene(runtime);
     host::World& world = runtime.world();
@@ -30,6 +33,10 @@ TEST(StartSceneTest, HoldsTheMainCameraTheCanvasAndTheEventSystem) {
     EXPECT_NE(canvas->findChild("UILayer"), nullptr);
     ASSERT_NE(world.findRoot("EventSystem"), nullptr);
     EXPECT_NE(world.findRoot("EventSystem")->getComponent<host::ui::EventSystem>(), nullptr);
+    // The Client looks the others up when it is made, so it comes last.
+    ASSERT_EQ(world.rootCount(), 4u);
+    EXPECT_EQ(world.root(3)->name(), "Client");
+    EXPECT_EQ(Client::Instance.get(), world.root(3)->getComponent<Client>());
     world.run(2);
 }
 
