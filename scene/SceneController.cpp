@@ -218,13 +218,14 @@ View& SceneController::EnsureView(std::unique_ptr<View>& view, bool reportsReady
 template <class View>
 void SceneController::CloseView(std::unique_ptr<View>& view, bool isDestroy) {
     if (!view) return;
+    // Through the base: a view's own operations of the same names do not hide these.
     if (!isDestroy) {
-        view->Close(false);
+        static_cast<BaseView&>(*view).Close(false);
         return;
     }
     // Emptied first: the view's destruction may reach back into the controller.
     std::unique_ptr<View> closing = std::move(view);
-    closing->Destroy();
+    static_cast<BaseView&>(*closing).Destroy();
 }
 
 void SceneController::OCMainView(bool val) {
