@@ -467,10 +467,40 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // Loops (and starts) or stops looping every particle system under efc.
     static void SetEffectLoop(host::Transform* efc, bool val);
 
+    // --- contacts and drop resolution
+    // Forgets every contact, telling each trigger zone still touched that the item left it.
+    void ClearColls();
+    // The list has an entry for item (when given), else for trigger, else for coll; false for none given.
+    static bool ContainerItemColl(const BaseItem* item, const ItemComponentTrigger* trigger,
+                                 const host::BoxCollider* coll, const std::vector<ColliderData>& list);
+    // Removes and returns the first entry of that collider; an empty entry when there is none.
+    static ColliderData RemoveColl(std::vector<ColliderData>& list, const host::BoxCollider* coll);
+    // This item's row or an ancestor's has collForceFront: its contacts are tried first.
+    bool CollNeedFront() const;
+    // The row's canDestroy, and no descendant that may not be destroyed.
+    bool CanDestory() const;
+    bool ChildsContainDontDestory() const;
+
     // --- archive (ArchiveItem)
     void CheckCanPutOtherScene() override;
     bool ParentIsCharacter() const override;
     bool HasSceneObject() const override;
+    // The keys every item writes from its live state.
+    void PackBasicData(JsonValue& obj);
+    // "index,attachType" of each node's item, joined by "|".
+    static std::string PackNodeData(const std::vector<DepthSystem*>& list);
+    // A record from a saved object: the common keys and those of the row's script type. Parts that do not
+    // parse are skipped and named in problems. The reader the scene model's loaders use.
+    static std::shared_ptr<ItemArchiveData> UnpackData(const JsonValue& obj, std::shared_ptr<ItemData> itemData,
+                                                       std::string& problems);
+    // The record of an item that has none yet; index 0 (the caller gives one).
+    static std::shared_ptr<ItemArchiveData> CreateBasicData(std::shared_ptr<ItemData> itemData, int layer, float x,
+                                                            float y, bool needNodes);
+    // The record takes the item's world position; the second also every descendant's.
+    void ResetArchiveDataPosition();
+    void ResetAllArchiveDataPosition();
+    // A character going into the storage box lets go of the items that may not leave their place.
+    void CheckDontPutOtherSceneItem();
 
   protected:
     void onAfterFrame() override { AfterFrameStep(); }
