@@ -4,6 +4,7 @@
 // item tree and the depth tree consistent.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class BaseItem;
 
@@ -17,4 +18,7 @@ class ItemSceneHooks {
     static inline std::function<BaseItem*(std::uint32_t index)> getItem;
     // Scene::GetMapId: the place now loaded.
     static inline std::function<int()> getMapId;
+    // Scene::ChangeItem: re-creates the item, under the same record, as the configured item of that id;
+    // null when it cannot.
+    static inline std::function<BaseItem*(BaseItem* item, const std::string& id)> changeItem;
 };
