@@ -17,7 +17,9 @@
 
 namespace {
 
-float Lerp(float from, float to, float t) { return std::lerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+float Lerp(float from, float to, float t) {
+    return std::lerp(from, to, std::clamp(t, 0.0f, 1.0f));
+}
 
 // The end of a back-and-forth sweep: the timer starts again and the direction flips.
 void Wrap(float& timer, bool& flag) {

@@ -19,7 +19,8 @@
 namespace {
 
 void SetText(host::Transform* holder, const std::string& text) {
-    if (host::ui::Text* label = holder ? holder->getComponent<host::ui::Text>() : nullptr) label->setText(text);
+    if (host::ui::Text* label = holder ? holder->getComponent<host::ui::Text>() : nullptr)
+        label->setText(text);
 }
 
 void SetAnchored(host::Transform& target, host::Vec2 position) {
@@ -32,7 +33,8 @@ host::Vec2 AnchoredOf(const host::Transform& target) {
 }
 
 // A copy of `source` under `parent`, named, at rest scale, at `position`, shown.
-host::Transform* Place(const host::Transform& source, host::Transform& parent, const std::string& name, host::Vec2 position) {
+host::Transform* Place(const host::Transform& source, host::Transform& parent, const std::string& name,
+                       host::Vec2 position) {
     host::Transform* copy = host::world().copy(source, &parent, false);
     copy->setName(name);
     copy->setLocalScale({1.0f, 1.0f, 1.0f});
@@ -61,11 +63,14 @@ void PromoView::OnLoaded() {
     }
     btnClose = GetChild("Content/BtnClose");
     if (UIEventSystem* events = UIEventSystem::Get(btnClose.get())) {
-        events->AddEventListener(host::ui::PointerEventKind::Click, PointerListener(&PromoView::OnBtnCloseClick));
+        events->AddEventListener(host::ui::PointerEventKind::Click,
+                                 PointerListener(&PromoView::OnBtnCloseClick));
     }
 }
 
-std::vector<std::string> PromoView::GetAllApps() { return host::platform::installedPackages(); }
+std::vector<std::string> PromoView::GetAllApps() {
+    return host::platform::installedPackages();
+}
 
 void PromoView::BuildRows(const std::vector<PromoApp>& apps) {
     iconLoaders.clear();
@@ -91,14 +96,16 @@ void PromoView::BuildRows(const std::vector<PromoApp>& apps) {
 void PromoView::AddRow(const host::Transform& demo, const PromoApp& app, int index) {
     // Rows hang below one another from where the template's row sits.
     const host::Vec2 first = AnchoredOf(demo);
-    host::Transform* row = Place(demo, *container, std::to_string(index), {first.x, first.y - ROW_HEIGHT * index});
+    host::Transform* row =
+        Place(demo, *container, std::to_string(index), {first.x, first.y - ROW_HEIGHT * index});
     SetText(row->find("Title"), app.title);
     SetText(row->find("Description"), app.des);
     if (host::Transform* icon = row->find("Icon")) {
         WWWImage* loader = icon->addComponent<WWWImage>();
-        loader->Init(app.icon, icon->getComponent<host::ui::Image>(), [this, alive = AliveToken()](WWWImage& done) {
-            if (!alive.expired()) IconLoadComplete(done);
-        });
+        loader->Init(app.icon, icon->getComponent<host::ui::Image>(),
+                     [this, alive = AliveToken()](WWWImage& done) {
+                         if (!alive.expired()) IconLoadComplete(done);
+                     });
         iconLoaders.emplace_back(loader);
     }
     VelTransform::SetObjectActive(row->find("Btn/Complete"), app.install);
@@ -135,7 +142,9 @@ void PromoView::IconLoadComplete(WWWImage& loader) {
     LoadNextIcon();
 }
 
-void PromoView::OnBtnCloseClick(host::ui::PointerEventData& evt) { clr->OCPromoView(false, false); }
+void PromoView::OnBtnCloseClick(host::ui::PointerEventData& evt) {
+    clr->OCPromoView(false, false);
+}
 
 void PromoView::OpenAppLink(const std::string& url) {
     if (!host::platform::isOpenableLink(url)) {

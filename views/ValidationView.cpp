@@ -17,7 +17,8 @@
 namespace {
 
 void SetText(host::Transform* holder, const std::string& text) {
-    if (host::ui::Text* label = holder ? holder->getComponent<host::ui::Text>() : nullptr) label->setText(text);
+    if (host::ui::Text* label = holder ? holder->getComponent<host::ui::Text>() : nullptr)
+        label->setText(text);
 }
 
 }  // namespace
@@ -83,7 +84,9 @@ void ValidationView::ShowSlots() {
     }
 }
 
-int ValidationView::GetYear() const { return entry.Year().value_or(0); }
+int ValidationView::GetYear() const {
+    return entry.Year().value_or(0);
+}
 
 void ValidationView::ValidateAge(int year) {
     VelTransform::SetObjectActive(mask, true);
@@ -132,4 +135,6 @@ void ValidationView::OnBtnCloseUp(host::ui::PointerEventData& evt) {
     if (ButtonObject* feedback = btnCloseObj.get()) feedback->ZoomOut();
 }
 
-void ValidationView::OnBtnCloseClick(host::ui::PointerEventData& evt) { clr->OCValidationView(false, true, 0); }
+void ValidationView::OnBtnCloseClick(host::ui::PointerEventData& evt) {
+    clr->OCValidationView(false, true, 0);
+}

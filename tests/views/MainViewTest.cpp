@@ -78,7 +78,8 @@ TEST_F(MainViewTest, AServedPromotionShowsAPulsingButtonThatOpensTheGate) {
     ASSERT_TRUE(FramesUntilServed([&] { return button->activeSelf(); }));
     EXPECT_EQ(SceneModel::Instance().promoTxt, kList);
     EXPECT_EQ(host::ui::rectOf(*button)->anchoredPosition(), (host::Vec2{300.0f, -250.0f}));
-    EXPECT_EQ(host::ui::rectOf(*button)->sizeDelta(), (host::Vec2{3.0f, 2.0f})) << "the picture's native size";
+    EXPECT_EQ(host::ui::rectOf(*button)->sizeDelta(), (host::Vec2{3.0f, 2.0f}))
+        << "the picture's native size";
     ASSERT_NE(button->getComponent<host::ui::Image>()->sprite(), nullptr);
     Frame();
     EXPECT_LT(Scale(button), MainView::BTN_RECOMMEND_MAX_VAL) << "the pulse starts shrinking from 1.1";

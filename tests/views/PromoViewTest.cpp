@@ -50,7 +50,8 @@ TEST_F(PromoViewTest, InstalledAppsComeLastAndShowTheDoneBadge) {
         {"id": "app.second", "title": "Second", "des": "two", "icon": "", "star": 5, "url": "https://a/2"},
         {"id": "app.third", "title": "Third", "des": "three", "icon": "", "star": 0, "url": "market://details?id=app.third"}
     ])");
-    const std::vector<std::string> titles{Text(Row(0), "Title"), Text(Row(1), "Title"), Text(Row(2), "Title")};
+    const std::vector<std::string> titles{Text(Row(0), "Title"), Text(Row(1), "Title"),
+                                          Text(Row(2), "Title")};
     EXPECT_EQ(titles, (std::vector<std::string>{"Second", "Third", "First"}));
     EXPECT_EQ(Text(Row(2), "Description"), "one");
     for (int i = 0; i < 3; ++i) {
@@ -62,11 +63,13 @@ TEST_F(PromoViewTest, InstalledAppsComeLastAndShowTheDoneBadge) {
     EXPECT_EQ(Row(0)->find("Stars")->childCount(), 5u);
     EXPECT_EQ(Row(1)->find("Stars")->childCount(), 1u);
     EXPECT_EQ(Row(2)->find("Stars")->childCount(), 2u);
-    EXPECT_EQ(host::ui::rectOf(*Row(0)->find("Stars/4"))->anchoredPosition(), (host::Vec2{4 * PromoView::STAR_STEP, 0.0f}));
+    EXPECT_EQ(host::ui::rectOf(*Row(0)->find("Stars/4"))->anchoredPosition(),
+              (host::Vec2{4 * PromoView::STAR_STEP, 0.0f}));
     // Rows step down by one row height; the list is as tall as its rows.
     const float firstY = host::ui::rectOf(*Row(0))->anchoredPosition().y;
     EXPECT_FLOAT_EQ(host::ui::rectOf(*Row(2))->anchoredPosition().y, firstY - 2 * PromoView::ROW_HEIGHT);
-    EXPECT_FLOAT_EQ(host::ui::rectOf(*Container())->sizeDelta().y, 3 * PromoView::ROW_HEIGHT + PromoView::LIST_MARGIN);
+    EXPECT_FLOAT_EQ(host::ui::rectOf(*Container())->sizeDelta().y,
+                    3 * PromoView::ROW_HEIGHT + PromoView::LIST_MARGIN);
     EXPECT_FALSE(Container()->findChild("Demo")->activeSelf());
 }
 
@@ -101,8 +104,10 @@ TEST_F(PromoViewTest, IconsLoadOneAtATimeInRowOrderPastARowWithoutOne) {
     server.server.route("/2.png", CannedReply::text(promotest::kPng));
     server.server.route("/4.png", CannedReply::text(promotest::kPng));
     OpenList(R"([{"id": "a", "icon": ")" + server.Url("/1.png") + R"("}, {"id": "b", "icon": ""},
-                 {"id": "c", "icon": ")" + server.Url("/2.png") + R"("}, {"id": "d", "icon": ")" + server.Url("/3.png") + R"("},
-                 {"id": "e", "icon": ")" + server.Url("/4.png") + R"("}])");
+                 {"id": "c", "icon": ")" +
+             server.Url("/2.png") + R"("}, {"id": "d", "icon": ")" + server.Url("/3.png") + R"("},
+                 {"id": "e", "icon": ")" +
+             server.Url("/4.png") + R"("}])");
     ASSERT_TRUE(FramesUntilServed([&] { return server.Hits("/1.png") == 1; }));
     EXPECT_EQ(server.Hits("/2.png"), 0) << "one download in flight";
     ASSERT_TRUE(FramesUntilServed([&] { return IconArrived(Row(4)); }));
@@ -118,7 +123,8 @@ TEST_F(PromoViewTest, ClosedWhileIconsLoadItOpensAgainWithTheSameRowsAndTheIcons
     promotest::PromoServer server;
     server.server.route("/1.png", CannedReply::slow(promotest::kPng, 200));
     server.server.route("/2.png", CannedReply::text(promotest::kPng));
-    OpenList(R"([{"id": "a", "icon": ")" + server.Url("/1.png") + R"("}, {"id": "b", "icon": ")" + server.Url("/2.png") + R"("}])");
+    OpenList(R"([{"id": "a", "icon": ")" + server.Url("/1.png") + R"("}, {"id": "b", "icon": ")" +
+             server.Url("/2.png") + R"("}])");
     const host::Handle<host::Object> firstRow = Row(0);
     Click(List().btnClose.get());
     EXPECT_FALSE(List().IsOpen());

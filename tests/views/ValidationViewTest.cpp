@@ -37,7 +37,9 @@ class ValidationViewTest : public promotest::PromoControllerFixture {
         for (const auto& slot : Gate().numTxts) shown += slot->text().empty() ? "_" : slot->text();
         return shown;
     }
-    static std::string Text(host::Transform* holder) { return holder->getComponent<host::ui::Text>()->text(); }
+    static std::string Text(host::Transform* holder) {
+        return holder->getComponent<host::ui::Text>()->text();
+    }
 
     host::device::LocalTime now_{kThisYear, 6, 1, 12, 0, 0};
 };
@@ -104,9 +106,12 @@ TEST_F(ValidationViewTest, AgesJustInsideTheBoundsPassAndJustOutsideFail) {
         int year;
         bool passes;
     };
-    const Case cases[] = {{kThisYear - range.lowest, true},       {kThisYear - range.highest, true},
-                          {kThisYear - range.lowest + 1, false},  {kThisYear - range.highest - 1, false},
-                          {kThisYear + 1, false},                 {0, false}};
+    const Case cases[] = {{kThisYear - range.lowest, true},
+                          {kThisYear - range.highest, true},
+                          {kThisYear - range.lowest + 1, false},
+                          {kThisYear - range.highest - 1, false},
+                          {kThisYear + 1, false},
+                          {0, false}};
     OpenGate();
     for (const Case& c : cases) {
         clr_->OCValidationView(true, false, ValidationView::PROMO_VIEW_TYPE);

@@ -18,7 +18,8 @@ std::optional<float> ReadNumber(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -58,7 +59,8 @@ host::Result<PromoDescriptor> PromoDescriptor::Parse(std::string_view text) {
     descriptor.url = std::move(url).value();
 
     auto ver = root.find("ver");
-    if (ver == root.end() || !ver->is_number_integer()) return Failure::failure("\"ver\" is missing or not a whole number");
+    if (ver == root.end() || !ver->is_number_integer())
+        return Failure::failure("\"ver\" is missing or not a whole number");
     // Beyond int either way: no app version reaches it, or every one does.
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();

@@ -1,5 +1,6 @@
 #include "views/promo/PromoDownload.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,7 +13,9 @@
 
 namespace {
 
-void GiveUp(std::string_view why) { host::logWarning("PromoDownload: no promotion, " + std::string(why)); }
+void GiveUp(std::string_view why) {
+    host::logWarning("PromoDownload: no promotion, " + std::string(why));
+}
 
 bool Failed(const host::net::Download& download, const char* what) {
     if (download.succeeded()) return false;
@@ -45,7 +48,8 @@ host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler o
         co_return;
     }
 
-    std::shared_ptr<host::net::Download> descriptorDownload = Start(descriptorUrl, PromoSettings::MAX_DESCRIPTOR_BYTES);
+    std::shared_ptr<host::net::Download> descriptorDownload =
+        Start(descriptorUrl, PromoSettings::MAX_DESCRIPTOR_BYTES);
     co_await host::waitFor(descriptorDownload);
     if (alive.expired() || Failed(*descriptorDownload, "the descriptor")) co_return;
     host::Result<PromoDescriptor> descriptor = PromoDescriptor::Parse(descriptorDownload->text());
@@ -70,7 +74,8 @@ host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler o
         co_return;
     }
 
-    std::shared_ptr<host::net::Download> iconDownload = Start(offer.descriptor.icon, PromoSettings::MAX_ICON_BYTES);
+    std::shared_ptr<host::net::Download> iconDownload =
+        Start(offer.descriptor.icon, PromoSettings::MAX_ICON_BYTES);
     co_await host::waitFor(iconDownload);
     if (alive.expired() || Failed(*iconDownload, "the button's picture")) co_return;
     host::Result<std::shared_ptr<host::Texture>> icon = iconDownload->texture();

@@ -57,7 +57,8 @@ host::Result<std::vector<PromoApp>> PromoList::Parse(std::string_view text) {
         }
         std::optional<PromoApp> app = ReadApp(root[i]);
         if (!app) {
-            host::logWarning("PromoList: app " + std::to_string(i) + " dropped, not an object of text keys and a star count");
+            host::logWarning("PromoList: app " + std::to_string(i) +
+                             " dropped, not an object of text keys and a star count");
             continue;
         }
         rows.push_back(std::move(*app));

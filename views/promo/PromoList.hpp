@@ -17,7 +17,7 @@ class PromoList {
 
     // The rows in array order; empty text gives no rows. A text that is not a JSON array is a failure.
     static host::Result<std::vector<PromoApp>> Parse(std::string_view text);
-    // Marks each row installed when `installed` holds exactly its id, and orders the rows: apps not installed,
-    // then installed ones, each group in its original order.
+    // Marks each row installed when `installed` holds exactly its id, and orders the rows: apps not
+    // installed, then installed ones, each group in its original order.
     static void OrderByInstall(std::vector<PromoApp>& apps, const std::vector<std::string>& installed);
 };

@@ -58,8 +58,12 @@ TEST(GateEntryTest, AnAdultsAgeRangePasses) {
         int age;
         bool passes;
     };
-    const Case cases[] = {{range.lowest, true},      {range.highest, true}, {range.lowest - 1, false},
-                          {range.highest + 1, false}, {5, false},            {-3, false}};
+    const Case cases[] = {{range.lowest, true},
+                          {range.highest, true},
+                          {range.lowest - 1, false},
+                          {range.highest + 1, false},
+                          {5, false},
+                          {-3, false}};
     for (const Case& c : cases) EXPECT_EQ(range.Admits(c.age), c.passes) << c.age;
     EXPECT_GE(range.lowest, 18);
 }

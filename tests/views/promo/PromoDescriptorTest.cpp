@@ -45,7 +45,8 @@ TEST(PromoDescriptorTest, UnusableDescriptorsSayWhy) {
 
 TEST(PromoDescriptorTest, PosThatIsNotTwoNumbersKeepsTheLayoutPlace) {
     for (const char* pos : {R"("12")", R"("a,b")", R"("1,2,3")", R"("1e99,0")", R"([1, 2])", R"("")"}) {
-        auto descriptor = PromoDescriptor::Parse(std::string(R"({"icon": "i", "url": "u", "ver": 1, "pos": )") + pos + "}");
+        auto descriptor =
+            PromoDescriptor::Parse(std::string(R"({"icon": "i", "url": "u", "ver": 1, "pos": )") + pos + "}");
         ASSERT_TRUE(descriptor) << pos;
         EXPECT_FALSE(descriptor->hasPos) << pos;
     }

@@ -25,7 +25,8 @@ class PromoDownloadTest : public ::testing::Test {
     bool Fetch() {
         host::Object* owner = world_.createObject("Owner");
         bool ended = false;
-        owner->startRoutine(Watch(PromoDownload::Run(alive_, [this](PromoOffer& offer) { offer_ = offer; }), ended));
+        owner->startRoutine(
+            Watch(PromoDownload::Run(alive_, [this](PromoOffer& offer) { offer_ = offer; }), ended));
         promotest::StepUntil([this] { world_.step(); }, [&] { return ended; });
         EXPECT_TRUE(ended);
         return offer_.has_value();
@@ -66,23 +67,42 @@ TEST_F(PromoDownloadTest, AFailureAtEachStepEndsTheFetch) {
     const Case cases[] = {
         {"no endpoint", [](Server&) { PromoSettings::endpoint.clear(); }, 0, 0},
         {"two dots in the app version", [](Server&) { PromoSettings::appVersion = "1.0.1"; }, 0, 0},
-        {"descriptor missing", [&](Server& s) { s.server.route(descriptor, CannedReply::text("gone", 404)); }, 0, 0},
-        {"descriptor not JSON", [&](Server& s) { s.server.route(descriptor, CannedReply::text("<html>")); }, 0, 0},
+        {"descriptor missing", [&](Server& s) { s.server.route(descriptor, CannedReply::text("gone", 404)); },
+         0, 0},
+        {"descriptor not JSON", [&](Server& s) { s.server.route(descriptor, CannedReply::text("<html>")); },
+         0, 0},
         {"descriptor too long",
-         [&](Server& s) { s.server.route(descriptor, CannedReply::chunked(PromoSettings::MAX_DESCRIPTOR_BYTES + 1)); }, 0, 0},
-        {"empty icon", [&](Server& s) {
-             s.server.route(descriptor, CannedReply::text(R"({"icon": "", "url": ")" + s.Url(kListPath) + R"(", "ver": 1})"));
-         }, 0, 0},
-        {"empty url", [&](Server& s) {
-             s.server.route(descriptor, CannedReply::text(R"({"icon": ")" + s.Url(kIconPath) + R"(", "url": "", "ver": 1})"));
-         }, 0, 0},
-        {"ver above the app's", [&](Server& s) { s.server.route(descriptor, CannedReply::text(s.Descriptor(101))); }, 0, 0},
+         [&](Server& s) {
+             s.server.route(descriptor, CannedReply::chunked(PromoSettings::MAX_DESCRIPTOR_BYTES + 1));
+         },
+         0, 0},
+        {"empty icon",
+         [&](Server& s) {
+             s.server.route(descriptor, CannedReply::text(R"({"icon": "", "url": ")" + s.Url(kListPath) +
+                                                          R"(", "ver": 1})"));
+         },
+         0, 0},
+        {"empty url",
+         [&](Server& s) {
+             s.server.route(descriptor, CannedReply::text(R"({"icon": ")" + s.Url(kIconPath) +
+                                                          R"(", "url": "", "ver": 1})"));
+         },
+         0, 0},
+        {"ver above the app's",
+         [&](Server& s) { s.server.route(descriptor, CannedReply::text(s.Descriptor(101))); }, 0, 0},
         {"list missing", [](Server& s) { s.server.route(kListPath, CannedReply::text("", 500)); }, 1, 0},
-        {"list not an array", [](Server& s) { s.server.route(kListPath, CannedReply::text(R"({"id": "a"})")); }, 1, 0},
-        {"list of no usable app", [](Server& s) { s.server.route(kListPath, CannedReply::text("[1, 2]")); }, 1, 0},
-        {"list too long", [](Server& s) { s.server.route(kListPath, CannedReply::chunked(PromoSettings::MAX_LIST_BYTES + 1)); }, 1, 0},
+        {"list not an array",
+         [](Server& s) { s.server.route(kListPath, CannedReply::text(R"({"id": "a"})")); }, 1, 0},
+        {"list of no usable app", [](Server& s) { s.server.route(kListPath, CannedReply::text("[1, 2]")); },
+         1, 0},
+        {"list too long",
+         [](Server& s) {
+             s.server.route(kListPath, CannedReply::chunked(PromoSettings::MAX_LIST_BYTES + 1));
+         },
+         1, 0},
         {"picture missing", [](Server& s) { s.server.route(kIconPath, CannedReply::text("", 404)); }, 1, 1},
-        {"picture not a picture", [](Server& s) { s.server.route(kIconPath, CannedReply::text("GIF89a")); }, 1, 1},
+        {"picture not a picture", [](Server& s) { s.server.route(kIconPath, CannedReply::text("GIF89a")); },
+         1, 1},
     };
     for (const Case& c : cases) {
         promotest::PromoServer server;
@@ -100,7 +120,8 @@ TEST_F(PromoDownloadTest, AFetchWhoseViewIsGoneStopsAtItsNextStep) {
     server_.server.route(PromoSettings::DESCRIPTOR_PATH, CannedReply::slow(server_.Descriptor(), 200));
     host::Object* owner = world_.createObject("Owner");
     bool ended = false;
-    owner->startRoutine(Watch(PromoDownload::Run(alive_, [this](PromoOffer& offer) { offer_ = offer; }), ended));
+    owner->startRoutine(
+        Watch(PromoDownload::Run(alive_, [this](PromoOffer& offer) { offer_ = offer; }), ended));
     aliveOwner_.reset();
     promotest::StepUntil([this] { world_.step(); }, [&] { return ended; });
     EXPECT_TRUE(ended);

@@ -52,8 +52,9 @@ TEST(PromoListTest, StarIsHeldToWhatARowShows) {
         const char* star;
         int shown;
     };
-    const Case cases[] = {{"3", 3}, {"0", 0}, {"5", 5}, {"6", 5}, {"1e300", 5}, {"99999999999999999999", 5},
-                          {"-4", 0}, {"2.7", 2}, {"null", 0}};
+    const Case cases[] = {{"3", 3},  {"0", 0},     {"5", 5},
+                          {"6", 5},  {"1e300", 5}, {"99999999999999999999", 5},
+                          {"-4", 0}, {"2.7", 2},   {"null", 0}};
     for (const Case& c : cases) {
         auto rows = PromoList::Parse(std::string(R"([{"id": "a", "star": )") + c.star + "}]");
         ASSERT_TRUE(rows) << c.star;
@@ -75,7 +76,8 @@ TEST(PromoListTest, ElementsOfTheWrongShapeAreDroppedWithALogLine) {
 
 TEST(PromoListTest, RowsBeyondTheCapAreNotShown) {
     std::string text = "[";
-    for (std::size_t i = 0; i < PromoSettings::MAX_ROWS + 10; ++i) text += std::string(i ? "," : "") + R"({"id": "a"})";
+    for (std::size_t i = 0; i < PromoSettings::MAX_ROWS + 10; ++i)
+        text += std::string(i ? "," : "") + R"({"id": "a"})";
     text += "]";
     assettest::FullLog log;
     auto rows = PromoList::Parse(text);
@@ -85,7 +87,8 @@ TEST(PromoListTest, RowsBeyondTheCapAreNotShown) {
 }
 
 TEST(PromoListTest, InstalledAppsGoLastInTheirOrder) {
-    auto rows = PromoList::Parse(R"([{"id": "a.first"}, {"id": "a.second"}, {"id": "a.third"}, {"id": "a.fourth"}])");
+    auto rows =
+        PromoList::Parse(R"([{"id": "a.first"}, {"id": "a.second"}, {"id": "a.third"}, {"id": "a.fourth"}])");
     ASSERT_TRUE(rows);
     // Exact names only: a different case or a prefix is another package.
     PromoList::OrderByInstall(rows.value(), {"a.fourth", "other", "A.SECOND", "a.thi", "a.first"});

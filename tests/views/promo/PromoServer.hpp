@@ -27,7 +27,10 @@ inline const char* const kIconPath = "/button.png";
 
 class PromoServer {
   public:
-    PromoServer() : settings_(host::net::netSettings()), endpoint_(PromoSettings::endpoint), version_(PromoSettings::appVersion) {
+    PromoServer()
+        : settings_(host::net::netSettings()),
+          endpoint_(PromoSettings::endpoint),
+          version_(PromoSettings::appVersion) {
         host::net::NetSettings loopback = settings_;
         loopback.allowLoopbackHttp = true;
         host::net::setNetSettings(loopback);
@@ -42,8 +45,8 @@ class PromoServer {
 
     // A descriptor naming this server's list and picture.
     std::string Descriptor(int ver = 100, const std::string& pos = "300,-250") const {
-        return R"({"icon": ")" + server.url(kIconPath) + R"(", "url": ")" + server.url(kListPath) + R"(", "pos": ")" +
-               pos + R"(", "ver": )" + std::to_string(ver) + "}";
+        return R"({"icon": ")" + server.url(kIconPath) + R"(", "url": ")" + server.url(kListPath) +
+               R"(", "pos": ")" + pos + R"(", "ver": )" + std::to_string(ver) + "}";
     }
     // Serves a sound descriptor, this list and the picture.
     void ServeAll(const std::string& list) {
