@@ -4,13 +4,17 @@
 
 #include "tests/views/ViewFixture.hpp"
 #include "views/LoadingView.hpp"
-#include "views/MainView.hpp"
-#include "views/MessageView.hpp"
 
 namespace viewtest {
 namespace {
 
 using BaseViewTest = ViewFixture;
+
+// A view with nothing but the common life cycle, on a real template.
+class PlainView final : public BaseView {
+  public:
+    explicit PlainView(std::string_view name) : BaseView(name) {}
+};
 
 bool Listed(const BaseView& view) {
     const auto& views = UIManager::Instance().views;
@@ -18,7 +22,7 @@ bool Listed(const BaseView& view) {
 }
 
 TEST_F(BaseViewTest, TwoOpensBeforeTheTemplateArrivesStartOneLoadAndOpenOnce) {
-    MainView view(nullptr);
+    PlainView view("MainView");
     ViewEvents events;
     events.Watch(view);
     view.Open();
@@ -35,7 +39,7 @@ TEST_F(BaseViewTest, TwoOpensBeforeTheTemplateArrivesStartOneLoadAndOpenOnce) {
 }
 
 TEST_F(BaseViewTest, AHiddenViewOpensAgainAsTheSameInstanceAndAnnouncesItAgain) {
-    MainView view(nullptr);
+    PlainView view("MainView");
     ViewEvents events;
     events.Watch(view);
     view.Open();
@@ -54,7 +58,7 @@ TEST_F(BaseViewTest, AHiddenViewOpensAgainAsTheSameInstanceAndAnnouncesItAgain) 
 }
 
 TEST_F(BaseViewTest, ClosingANeverLoadedViewHidesNothingAndDestroyingItEndsIt) {
-    MainView view(nullptr);
+    PlainView view("MainView");
     view.Close(false);
     EXPECT_FALSE(view.IsDestroyed());
     view.Close(true);
@@ -68,7 +72,7 @@ TEST_F(BaseViewTest, ClosingANeverLoadedViewHidesNothingAndDestroyingItEndsIt) {
 TEST_F(BaseViewTest, AViewEndedWhileLoadingIgnoresItsLateTemplate) {
     for (bool byDestroy : {true, false}) {
         SCOPED_TRACE(byDestroy ? "Destroy" : "Close(true)");
-        MainView view(nullptr);
+        PlainView view("MainView");
         ViewEvents events;
         events.Watch(view);
         view.Open();
@@ -90,7 +94,7 @@ TEST_F(BaseViewTest, AViewEndedWhileLoadingIgnoresItsLateTemplate) {
 TEST_F(BaseViewTest, ATemplateThatFailsToLoadIsLoggedReportedAndTriedAgainOnTheNextOpen) {
     RemoveBundle("prefabs/ui/mainview");
     assettest::FullLog log;
-    MainView view(nullptr);
+    PlainView view("MainView");
     ViewEvents events;
     events.Watch(view);
     view.Open();
@@ -108,7 +112,7 @@ TEST_F(BaseViewTest, ATemplateThatFailsToLoadIsLoggedReportedAndTriedAgainOnTheN
 }
 
 TEST_F(BaseViewTest, GetChildFollowsSlashPathsAndGivesNullForMissingOnes) {
-    MessageView view(nullptr);
+    PlainView view("MessageView");
     EXPECT_EQ(view.GetChild("BG"), nullptr) << "nothing before the template";
     view.Open();
     ASSERT_TRUE(FramesUntil([&] { return view.IsOpen(); }));
@@ -122,7 +126,7 @@ TEST_F(BaseViewTest, ViewsMadeWhileTheCurtainIsUpAreDrawnBehindIt) {
     LoadingView curtain(nullptr);
     curtain.Open();
     ASSERT_TRUE(FramesUntil([&] { return curtain.IsOpen(); }));
-    MainView view(nullptr);
+    PlainView view("MainView");
     view.Open();
     ASSERT_TRUE(FramesUntil([&] { return view.IsOpen(); }));
     EXPECT_EQ(ui_.uiLayer->child(ui_.uiLayer->childCount() - 1), curtain.prefab.get());
