@@ -1,9 +1,11 @@
 #include "views/MainView.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
 #include "tests/views/promo/PromoControllerFixture.hpp"
 
 namespace viewtest {
@@ -89,6 +91,35 @@ TEST_F(MainViewTest, AServedPromotionShowsAPulsingButtonThatOpensTheGate) {
     ASSERT_TRUE(clr_->validationView);
     EXPECT_EQ(clr_->validationView->validationType, ValidationView::PROMO_VIEW_TYPE);
     EXPECT_FALSE(clr_->promoView) << "the gate, never the list directly";
+}
+
+// The whole way from the served promotion to the list, and a wrong year that only shakes the gate.
+TEST_F(MainViewTest, ThePromotionLeadsThroughTheGateToTheListWithInstalledAppsLast) {
+    const host::device::LocalTime now{2026, 6, 1, 12, 0, 0};
+    host::device::setLocalTimeOverride(&now);
+    host::platform::setInstalledPackages({"app.first"});
+    promotest::PromoServer server;
+    server.ServeAll(R"([{"id": "app.first", "title": "First"}, {"id": "app.second", "title": "Second"}])");
+    StartAtTitle();
+    ASSERT_TRUE(FramesUntilServed([&] { return Child("BtnRecommend")->activeSelf(); }));
+    const auto enterYear = [&](const char* year) {
+        Pointer(Child("BtnRecommend"), Kind::Down);
+        ASSERT_TRUE(FramesUntil([&] { return clr_->validationView && clr_->validationView->IsOpen(); }));
+        for (const char* key = year; *key; ++key)
+            Click(clr_->validationView->GetChild("Nums/" + std::string(1, *key)));
+    };
+
+    enterYear("2019");
+    ASSERT_TRUE(FramesUntil([&] { return !clr_->validationView; }, 120));
+    EXPECT_FALSE(clr_->promoView);
+
+    enterYear("1975");
+    ASSERT_TRUE(FramesUntil([&] { return clr_->promoView && clr_->promoView->IsOpen(); }, 120));
+    EXPECT_FALSE(clr_->validationView);
+    host::Transform* list = clr_->promoView->container.get();
+    EXPECT_EQ(list->findChild("0")->find("Title")->getComponent<host::ui::Text>()->text(), "Second");
+    EXPECT_EQ(list->findChild("1")->find("Title")->getComponent<host::ui::Text>()->text(), "First");
+    EXPECT_TRUE(list->findChild("1")->find("Btn/Complete")->activeSelf());
 }
 
 TEST_F(MainViewTest, AFailedListKeepsTheButtonHiddenAndTheLastList) {
