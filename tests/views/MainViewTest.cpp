@@ -127,9 +127,9 @@ TEST_F(MainViewTest, AFailedListKeepsTheButtonHiddenAndTheLastList) {
     server.ServeAll(kList);
     server.server.route(promotest::kListPath, CannedReply::text("", 503));
     SceneModel::Instance().promoTxt = "[]";
+    assettest::FullLog log;
     StartAtTitle();
-    ASSERT_TRUE(FramesUntilServed([&] { return server.Hits(promotest::kListPath) == 1; }));
-    Frames(5);
+    ASSERT_TRUE(FramesUntilServed([&] { return log.Count("no promotion, the list not downloaded") == 1; }));
     EXPECT_FALSE(Child("BtnRecommend")->activeSelf());
     EXPECT_EQ(SceneModel::Instance().promoTxt, "[]");
     EXPECT_EQ(server.Hits(promotest::kIconPath), 0);
