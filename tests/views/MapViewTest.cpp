@@ -150,6 +150,38 @@ TEST_F(MapViewTest, TheLampsSwitchTogetherAndStaySwitchedAtTheNextOpening) {
     EXPECT_FALSE(SaveManager::Instance().IsMapViewLampOpen());
 }
 
+// Through the UI's own routing: a tap on a building opens its place, a drag that starts on it scrolls.
+TEST_F(MapViewTest, FingersTapABuildingIntoItsPlaceAndDragTheTownFromABuilding) {
+    MapView& map = OpenMapThroughController();
+    const host::Object* image = Find(map, "ScrollView/Area/BtnSceneC/Image");
+    const host::Vec3 at = image->position();
+    const host::Vec2 finger{at.x, at.y};
+    host::Input& input = world_.input();
+
+    const float before = map.scrollRect->horizontalNormalizedPosition();
+    input.press(0, finger);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        input.move(0, {finger.x - 30.0f * i, finger.y});
+        Frame();
+    }
+    input.release(0, {finger.x - 300.0f, finger.y});
+    Frames(2);
+    EXPECT_GT(map.scrollRect->horizontalNormalizedPosition(), before + 0.02f) << "dragged left shows more to the right";
+    EXPECT_EQ(clr_->sceneType, SceneType::MAP_VIEW) << "a drag is no tap";
+
+    // The fling has carried the building away: back to where it was.
+    map.scrollRect->setVelocity({0.0f, 0.0f});
+    map.scrollRect->setHorizontalNormalizedPosition(before);
+    Frames(2);
+    const host::Vec3 now = image->position();
+    input.press(0, {now.x, now.y});
+    Frame();
+    input.release(0, {now.x, now.y});
+    Frames(2);
+    EXPECT_EQ(clr_->sceneType, SceneType::SCENE_1);
+}
+
 TEST_F(MapViewTest, TheBackButtonLeadsToTheTitleScreen) {
     MapView& map = OpenMapThroughController();
     Fire(Find(map, "BtnBack"), PointerEventKind::Click);
