@@ -85,7 +85,8 @@ SceneController::SceneController() {
     scene = sceneFactory ? sceneFactory() : nullptr;
     if (scene) scene->SetController(this);
     cameraManager = &CameraManager::Instance();
-    cameraManager->Bind(GameEvent::CAMERA_POS_CHANGED, EventObjectHandler(this, &SceneController::OnCameraPosChange));
+    cameraManager->Bind(GameEvent::CAMERA_POS_CHANGED,
+                        EventObjectHandler(this, &SceneController::OnCameraPosChange));
     saveManager = &SaveManager::Instance();
     if (saveManager->gameVersion() != GAME_VERSION) {
         saveManager->gameVersion(GAME_VERSION);
@@ -100,7 +101,8 @@ SceneController::~SceneController() {
         GlobalEventSystem::UnBind(binding.eventName, EventObjectHandler(this, binding.handler));
     }
     if (cameraManager) {
-        cameraManager->UnBind(GameEvent::CAMERA_POS_CHANGED, EventObjectHandler(this, &SceneController::OnCameraPosChange));
+        cameraManager->UnBind(GameEvent::CAMERA_POS_CHANGED,
+                              EventObjectHandler(this, &SceneController::OnCameraPosChange));
     }
     if (scene) scene->SetController(nullptr);
 }
@@ -159,12 +161,15 @@ void SceneController::OnLoadingViewAppear(const BaseEvent& evt) {
         }
     } else {
         // Nothing is opened, so nothing would report ready: the curtain lifts over the empty screen.
-        host::logWarning("SceneController: no screen for scene type " + std::to_string(static_cast<int>(sceneType)));
+        host::logWarning("SceneController: no screen for scene type " +
+                         std::to_string(static_cast<int>(sceneType)));
         OnSceneInitComplete();
     }
 }
 
-void SceneController::OnSceneInitComplete(const BaseEvent& evt) { OnSceneInitComplete(); }
+void SceneController::OnSceneInitComplete(const BaseEvent& evt) {
+    OnSceneInitComplete();
+}
 
 void SceneController::OnSceneInitComplete() {
     // A ready report while the curtain still fades in comes from a screen that is about to be torn down;
@@ -173,7 +178,9 @@ void SceneController::OnSceneInitComplete() {
     if (gameView) gameView->SetMaskActive(false);
 }
 
-void SceneController::OnViewLoadFailed(const BaseEvent& evt) { OnSceneInitComplete(); }
+void SceneController::OnViewLoadFailed(const BaseEvent& evt) {
+    OnSceneInitComplete();
+}
 
 void SceneController::DestroyLoadingView() {
     if (loadingView) {
@@ -183,7 +190,9 @@ void SceneController::DestroyLoadingView() {
     if (scene) scene->CanTouch(true);
 }
 
-void SceneController::ClearArchive() { model->ResetArchiveData(); }
+void SceneController::ClearArchive() {
+    model->ResetArchiveData();
+}
 
 void SceneController::Update() {
     if (scene) scene->Update();
@@ -378,7 +387,9 @@ void SceneController::OnCanTouchUI(const BaseEvent& evt) {
     }
 }
 
-void SceneController::OnSaveDataFailed(const BaseEvent& evt) { OCMessageView(true); }
+void SceneController::OnSaveDataFailed(const BaseEvent& evt) {
+    OCMessageView(true);
+}
 
 void SceneController::OnCameraPosChange(const BaseEvent& evt) {
     if (!scene) return;

@@ -18,4 +18,6 @@ constexpr int PlaceIdOf(SceneType type) {
 }
 
 // Whether an int from an event names one of the screens or places.
-constexpr bool IsSceneType(int value) { return value == 0 || value == 20 || (value >= 1 && value <= 6); }
+constexpr bool IsSceneType(int value) {
+    return value == 0 || value == 20 || (value >= 1 && value <= 6);
+}

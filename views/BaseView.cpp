@@ -89,7 +89,8 @@ void BaseView::OnLoadComplete(const BaseEvent& evt) {
     prefab = instance;
     transform = instance;
     // Drawn in sibling order: a view made behind the curtain stays behind it.
-    if (host::Object* top = topView.get(); top && top != instance && top->parent() == under) top->setAsLastSibling();
+    if (host::Object* top = topView.get(); top && top != instance && top->parent() == under)
+        top->setAsLastSibling();
     ActiveView();
     OnLoaded();
     isInitComplete = true;

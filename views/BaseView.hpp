@@ -70,7 +70,8 @@ class BaseView : public EventObject, public IView {
     // A pointer listener for the view's own objects: they may outlive the view until the end of the frame.
     template <class View>
     host::ui::PointerCallback PointerListener(void (View::*operation)(host::ui::PointerEventData&)) {
-        return [view = static_cast<View*>(this), alive = AliveToken(), operation](host::ui::PointerEventData& data) {
+        return [view = static_cast<View*>(this), alive = AliveToken(),
+                operation](host::ui::PointerEventData& data) {
             if (!alive.expired()) (view->*operation)(data);
         };
     }

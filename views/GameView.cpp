@@ -40,4 +40,6 @@ void GameView::OnBtnBackUp(host::ui::PointerEventData& data) {
     if (ButtonObject* feedback = btnBackObj.get()) feedback->ZoomOut();
 }
 
-void GameView::OnBtnBackClick(host::ui::PointerEventData& data) { clr->ChangeScene(SceneType::MAP_VIEW); }
+void GameView::OnBtnBackClick(host::ui::PointerEventData& data) {
+    clr->ChangeScene(SceneType::MAP_VIEW);
+}

@@ -37,7 +37,9 @@ void LoadingView::OnLoaded() {
     StartMainLoop();
 }
 
-void LoadingView::OnLoadFailed() { StartMainLoop(); }
+void LoadingView::OnLoadFailed() {
+    StartMainLoop();
+}
 
 void LoadingView::RandomIcon() {
     host::Transform* icon = iconTrans.get();

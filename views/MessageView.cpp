@@ -9,9 +9,12 @@ void MessageView::OnLoaded() {
     host::Transform* confirm = GetChild("BG/BtnConfirm");
     host::ui::Button* button = confirm ? confirm->getComponent<host::ui::Button>() : nullptr;
     // The panel's objects may outlive the view until the end of the frame.
-    if (button) button->addOnClick([this, alive = AliveToken()] {
+    if (!button) return;
+    button->addOnClick([this, alive = AliveToken()] {
         if (!alive.expired()) OnBtnConfirmClick();
     });
 }
 
-void MessageView::OnBtnConfirmClick() { clr->OCMessageView(false); }
+void MessageView::OnBtnConfirmClick() {
+    clr->OCMessageView(false);
+}

@@ -85,7 +85,8 @@ TEST_F(GlobalEventsTest, AVehicleSetsItsTransferFlagAndSwitchesThroughTheCurtain
         EXPECT_TRUE(model.*c.flag);
         EXPECT_EQ(clr_->sceneType, c.target);
         ASSERT_TRUE(Curtain());
-        ASSERT_TRUE(FramesUntil([&] { return scene_.Called("InitMap(" + std::to_string(static_cast<int>(c.target)) + ")"); }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return scene_.Called("InitMap(" + std::to_string(static_cast<int>(c.target)) + ")"); }));
         clr_->OnSceneInitComplete();
         ASSERT_TRUE(UntilCurtainGone());
         model.*c.flag = false;

@@ -18,20 +18,24 @@ TEST_F(SceneSwitchTest, StartUpOpensTheTitleBehindTheCurtainWhichLiftsOnlyOnceTh
     ASSERT_TRUE(Curtain());
     EXPECT_EQ(clr_->sceneType, SceneType::MAIN_VIEW);
     EXPECT_FALSE(clr_->mainView) << "opened only behind an opaque curtain";
-    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"SetController", "CanTouch(false)", "ReleaseAllTouch"}));
+    EXPECT_EQ(scene_.calls,
+              (std::vector<std::string>{"SetController", "CanTouch(false)", "ReleaseAllTouch"}));
 
     bool closedEarly = false;
-    ASSERT_TRUE(FramesUntil([&] {
-        const bool titleOpen = clr_->mainView && clr_->mainView->IsOpen();
-        if (!titleOpen && (!Curtain() || Curtain()->isClosing)) closedEarly = true;
-        return !Curtain();
-    }, 600));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const bool titleOpen = clr_->mainView && clr_->mainView->IsOpen();
+            if (!titleOpen && (!Curtain() || Curtain()->isClosing)) closedEarly = true;
+            return !Curtain();
+        },
+        600));
     EXPECT_FALSE(closedEarly);
     ASSERT_TRUE(clr_->mainView);
     EXPECT_TRUE(clr_->mainView->IsOpen());
     EXPECT_EQ(CountUnderUiLayer("LoadingView"), 0);
-    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"SetController", "CanTouch(false)", "ReleaseAllTouch",
-                                                      "SaveMapArchive", "StopGame", "ClearScene", "CanTouch(true)"}));
+    EXPECT_EQ(scene_.calls,
+              (std::vector<std::string>{"SetController", "CanTouch(false)", "ReleaseAllTouch",
+                                        "SaveMapArchive", "StopGame", "ClearScene", "CanTouch(true)"}));
     EXPECT_EQ(SaveManager::Instance().gameVersion(), SceneController::GAME_VERSION);
 }
 
@@ -148,7 +152,9 @@ TEST_F(SceneSwitchTest, AReusedCurtainWaitsForTheNewTargetBeforeItLifts) {
     };
     const Case cases[] = {
         {"while the curtain fades out",
-         [](SceneController& c) { return c.loadingView && c.loadingView->isClosing && c.loadingView->canvasAlpha < 0.8f; }},
+         [](SceneController& c) {
+             return c.loadingView && c.loadingView->isClosing && c.loadingView->canvasAlpha < 0.8f;
+         }},
         {"while the title loads behind the opaque curtain",
          [](SceneController& c) { return c.mainView && !c.mainView->IsOpen(); }},
     };
@@ -165,11 +171,13 @@ TEST_F(SceneSwitchTest, AReusedCurtainWaitsForTheNewTargetBeforeItLifts) {
         EXPECT_FLOAT_EQ(Curtain()->iconCanvas->alpha(), 1.0f);
 
         bool liftedEarly = false;
-        ASSERT_TRUE(FramesUntil([&] {
-            const bool mapOpen = clr_->mapView && clr_->mapView->IsOpen();
-            if (!mapOpen && (!Curtain() || Curtain()->isClosing)) liftedEarly = true;
-            return !Curtain();
-        }, 600));
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                const bool mapOpen = clr_->mapView && clr_->mapView->IsOpen();
+                if (!mapOpen && (!Curtain() || Curtain()->isClosing)) liftedEarly = true;
+                return !Curtain();
+            },
+            600));
         EXPECT_FALSE(liftedEarly);
         EXPECT_FALSE(clr_->mainView);
         EXPECT_EQ(CountUnderUiLayer("MainView"), 0) << "the title's late template is ignored";

@@ -47,10 +47,13 @@ TEST_F(StartUpTest, TheGameStartsToTheTitleScreenBehindTheCurtain) {
     SceneController& clr = *Controller();
     ASSERT_TRUE(clr.loadingView) << "the curtain comes first";
     bool titleBeforeCurtainClosed = false;
-    ASSERT_TRUE(FramesUntil([&] {
-        if (clr.loadingView && clr.loadingView->isClosing) titleBeforeCurtainClosed = clr.mainView && clr.mainView->IsOpen();
-        return !clr.loadingView;
-    }, 600));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (clr.loadingView && clr.loadingView->isClosing)
+                titleBeforeCurtainClosed = clr.mainView && clr.mainView->IsOpen();
+            return !clr.loadingView;
+        },
+        600));
     EXPECT_TRUE(titleBeforeCurtainClosed);
     ASSERT_TRUE(clr.mainView);
     EXPECT_TRUE(clr.mainView->IsOpen());

@@ -19,9 +19,9 @@ namespace viewtest {
 
 // The bundles the views need: the manifest, the font, the UI sprites and every view template.
 inline const char* const kUiBundles[] = {
-    "StreamingAssets",          "assets/font/myfont",       "assets/sprite/ui",       "prefabs/ui/loadingview",
-    "prefabs/ui/mainview",      "prefabs/ui/mapview",       "prefabs/ui/gameview",    "prefabs/ui/messageview",
-    "prefabs/ui/promoview",     "prefabs/ui/validationview", "prefabs/ui/splashview",
+    "StreamingAssets",      "assets/font/myfont",        "assets/sprite/ui",      "prefabs/ui/loadingview",
+    "prefabs/ui/mainview",  "prefabs/ui/mapview",        "prefabs/ui/gameview",   "prefabs/ui/messageview",
+    "prefabs/ui/promoview", "prefabs/ui/validationview", "prefabs/ui/splashview",
 };
 
 class ViewFixture : public assettest::AssetFixture {
