@@ -85,7 +85,9 @@ protected:
         auto* renderer = object->addComponent<host::SpriteRenderer>();
         renderer->setSprite(std::move(picture));
         renderer->setColor(color);
-        if (shader) EXPECT_TRUE(renderer->material().setShader(shader)) << shader;
+        if (shader) {
+            EXPECT_TRUE(renderer->material().setShader(shader)) << shader;
+        }
         return renderer;
     }
 
