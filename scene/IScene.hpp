@@ -1,7 +1,8 @@
 #pragma once
 // What the controller asks of the place scene: the frame and after-frame steps, touch, archiving and
 // clearing a place, building one, and the handlers of the events that items fire. The place scene
-// implements it; the controller holds it for the whole run.
+// implements it; the controller takes it from SceneController::sceneFactory when it is made and holds it for
+// the whole run.
 #include <cstdint>
 #include <string>
 
