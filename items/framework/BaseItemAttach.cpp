@@ -2,9 +2,11 @@
 // predicates, the resting angle and the links to the items it created.
 #include <algorithm>
 
+#include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/CharacterPoseHooks.hpp"
 #include "items/framework/ItemSceneHooks.hpp"
 
 namespace {
@@ -21,6 +23,19 @@ void SetLocalXY(BaseItem& item, float x, float y) {
     item.object().setLocalPosition({x, y, item.object().localPosition().z});
 }
 
+bool IsCharacter(const BaseItem& item) {
+    return item.ScriptType() == ItemScriptTypeConst::CHARACTER;
+}
+
+// Asks the character to take the pose of a seat or bed; without a character class nothing refuses.
+bool TakePose(BaseItem& character, BaseItem::AttachType pose) {
+    return !CharacterPoseHooks::takePose || CharacterPoseHooks::takePose(&character, pose);
+}
+
+void ShowSleepFace(BaseItem& item) {
+    if (CharacterPoseHooks::showSleepFace) CharacterPoseHooks::showSleepFace(&item);
+}
+
 }  // namespace
 
 bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
@@ -29,7 +44,10 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
 
     switch (type) {
         case AttachType::Place:
+            item->SetParent(GetPlatformPoint());
+            break;
         case AttachType::LieLeftPlace:
+            if (item->ScriptType() == ItemScriptTypeConst::BABY) ShowSleepFace(*item);
             item->SetParent(GetPlatformPoint());
             break;
         case AttachType::PlacePoint:
@@ -41,18 +59,18 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
             }
             break;
         case AttachType::Sit: {
+            const bool character = IsCharacter(*item);
+            if (character && !TakePose(*item, type)) return false;
             const bool onPoint = SitsOnPoint(itemData());
             item->SetParent(onPoint ? GetSitPoint() : (model ? model.get() : &object()));
-            if (updatePosition && onPoint) {
-                const bool character = item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-                SetLocalXY(*item, 0.0f, character ? SIT_POINT_CHARACTER_Y : 0.0f);
-            }
+            if (updatePosition && onPoint) SetLocalXY(*item, 0.0f, character ? SIT_POINT_CHARACTER_Y : 0.0f);
             break;
         }
         case AttachType::LieLeft:
         case AttachType::LieRight:
         case AttachType::LieCenter:
-            if (item->ScriptType() != ItemScriptTypeConst::CHARACTER) return false;
+            if (!IsCharacter(*item) || !TakePose(*item, type)) return false;
+            ShowSleepFace(*item);
             item->SetParent(GetLiePoint());
             if (updatePosition) SetLocalXY(*item, 0.0f, 0.0f);
             break;
@@ -68,6 +86,8 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
     if (std::find(childItems.begin(), childItems.end(), host::Handle<BaseItem>(item)) == childItems.end()) {
         childItems.emplace_back(item);
     }
+    // A child of a floating item floats with it.
+    if (inWater) item->InWater(true, waterHeight, true);
     item->attachType = type;
     if (depthSystem && item->depthSystem) {
         const bool heldInHand = type == AttachType::LeftHandTake || type == AttachType::RightHandTake;
@@ -75,6 +95,8 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
     }
     if (archiveData) SetChildItemLayer(item, archiveData->layer, archiveData->mapId);
     item->OnAttachItemComplete(updatePosition);
+    // A character put into the storage box may not carry off items that belong to this place.
+    if (archiveData && archiveData->layer == GameConst::LAYER_STORAGE_BOX) CheckDontPutOtherSceneItem();
     return true;
 }
 
@@ -89,6 +111,15 @@ void BaseItem::ReleaseAttachItem(BaseItem* item) {
     std::erase(childItems, host::Handle<BaseItem>(item));
     item->attachType = AttachType::None;
     item->OnReleaseAttachItem(this);
+}
+
+void BaseItem::ReleaseAllAttachItems() {
+    // Releasing changes the list (and an override may change it further): walk a copy.
+    const std::vector<host::Handle<BaseItem>> children = childItems;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (BaseItem* live = child->get()) ReleaseAttachItem(live);
+    }
+    std::erase_if(childItems, [](const host::Handle<BaseItem>& child) { return !child; });
 }
 
 void BaseItem::OnAttachItemComplete(bool updatePosition) {}
@@ -116,7 +147,7 @@ bool BaseItem::CanLie() {
 int BaseItem::CalculateAngle() {
     const ItemData* row = itemData();
     if (forceStand || !row) return 0;
-    const BaseItem* parent = parentItem.get();
+    BaseItem* parent = parentItem.get();
     const ItemData* parentRow = parent ? parent->itemData() : nullptr;
     if (!parent || !parentRow) return row->normalAngle;
     if (parentRow->clrChildAngle) return parentRow->childAngle;
@@ -132,26 +163,22 @@ int BaseItem::CalculateAngle() {
         case AttachType::PutRightHand:
             return row->putHandAngle;
         default:
-            break;
+            return static_cast<int>(CalculatePlaceAngle(parent));
     }
-    if (parentRow->canPlaceTypes && row->parentAngleTyes && row->parentAngles) {
-        const std::vector<std::int32_t>& types = *row->parentAngleTyes;
-        const std::vector<std::int32_t>& accepted = *parentRow->canPlaceTypes;
-        for (std::size_t i = 0; i < types.size() && i < row->parentAngles->size(); ++i) {
-            if (std::find(accepted.begin(), accepted.end(), types[i]) != accepted.end()) {
-                return (*row->parentAngles)[i];
-            }
-        }
-    }
-    return row->normalAngle;
 }
 
 void BaseItem::AddCreateItem(BaseItem* item) {
     if (!item || !archiveData || !item->archiveData) return;
+    // An item has one creator: the previous one forgets it, or it would go on counting (and archiving)
+    // an item that has moved on.
+    const std::uint32_t previous = item->archiveData->createParentIndex;
+    if (previous != 0 && previous != archiveData->index && ItemSceneHooks::getItem) {
+        BaseItem* creator = ItemSceneHooks::getItem(previous);
+        if (creator && creator != this) creator->RemoveCreateItem(item);
+    }
     std::vector<std::uint32_t>& made = archiveData->createIndexs;
     const std::uint32_t index = item->archiveData->index;
-    if (std::find(made.begin(), made.end(), index) != made.end()) return;
-    made.push_back(index);
+    if (std::find(made.begin(), made.end(), index) == made.end()) made.push_back(index);
     item->archiveData->createParentIndex = archiveData->index;
 }
 

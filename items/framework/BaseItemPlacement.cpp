@@ -1,5 +1,5 @@
 // The base item's placement predicates and platform parts: which items a platform takes, whether this item
-// may go on a platform, the place point and the platform areas.
+// may go on a platform, the angle it rests at there, the place point and the platform areas.
 #include <algorithm>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
@@ -94,4 +94,21 @@ void BaseItem::SetPlatformEnabled(bool val) {
     for (const host::Handle<host::Transform>& area : platforms) {
         if (host::Transform* live = area.get()) live->setActive(val);
     }
+}
+
+float BaseItem::CalculatePlaceAngle(BaseItem* parent) {
+    const ItemData* row = itemData();
+    if (!row) return 0.0f;
+    const ItemData* parentRow = parent ? parent->itemData() : nullptr;
+    if (!row->parentAngleTyes || !row->parentAngles || !parentRow || !parentRow->canPlaceTypes) {
+        return static_cast<float>(row->normalAngle);
+    }
+    const std::vector<std::int32_t>& types = *row->parentAngleTyes;
+    const std::vector<std::int32_t>& accepted = *parentRow->canPlaceTypes;
+    for (std::size_t i = 0; i < types.size() && i < row->parentAngles->size(); ++i) {
+        if (std::find(accepted.begin(), accepted.end(), types[i]) != accepted.end()) {
+            return static_cast<float>((*row->parentAngles)[i]);
+        }
+    }
+    return static_cast<float>(row->normalAngle);
 }
