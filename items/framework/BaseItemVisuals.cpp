@@ -139,6 +139,8 @@ void BaseItem::DestroySelf() {
     if (BaseItem* parent = parentItem.get()) parent->ReleaseAttachItem(this);
     if (depthSystem) depthSystem->RemoveFromParent();
     isDrag = false;
+    // The effect hangs under the item's model: returned now, it does not go with the object.
+    RemoveDragEffect();
     object().destroy();
 }
 
