@@ -57,6 +57,13 @@ TEST_F(WaterItemTest, ADroppedItemFloatsWithItsLineAndLeavesTheWater) {
     EXPECT_NEAR(duck->waterLine->position().x, 1.0f, 1e-4f);
     EXPECT_NEAR(duck->waterLine->position().y, 0.0f, 1e-4f);
 
+    // It sinks to the float height and bobs about it, its line on the surface.
+    for (int frame = 0; frame < 60; ++frame) world.step();
+    EXPECT_EQ(duck->moveAnimType, MoveAnimType::Static);
+    EXPECT_NEAR(duck->object().position().y, -0.5f, 0.1f + 1e-4f);
+    EXPECT_NEAR(duck->object().position().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(duck->waterLine->activeSelf());
+
     // Picked up: out of its holder and out of the water.
     pool->ReleaseAttachItem(duck);
     duck->InWater(false, 0.0f, true);
