@@ -1,5 +1,8 @@
 #include "core/model/ItemArchiveData.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/constants/AttributeName.hpp"
 #include "core/model/ArchiveLists.hpp"
 #include "core/save/JsonText.hpp"
@@ -16,72 +19,84 @@ struct ObjectSink {
     JsonValue& obj;
     bool fresh;
 
-    void Put(const char* name, JsonValue value) {
+    void Put(std::string_view name, JsonValue value) {
         if (fresh) obj.Append(name, std::move(value));
         else obj.Set(name, std::move(value));
     }
-    void Int(const char* name, int value) { Put(name, JsonValue(value)); }
-    void UInt(const char* name, std::uint32_t value) { Put(name, JsonValue(value)); }
-    void Float(const char* name, float value) { Put(name, JsonValue(value)); }
-    void Fixed(const char* name, float value, int decimals) {
+    void Int(std::string_view name, int value) { Put(name, JsonValue(value)); }
+    void UInt(std::string_view name, std::uint32_t value) { Put(name, JsonValue(value)); }
+    void Float(std::string_view name, float value) { Put(name, JsonValue(value)); }
+    void Fixed(std::string_view name, float value, int decimals) {
         char text[JsonText::MAX_NUMBER];
         Put(name, JsonValue(std::string(text, JsonText::Fixed(text, value, decimals))));
     }
-    void Text(const char* name, std::string value) { Put(name, JsonValue(std::move(value))); }
-    void Flag(const char* name) { Put(name, JsonValue(true)); }
+    void Text(std::string_view name, std::string value) { Put(name, JsonValue(std::move(value))); }
+    void Flag(std::string_view name) { Put(name, JsonValue(true)); }
 };
 
 // Writes the same values straight as the text of one JSON object, as ObjectSink's object would be written.
+// A key with a number goes into the writer's buffer in one piece.
 struct TextSink {
     JsonWriter& out;
     char separator = '{';
 
-    void Key(const char* name) {
-        out.Char(separator);
+    // Room for the key and a number after it.
+    char* Key(std::string_view name) {
+        char* at = out.Reserve(name.size() + 5 + JsonText::MAX_NUMBER);
+        *at++ = separator;
         separator = ',';
-        out.Char('"');
-        // The keys are the table's numbers, one or two digits.
-        while (*name != '\0') out.Char(*name++);
-        out.Char('"');
-        out.Char(':');
+        *at++ = '"';
+        for (char c : name) *at++ = c;
+        *at++ = '"';
+        *at++ = ':';
+        return at;
     }
-    void Int(const char* name, int value) { Key(name), out.Int(value); }
-    void UInt(const char* name, std::uint32_t value) { Key(name), out.UInt(value); }
-    void Float(const char* name, float value) { Key(name), out.Double(static_cast<double>(value)); }
+    void Int(std::string_view name, int value) { out.Advance(JsonText::Int(Key(name), value)); }
+    void UInt(std::string_view name, std::uint32_t value) { out.Advance(JsonText::UInt(Key(name), value)); }
+    void Float(std::string_view name, float value) {
+        out.Advance(JsonText::Double(Key(name), static_cast<double>(value)));
+    }
     // Digits, a sign and a point: nothing in it needs escaping.
-    void Fixed(const char* name, float value, int decimals) {
-        Key(name);
-        out.Char('"');
-        out.Fixed(value, decimals);
-        out.Char('"');
+    void Fixed(std::string_view name, float value, int decimals) {
+        char* at = Key(name);
+        *at++ = '"';
+        at = JsonText::Fixed(at, value, decimals);
+        *at++ = '"';
+        out.Advance(at);
     }
-    void Text(const char* name, std::string_view value) { Key(name), out.Quoted(value); }
-    void Flag(const char* name) { Key(name), out.Raw("true"); }
+    void Text(std::string_view name, std::string_view value) {
+        out.Advance(Key(name));
+        out.Quoted(value);
+    }
+    void Flag(std::string_view name) {
+        char* at = Key(name);
+        out.Advance(std::copy_n("true", 4, at));
+    }
 };
 
 // The key table in its written order: each key in its form, left out where the table says.
 template <class Sink>
 void WriteRecord(const ItemArchiveData& r, Sink& sink) {
-    auto intUnlessZero = [&](const char* name, int value) {
+    auto intUnlessZero = [&](std::string_view name, int value) {
         if (value != 0) sink.Int(name, value);
     };
-    auto floatUnlessZero = [&](const char* name, float value) {
+    auto floatUnlessZero = [&](std::string_view name, float value) {
         if (value != 0.0f) sink.Float(name, value);
     };
-    auto textUnlessEmpty = [&](const char* name, const std::string& value) {
+    auto textUnlessEmpty = [&](std::string_view name, const std::string& value) {
         if (!value.empty()) sink.Text(name, value);
     };
     // Indices are exact unsigned integers: through a float they would be exact only to 16777216.
-    auto indexUnlessZero = [&](const char* name, std::uint32_t value) {
+    auto indexUnlessZero = [&](std::string_view name, std::uint32_t value) {
         if (value != 0) sink.UInt(name, value);
     };
-    auto fixedUnlessZero = [&](const char* name, float value, int decimals) {
+    auto fixedUnlessZero = [&](std::string_view name, float value, int decimals) {
         if (value != 0.0f) sink.Fixed(name, value, decimals);
     };
-    auto nodes = [&](const char* name, const std::optional<std::vector<ChildNodeData>>& list) {
+    auto nodes = [&](std::string_view name, const std::optional<std::vector<ChildNodeData>>& list) {
         if (list && !list->empty()) sink.Text(name, ArchiveLists::PackNodeData(*list));
     };
-    auto color = [&](const char* red, const char* green, const char* blue, Color32 value) {
+    auto color = [&](std::string_view red, std::string_view green, std::string_view blue, Color32 value) {
         intUnlessZero(red, value.r);
         intUnlessZero(green, value.g);
         intUnlessZero(blue, value.b);

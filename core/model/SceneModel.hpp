@@ -119,12 +119,15 @@ public:
                             bool isElevatorExist, bool isEstateCarExist, bool isCableCarExist);
 
 private:
-    JsonValue GenerateMapJson(const std::string& key, JsonValue data) const;
+    struct SavedArray;
+    // Writes a packed record into the array's text and reads it back into the array's records.
+    void SaveRecord(const JsonValue& obj, SavedArray& array) const;
     void LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex);
     static bool CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index, RedundantData::DataType type,
                                          std::uint32_t relateIndex);
     void ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const;
     List ParseItemArchiveData(const JsonValue& array, const char* listName) const;
+    void ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName) const;
     std::shared_ptr<ItemData> FindItemRow(std::string_view id) const;
 
     // The text of the last save, kept so the next one writes into memory that already holds a whole town.

@@ -31,13 +31,18 @@ constexpr int MAP_ELEVATOR = 101;
 constexpr int MAP_ESTATE_CAR = 102;
 constexpr int MAP_CABLE_CAR = 103;
 
-void PackList(const ItemArchiveList& list, JsonValue& array) {
-    for (const auto& record : list) {
-        if (!record->itemData) continue;
-        JsonValue obj = JsonValue::MakeObject();
-        record->PackData(obj);
-        array.Add(std::move(obj));
-    }
+// One place entry: {"key":"<place id>","data":[...]}, the records written by `data`.
+template <class Data>
+void GenerateMapJson(JsonWriter& out, int placeId, Data data) {
+    out.Char('{');
+    out.Quoted(KEY);
+    out.Raw(":\"");
+    out.Int(placeId);
+    out.Raw("\",");
+    out.Quoted(DATA);
+    out.Raw(":[");
+    data();
+    out.Raw("]}");
 }
 
 void LogArchiveError(const std::string& reason, const JsonValue& text) {
@@ -46,11 +51,19 @@ void LogArchiveError(const std::string& reason, const JsonValue& text) {
 
 }  // namespace
 
-JsonValue SceneModel::GenerateMapJson(const std::string& key, JsonValue data) const {
-    JsonValue entry = JsonValue::MakeObject();
-    entry.Set(KEY, JsonValue(key));
-    entry.Set(DATA, std::move(data));
-    return entry;
+// One array of the archive being written: its text, and the records the model is rebuilt from once the
+// archive is on disk.
+struct SceneModel::SavedArray {
+    const char* name;
+    std::string text;
+    ItemArchiveList records;
+};
+
+void SceneModel::SaveRecord(const JsonValue& obj, SavedArray& array) const {
+    JsonWriter out(array.text);
+    out.Char(array.text.empty() ? '[' : ',');
+    obj.Write(out);
+    ParseItemArchiveRecord(obj, array.records, array.name);
 }
 
 void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraXValue,
@@ -78,32 +91,54 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         item->CheckCanPutOtherScene();
     }
 
-    JsonValue placeArray = JsonValue::MakeArray();
-    JsonValue sbArray = JsonValue::MakeArray();
-    JsonValue elevatorArray = JsonValue::MakeArray();
-    JsonValue estateCarArray = JsonValue::MakeArray();
-    JsonValue cableCarArray = JsonValue::MakeArray();
+    // Every record is packed into one reused object, written out as text and read back at once into the
+    // records the model is rebuilt from: no document of the town is built.
+    JsonValue scratch = JsonValue::MakeObject();
+    SavedArray place{MAPS_DATA};
+    SavedArray written[] = {{SB_DATA}, {ELEVATOR_DATA}, {ESTATE_CAR_DATA}, {CABLE_CAR_DATA}};
+    SavedArray& sb = written[0];
+    SavedArray& elevator = written[1];
+    SavedArray& estateCar = written[2];
+    SavedArray& cableCar = written[3];
     for (ArchiveItem* item : items) {
-        JsonValue obj = JsonValue::MakeObject();
-        item->PackData(obj);
+        scratch.Clear();
+        item->PackData(scratch);
         const ItemArchiveData& record = *item->archiveData;
         if (record.layer == LAYER_STORAGE_BOX || item->itemData()->scriptType == SCRIPT_CHARACTER ||
             item->ParentIsCharacter()) {
-            sbArray.Add(std::move(obj));
+            SaveRecord(scratch, sb);
         } else if (hasElevator && record.mapId == MAP_ELEVATOR) {
-            elevatorArray.Add(std::move(obj));
+            SaveRecord(scratch, elevator);
         } else if (hasEstateCar && record.mapId == MAP_ESTATE_CAR) {
-            estateCarArray.Add(std::move(obj));
+            SaveRecord(scratch, estateCar);
         } else if (hasCableCar && record.mapId == MAP_CABLE_CAR) {
-            cableCarArray.Add(std::move(obj));
+            SaveRecord(scratch, cableCar);
         } else {
-            placeArray.Add(std::move(obj));
+            SaveRecord(scratch, place);
         }
     }
-    if (placeArray.Size() == 0) {
+    if (place.text.empty()) {
         host::logError("ArchiveData is Error");
         LoadArchiveData(false);
         return;
+    }
+
+    // A vehicle that is not here keeps its saved riders; one that is here has only the live ones.
+    struct Vehicle {
+        bool here;
+        const List& saved;
+        SavedArray& array;
+    };
+    const Vehicle vehicles[] = {{hasElevator, elevatorData, elevator}, {hasEstateCar, estateCarData, estateCar},
+                                {hasCableCar, cableCarData, cableCar}};
+    for (const Vehicle& vehicle : vehicles) {
+        if (vehicle.here) continue;
+        for (const auto& saved : *vehicle.saved) {
+            if (!saved->itemData) continue;
+            scratch.Clear();
+            saved->PackData(scratch);
+            SaveRecord(scratch, vehicle.array);
+        }
     }
 
     mapBasicData.Set(mapId, cameraXValue);
@@ -118,23 +153,7 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     basic.Set(MAX_ITEM_INDEX, JsonValue(maxItemIndexValue));
     basic.Set(MAP_BASIC_DATA, std::move(basicArray));
 
-    // A vehicle that is not here keeps its saved riders; one that is here has only the live ones.
-    if (!hasElevator) PackList(*elevatorData, elevatorArray);
-    if (!hasEstateCar) PackList(*estateCarData, estateCarArray);
-    if (!hasCableCar) PackList(*cableCarData, cableCarArray);
-
-    // The root, in the order of its keys. The other places' records are written straight as text: only the
-    // arrays the model is rebuilt from are kept as documents.
-    JsonValue placeEntry = GenerateMapJson(std::to_string(mapId), std::move(placeArray));
-    struct Written {
-        const char* key;
-        const JsonValue* array;
-        List* list;
-    };
-    const Written written[] = {{SB_DATA, &sbArray, &storageboxData},
-                               {ELEVATOR_DATA, &elevatorArray, &elevatorData},
-                               {ESTATE_CAR_DATA, &estateCarArray, &estateCarData},
-                               {CABLE_CAR_DATA, &cableCarArray, &cableCarData}};
+    // The root, in the order of its keys.
     std::string& text = archiveText_;
     text.clear();
     {
@@ -148,25 +167,26 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         };
         key(MAPS_DATA);
         out.Char('[');
-        placeEntry.Write(out);
+        // The array text holds its records after the '[' that opened it.
+        GenerateMapJson(out, mapId, [&] { out.Raw(std::string_view(place.text).substr(1)); });
         for (const auto& [placeId, list] : mapsData) {
             if (placeId == mapId) continue;
-            out.Raw(",{\"key\":\"");
-            out.Int(placeId);
-            out.Raw("\",\"data\":[");
-            bool first = true;
-            for (const auto& record : *list) {
-                if (!record->itemData) continue;
-                if (!first) out.Char(',');
-                first = false;
-                record->WriteJson(out);
-            }
-            out.Raw("]}");
+            out.Char(',');
+            GenerateMapJson(out, placeId, [&] {
+                bool first = true;
+                for (const auto& record : *list) {
+                    if (!record->itemData) continue;
+                    if (!first) out.Char(',');
+                    first = false;
+                    record->WriteJson(out);
+                }
+            });
         }
         out.Char(']');
-        for (const Written& part : written) {
-            key(part.key);
-            part.array->Write(out);
+        for (const SavedArray& array : written) {
+            key(array.name);
+            out.Raw(array.text.empty() ? std::string_view("[") : std::string_view(array.text));
+            out.Char(']');
         }
         key(MAP_BASIC_DATA_JSON);
         basic.Write(out);
@@ -179,17 +199,15 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     }
 
     // The model now mirrors what was written; the live items keep their own records.
-    List placeList = ParseItemArchiveData(*placeEntry.Find(DATA), "mapsData");
+    auto placeList = std::make_shared<ItemArchiveList>(std::move(place.records));
     if (List* old = mapsData.Find(mapId)) {
         (*old)->clear();
         *old = placeList;
     } else {
         mapsData.Set(mapId, placeList);
     }
-    for (const Written& part : written) {
-        (*part.list)->clear();
-        ParseItemArchiveData(*part.array, **part.list, part.key);
-    }
+    List* rebuilt[] = {&storageboxData, &elevatorData, &estateCarData, &cableCarData};
+    for (std::size_t i = 0; i < std::size(rebuilt); ++i) **rebuilt[i] = std::move(written[i].records);
 }
 
 void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const {
@@ -197,26 +215,28 @@ void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& l
         LogArchiveError(std::string(listName) + " is not a list", array);
         return;
     }
-    Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
     list.reserve(list.size() + array.Size());
     // One unreadable record is skipped alone: the rest of its list still loads.
-    for (const JsonValue& element : array.Items()) {
-        if (!element.IsObject()) {
-            LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
-            continue;
-        }
-        const JsonValue* idValue = element.Find(AttributeName::ID);
-        std::string id = idValue ? idValue->AsText() : std::string();
-        std::shared_ptr<ItemData> row = FindItemRow(id);
-        if (!row) {
-            host::logError("ID：" + id + "的物件不存在！");
-            continue;
-        }
-        std::string problems;
-        std::shared_ptr<ItemArchiveData> record = unpack(element, std::move(row), problems);
-        if (!problems.empty()) LogArchiveError(problems, element);
-        if (record) list.push_back(std::move(record));
+    for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName);
+}
+
+void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName) const {
+    if (!element.IsObject()) {
+        LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
+        return;
     }
+    const JsonValue* idValue = element.Find(AttributeName::ID);
+    std::string id = idValue ? idValue->AsText() : std::string();
+    std::shared_ptr<ItemData> row = FindItemRow(id);
+    if (!row) {
+        host::logError("ID：" + id + "的物件不存在！");
+        return;
+    }
+    Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
+    std::string problems;
+    std::shared_ptr<ItemArchiveData> record = unpack(element, std::move(row), problems);
+    if (!problems.empty()) LogArchiveError(problems, element);
+    if (record) list.push_back(std::move(record));
 }
 
 SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName) const {

@@ -11,16 +11,22 @@ namespace {
 constexpr int GZIP_WINDOW_BITS = 15 + 16;
 constexpr std::size_t CHUNK = 16 * 1024;
 
+// The output comes in chunks: a town's text packs to a tenth of its size, so no buffer of the whole input's
+// bound is allocated (and cleared) for it.
 Compressor::Bytes Deflate(const std::uint8_t* data, std::size_t size) {
     z_stream stream{};
     deflateInit2(&stream, Compressor::LEVEL, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
-    Compressor::Bytes out(deflateBound(&stream, static_cast<uLong>(size)) + 32);
     stream.next_in = const_cast<Bytef*>(data);
     stream.avail_in = static_cast<uInt>(size);
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
+    Compressor::Bytes out;
+    std::array<std::uint8_t, CHUNK> chunk;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = deflate(&stream, Z_FINISH);
+        out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+    }
     deflateEnd(&stream);
     return out;
 }

@@ -49,10 +49,12 @@ char* JsonText::Fixed(char* at, float value, int decimals) {
         if (rest > half || (rest == half && (units & 1) != 0)) ++units;
     }
     if ((bits >> 31) != 0) *at++ = '-';
-    at = UInt(at, units / POW10[decimals]);
+    const std::uint64_t scale = POW10[decimals];
+    const std::uint64_t whole = units / scale;
+    at = UInt(at, whole);
     if (decimals == 0) return at;
     *at++ = '.';
-    std::uint64_t fraction = units % POW10[decimals];
+    std::uint64_t fraction = units - whole * scale;
     for (int i = decimals - 1; i >= 0; --i, fraction /= 10) at[i] = static_cast<char>('0' + fraction % 10);
     return at + decimals;
 }

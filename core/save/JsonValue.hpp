@@ -40,6 +40,8 @@ public:
     void Append(std::string_view key, JsonValue value);
     // Object: the value of the key, or null when absent (or when this is not an object).
     const JsonValue* Find(std::string_view key) const;
+    // Object or array: removes every member, keeping the memory for the next ones.
+    void Clear() { items_.clear(); }
     // Array: appends.
     void Add(JsonValue value);
     // Elements of an array, or values of an object, in order.

@@ -23,10 +23,18 @@ void JsonWriter::Raw(std::string_view text) {
 }
 
 void JsonWriter::Quoted(std::string_view text) {
-    Char('"');
     std::size_t plain = 0;
-    while (plain < text.size() && !NeedsEscape(text[plain])) ++plain;
-    Raw(text.substr(0, plain));
+    if (text.size() <= BUFFER_SIZE / 2) {
+        // Scanned and copied in one pass up to the first character that needs escaping.
+        char* at = Room(text.size() + 1);
+        *at++ = '"';
+        while (plain < text.size() && !NeedsEscape(text[plain])) *at++ = text[plain++];
+        at_ = at;
+    } else {
+        Char('"');
+        while (plain < text.size() && !NeedsEscape(text[plain])) ++plain;
+        Raw(text.substr(0, plain));
+    }
     for (char c : text.substr(plain)) {
         switch (c) {
             case '"': Raw("\\\""); break;

@@ -82,6 +82,10 @@ TEST(JsonWriter, WritesNumbersAndTextsInTheArchiveFormsThroughItsBuffer) {
             writer.Raw(piece);
             writer.Int(i);
             expected += piece + std::to_string(i);
+            if (i % 500 == 0) {
+                writer.Quoted(piece + "\"");
+                expected += "\"" + piece + "\\\"\"";
+            }
         }
     }
     EXPECT_EQ(written, expected);
