@@ -141,6 +141,8 @@ void BaseItem::DestroySelf() {
     isDrag = false;
     // The effect hangs under the item's model: returned now, it does not go with the object.
     RemoveDragEffect();
+    // The wave is no child of the item: left alone it would stay on the water.
+    RemoveWaterLine();
     object().destroy();
 }
 
