@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/CharacterPoseHooks.hpp"
@@ -213,6 +214,22 @@ TEST_F(BaseItemAttachTest, AChildOfAFloatingItemFloatsWithIt) {
     EXPECT_FLOAT_EQ(sailor->waterHeight, 2.5f);
     // Only an item hanging on the water itself gets a wave around it.
     EXPECT_FALSE(sailor->waterLine);
+}
+
+TEST_F(BaseItemAttachTest, ACharacterPutInTheStorageBoxDropsWhatStaysInThePlace) {
+    BaseItem* box = Furniture();
+    box->archiveData->layer = GameConst::LAYER_STORAGE_BOX;
+    BaseItem* character = Child(ItemScriptTypeConst::CHARACTER, nullptr);
+    BaseItem* key = MakeItem("Key");
+    key->itemData()->dontPutOtherScene = true;
+    BaseItem* apple = MakeItem("Apple");
+    ASSERT_TRUE(character->AttachItem(key, DepthType::Front, AttachType::LeftHandTake, false));
+    ASSERT_TRUE(character->AttachItem(apple, DepthType::Front, AttachType::RightHandTake, false));
+
+    ASSERT_TRUE(box->AttachItem(character, DepthType::Front, AttachType::Place, false));
+    EXPECT_FALSE(key->parentItem);
+    EXPECT_EQ(apple->parentItem.get(), character);
+    EXPECT_EQ(apple->archiveData->layer, GameConst::LAYER_STORAGE_BOX);
 }
 
 TEST_F(BaseItemAttachTest, ReleaseAllReleasesTheLatestChildFirst) {
