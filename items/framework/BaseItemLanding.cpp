@@ -65,8 +65,8 @@ bool BaseItem::CheckWater(const std::vector<ColliderData>& list) {
         if (!water->CanPlaceOnPlatform(this) || !water->CanPlaceItem(this)) continue;
         const float angle = CalculatePlaceAngle(water);
         host::Transform* area = entry.coll ? &entry.coll->object() : nullptr;
-        const PlacePointData surface =
-            CheckPlatform(object().position(), LayerConst::PLATFORM, area, ChecksDownOnly(*water), true, angle);
+        const PlacePointData surface = CheckPlatform(object().position(), LayerConst::PLATFORM, area,
+                                                     ChecksDownOnly(*water), true, angle);
         if (!surface.result) continue;
         CalculateFloatData(water, surface.position, angle, false);
         if (archiveData) {

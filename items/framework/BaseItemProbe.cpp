@@ -20,8 +20,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-PlacePointData BaseItem::CheckPlatform(host::Vec3 startPoint, int layer, host::Transform* parent, bool onlyCheckDown,
-                                       bool calPlacePoint, float placeAngle) {
+PlacePointData BaseItem::CheckPlatform(host::Vec3 startPoint, int layer, host::Transform* parent,
+                                       bool onlyCheckDown, bool calPlacePoint, float placeAngle) {
     // A drop, not a frame step: the few colliders a probe meets are kept in small lists of its own.
     std::vector<const host::BoxCollider*> seen;
     std::vector<host::PhysicsHit> hits;
@@ -51,7 +51,8 @@ PlacePointData BaseItem::GetPlacePoint(const host::PhysicsHit& hit, int layer, b
                                        float placeAngle) {
     host::BoxCollider* surface = hit.collider.get();
     if (calculatePoint && coll && surface) {
-        if (layer != LayerConst::GROUND) return CalculatePlacePoint(hit.point, surface, true, true, placeAngle);
+        if (layer != LayerConst::GROUND)
+            return CalculatePlacePoint(hit.point, surface, true, true, placeAngle);
         // Only the ground pieces that end the walkable ground keep items from hanging over their edges.
         const std::string_view name = surface->object().name();
         if (EndsWith(name, "_LR")) return CalculatePlacePoint(hit.point, surface, true, true, placeAngle);

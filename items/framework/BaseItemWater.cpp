@@ -153,7 +153,8 @@ void BaseItem::SetShaderWaterHeight(float val) {
 void BaseItem::AddWaterLine() {
     const ItemData* row = itemData();
     if (waterLine || !row) return;
-    if (row->floatType != GameConst::FLOAT_IN_WATER && row->floatType != GameConst::FLOAT_STATIC_IN_WATER) return;
+    if (row->floatType != GameConst::FLOAT_IN_WATER && row->floatType != GameConst::FLOAT_STATIC_IN_WATER)
+        return;
     waterLine = GamePoolManager::Instance().Spawn(std::string(PathConst::EFFECT) + WATER_LINE_EFFECT);
     host::Transform* line = waterLine.get();
     if (!line) return;
@@ -168,7 +169,8 @@ float BaseItem::CalculateWaterLineScale() {
 }
 
 void BaseItem::UpdateWaterLine() {
-    if (host::Transform* line = waterLine.get()) line->setPosition({object().position().x, waterHeight, 0.0f});
+    if (host::Transform* line = waterLine.get())
+        line->setPosition({object().position().x, waterHeight, 0.0f});
 }
 
 void BaseItem::LatedUpdateWaterLine() {

@@ -84,7 +84,16 @@ TEST_F(BaseItemAttachTest, EachAttachTypeHangsTheChildOnItsPoint) {
     const std::vector<Case> cases = {
         {AttachType::Place, 0, 0, 1, "Platform", false, {}, DepthType::Behind, false, 90},
         {AttachType::PlacePoint, 0, 0, 1, "Platform/Point", true, {0.0f, 0.0f}, DepthType::Front, false, 90},
-        {AttachType::PlacePoint, 0, 3, 1, "Platform/Point", true, {0.0f, -0.68f}, DepthType::Front, false, 90},
+        {AttachType::PlacePoint,
+         0,
+         3,
+         1,
+         "Platform/Point",
+         true,
+         {0.0f, -0.68f},
+         DepthType::Front,
+         false,
+         90},
         {AttachType::Sit, 1, 0, 1, "SitPoint", true, {0.0f, -0.852f}, DepthType::Ahead, false, 90},
         {AttachType::Sit, 0, 0, 3, "SitPoint", true, {0.0f, 0.0f}, DepthType::Ahead, false, 90},
         {AttachType::Sit, 1, 0, 2, "", false, {}, DepthType::Ahead, false, 90},
@@ -107,7 +116,7 @@ TEST_F(BaseItemAttachTest, EachAttachTypeHangsTheChildOnItsPoint) {
         BaseItem* child = Child(c.scriptType, holder);
 
         ASSERT_TRUE(parent->AttachItem(child, c.depthType, c.type, true));
-        host::Object* expectedParent = c.parentPath == "-" ? holder
+        host::Object* expectedParent = c.parentPath == "-"    ? holder
                                        : c.parentPath.empty() ? parent->model.get()
                                                               : parent->model->find(c.parentPath);
         EXPECT_EQ(child->object().parent(), expectedParent);

@@ -46,7 +46,8 @@ TEST_F(BaseItemPlacementTest, ThePlacePointTakesOneItemAndAHangerHangsIt) {
     auto row = PlatformRow(1);
     row->type = 3;
     row->placeSortType = static_cast<int>(DepthType::Ahead);
-    BaseItem* hanger = PlatformItem("Hanger", {1.0f, 0.0f}, row, PlatformSpec{.point = true, .pointPos = {0.0f, 0.5f}});
+    BaseItem* hanger =
+        PlatformItem("Hanger", {1.0f, 0.0f}, row, PlatformSpec{.point = true, .pointPos = {0.0f, 0.5f}});
     BaseItem* coat = Movable("Coat", {1.2f, 0.3f});
     ASSERT_TRUE(coat->CheckPlatforms(ContactsWith({hanger})));
     ExpectFallTo(coat, {1.0f, 0.5f - 0.68f}, true);
@@ -63,7 +64,8 @@ TEST_F(BaseItemPlacementTest, ThePlacePointTakesOneItemAndAHangerHangsIt) {
 TEST_F(BaseItemPlacementTest, APointThatChecksDirectionRefusesItemsFromBelow) {
     auto row = PlatformRow(1);
     row->checkDirType = 1;
-    BaseItem* hook = PlatformItem("Hook", {0.0f, 0.0f}, row, PlatformSpec{.point = true, .pointPos = {0.0f, 0.5f}});
+    BaseItem* hook =
+        PlatformItem("Hook", {0.0f, 0.0f}, row, PlatformSpec{.point = true, .pointPos = {0.0f, 0.5f}});
     BaseItem* bag = Movable("Bag", {0.0f, 0.2f});
     EXPECT_FALSE(bag->CheckPlatforms(ContactsWith({hook})));
     bag->object().setPosition({0.0f, 0.6f, 0.0f});
@@ -85,8 +87,8 @@ TEST_F(BaseItemPlacementTest, ABenchKeepsAnOverhangingItemOnItsEnd) {
 TEST_F(BaseItemPlacementTest, AnItemWiderThanTheSurfaceTriesTheNextPlatform) {
     BaseItem* narrow = PlatformItem("Stool", {0.0f, 0.0f}, PlatformRow(),
                                     PlatformSpec{.areaSize = {1.0f, 2.0f}, .surfaceSize = {1.0f, 0.2f}});
-    BaseItem* table = PlatformItem("Table", {0.0f, -2.0f}, PlatformRow(), PlatformSpec{.areaSize = {6.0f, 2.0f},
-                                                                                       .surfaceSize = {6.0f, 0.2f}});
+    BaseItem* table = PlatformItem("Table", {0.0f, -2.0f}, PlatformRow(),
+                                   PlatformSpec{.areaSize = {6.0f, 2.0f}, .surfaceSize = {6.0f, 0.2f}});
     BaseItem* tray = Movable("Tray", {0.0f, 3.0f}, {2.0f, 0.2f});
     ASSERT_TRUE(tray->CheckPlatforms(ContactsWith({narrow, table})));
     EXPECT_EQ(tray->parentItem.get(), table);
@@ -118,7 +120,8 @@ TEST_F(BaseItemPlacementTest, PlatformsTakeOnlyWhatTheirRowsAllow) {
         row->placeAmount = c.placeAmount;
         row->onlyAboveCanPlace = c.onlyAbove;
         BaseItem* shelf = Shelf(row);
-        if (c.placeAmount > 0) ASSERT_TRUE(shelf->AttachItem(MakeItem("Book"), DepthType::Behind, AttachType::Place, false));
+        if (c.placeAmount > 0)
+            ASSERT_TRUE(shelf->AttachItem(MakeItem("Book"), DepthType::Behind, AttachType::Place, false));
         BaseItem* cup = Movable("Cup", c.dropAt);
         EXPECT_EQ(cup->CheckPlatforms(ContactsWith({shelf})), c.placed);
         EXPECT_EQ(cup->parentItem.get() == shelf, c.placed);
@@ -131,7 +134,8 @@ TEST_F(BaseItemPlacementTest, TheProbeFindsTheNearestSurfaceAndOneAroundTheStart
     PlatformItem("Upper", {0.0f, 0.0f}, PlatformRow(), PlatformSpec{.surfacePos = {0.0f, 1.0f}});
     BaseItem* lower = PlatformItem("Lower", {0.0f, -3.0f}, PlatformRow());
     BaseItem* ball = Movable("Ball", {0.0f, 4.0f});
-    PlacePointData p = ball->CheckPlatform({0.0f, 4.0f, 0.0f}, LayerConst::PLATFORM, nullptr, true, false, 0.0f);
+    PlacePointData p =
+        ball->CheckPlatform({0.0f, 4.0f, 0.0f}, LayerConst::PLATFORM, nullptr, true, false, 0.0f);
     ASSERT_TRUE(p.result);
     EXPECT_NEAR(p.position.y, 1.1f, 1e-4f);
 
@@ -142,8 +146,8 @@ TEST_F(BaseItemPlacementTest, TheProbeFindsTheNearestSurfaceAndOneAroundTheStart
     EXPECT_NEAR(p.position.y, 1.05f, 1e-4f);
 
     // Limited to the surfaces of one area, the probe passes the nearer platform by.
-    p = ball->CheckPlatform({0.0f, 4.0f, 0.0f}, LayerConst::PLATFORM, lower->model->findChild("Platform"), true,
-                            false, 0.0f);
+    p = ball->CheckPlatform({0.0f, 4.0f, 0.0f}, LayerConst::PLATFORM, lower->model->findChild("Platform"),
+                            true, false, 0.0f);
     ASSERT_TRUE(p.result);
     EXPECT_NEAR(p.position.y, -2.9f, 1e-4f);
 }
@@ -151,8 +155,10 @@ TEST_F(BaseItemPlacementTest, TheProbeFindsTheNearestSurfaceAndOneAroundTheStart
 TEST_F(BaseItemPlacementTest, DownwardProbesIgnoreSurfacesAbove) {
     PlatformItem("Above", {0.0f, 5.0f}, PlatformRow());
     BaseItem* ball = Movable("Ball", {0.0f, 0.0f});
-    EXPECT_FALSE(ball->CheckPlatform({0.0f, 0.0f, 0.0f}, LayerConst::PLATFORM, nullptr, true, false, 0.0f).result);
-    PlacePointData p = ball->CheckPlatform({0.0f, 0.0f, 0.0f}, LayerConst::PLATFORM, nullptr, false, false, 0.0f);
+    EXPECT_FALSE(
+        ball->CheckPlatform({0.0f, 0.0f, 0.0f}, LayerConst::PLATFORM, nullptr, true, false, 0.0f).result);
+    PlacePointData p =
+        ball->CheckPlatform({0.0f, 0.0f, 0.0f}, LayerConst::PLATFORM, nullptr, false, false, 0.0f);
     ASSERT_TRUE(p.result);
     EXPECT_NEAR(p.position.y, 4.9f, 1e-4f);
 }
@@ -165,7 +171,7 @@ TEST_F(BaseItemPlacementTest, OnTheGroundOnlyNamedEdgesClamp) {
     };
     // The ground spans x -5..5; the item is 1 wide.
     const std::vector<Case> cases = {
-        {"Ground_L", -4.9f, -4.5f}, {"Ground_L", 4.9f, 4.9f},   {"Ground_R", 4.9f, 4.5f},
+        {"Ground_L", -4.9f, -4.5f}, {"Ground_L", 4.9f, 4.9f},    {"Ground_R", 4.9f, 4.5f},
         {"Ground_R", -4.9f, -4.9f}, {"Ground_LR", -4.9f, -4.5f}, {"Ground_LR", 4.9f, 4.5f},
         {"Ground", -4.9f, -4.9f},
     };
@@ -182,7 +188,8 @@ TEST_F(BaseItemPlacementTest, OnTheGroundOnlyNamedEdgesClamp) {
 
 TEST_F(BaseItemPlacementTest, DropDownPrefersAPlatformUnderThePointAndLeavesAHolder) {
     // The surface lies inside the area, 0.4 below its centre.
-    BaseItem* shelf = PlatformItem("Shelf", {0.0f, 0.0f}, PlatformRow(), PlatformSpec{.surfacePos = {0.0f, -0.5f}});
+    BaseItem* shelf =
+        PlatformItem("Shelf", {0.0f, 0.0f}, PlatformRow(), PlatformSpec{.surfacePos = {0.0f, -0.5f}});
     Ground("Ground", 0.0f, 20.0f);
     BaseItem* box = PlatformItem("Box", {5.0f, 0.0f}, PlatformRow());
     BaseItem* toy = Movable("Toy", {5.0f, 0.5f});

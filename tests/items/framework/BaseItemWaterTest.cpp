@@ -34,7 +34,8 @@ class BaseItemWaterTest : public PlacementFixture {
         row->floatType = static_cast<std::uint8_t>(floatType);
         row->floatRange = floatRange;
         BaseItem* toy = Movable("Toy", at, {1.0f, 2.0f}, row);
-        for (const host::Handle<host::SpriteRenderer>& sprite : toy->sprites) sprite->material().setShader(ShaderConst::Lit);
+        for (const host::Handle<host::SpriteRenderer>& sprite : toy->sprites)
+            sprite->material().setShader(ShaderConst::Lit);
         return toy;
     }
 

@@ -38,10 +38,11 @@ class PlacementFixture : public ItemFixture {
         pool = root->addComponent<SpawnPool>(GamePoolManager::POOL_NAME);
         host::bundle::TemplateSource source;
         source.root.name = "efc_water_wave";
-        pool->CreatePrefabPool(WATER_LINE,
-                               std::make_shared<host::Template>("efc_water_wave", source,
-                                                                std::map<std::string, std::shared_ptr<host::Asset>>{}),
-                               PrefabPoolSettings{});
+        pool->CreatePrefabPool(
+            WATER_LINE,
+            std::make_shared<host::Template>("efc_water_wave", source,
+                                             std::map<std::string, std::shared_ptr<host::Asset>>{}),
+            PrefabPoolSettings{});
         // The items reach the pool through the pool manager; each test's world has a pool of its own.
         GamePoolManager::Instance().pool = pool;
         ItemSceneHooks::getItem = [this](std::uint32_t index) -> BaseItem* {
@@ -92,7 +93,8 @@ class PlacementFixture : public ItemFixture {
         host::Object* surface = world.createObject("Surface", area);
         surface->setLocalPosition({spec.surfacePos.x, spec.surfacePos.y, 0.0f});
         surface->addComponent<host::BoxCollider>()->setSize(spec.surfaceSize);
-        if (spec.point) world.createObject("Point", area)->setLocalPosition({spec.pointPos.x, spec.pointPos.y, 0.0f});
+        if (spec.point)
+            world.createObject("Point", area)->setLocalPosition({spec.pointPos.x, spec.pointPos.y, 0.0f});
         // The model's own collider stays out of the way of the probes.
         modelObject->getComponent<host::BoxCollider>()->setSize({0.1f, 0.1f});
         T* item = root->addComponent<T>();

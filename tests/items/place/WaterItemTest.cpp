@@ -23,9 +23,10 @@ class WaterItemTest : public PlacementFixture {
         auto row = PlatformRow();
         row->scriptType = ItemScriptTypeConst::WATER;
         row->scriptParams = params;
-        return PlatformItem<WaterItem>("Pool", {0.0f, 0.0f}, row,
-                                       PlatformSpec{.areaSize = {10.0f, 2.0f}, .surfacePos = {0.0f, -0.1f},
-                                                    .surfaceSize = {10.0f, 0.2f}});
+        return PlatformItem<WaterItem>(
+            "Pool", {0.0f, 0.0f}, row,
+            PlatformSpec{
+                .areaSize = {10.0f, 2.0f}, .surfacePos = {0.0f, -0.1f}, .surfaceSize = {10.0f, 0.2f}});
     }
 
     // A duck 1 wide and 1 high, half of it under the surface when it floats.
