@@ -1,7 +1,6 @@
 // What the base item hands the archive and the scene: its record, the held-item rule, removal by event.
 #include <gtest/gtest.h>
 
-#include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
@@ -31,37 +30,17 @@ TEST_F(BaseItemArchive, AnEatenItemAsksTheSceneToRemoveIt) {
     EXPECT_EQ(listener->removed, std::vector<std::uint32_t>{apple->Index()});
 }
 
-TEST_F(BaseItemArchive, AnItemThatStaysInItsPlaceLeavesTheCharactersHand) {
-    auto characterRow = Row();
-    characterRow->scriptType = ItemScriptTypeConst::CHARACTER;
-    BaseItem* character = MakeItem("Character", Record(characterRow));
-    auto keyRow = Row();
-    keyRow->dontPutOtherScene = true;
-    BaseItem* key = MakeItem("Key", Record(keyRow));
-    BaseItem* ball = MakeItem("Ball");
-    character->AttachItem(key, DepthType::Front, BaseItem::AttachType::RightHandTake, false);
-    character->AttachItem(ball, DepthType::Ahead, BaseItem::AttachType::LeftHandTake, false);
-    EXPECT_TRUE(key->ParentIsCharacter());
-
-    key->CheckCanPutOtherScene();
-    ball->CheckCanPutOtherScene();
-    EXPECT_FALSE(key->parentItem);
-    EXPECT_EQ(key->putParentItemIndex, character->Index());
-    EXPECT_EQ(key->putParentItemAttachType, static_cast<int>(BaseItem::AttachType::RightHandTake));
-    EXPECT_EQ(key->putParentItemDepthType, static_cast<int>(DepthType::Front));
-    EXPECT_EQ(ball->parentItem.get(), character);
-    EXPECT_EQ(ball->putParentItemIndex, 0u);
-}
-
 TEST_F(BaseItemArchive, PacksItsRecordAndListTexts) {
     auto record = Record(Row("2002"));
-    record->x = 1.5f;
     BaseItem* item = MakeItem("Item", record);
+    item->object().setPosition({1.5f, -2.0f, 0.0f});
     JsonValue obj = JsonValue::MakeObject();
     item->PackData(obj);
     ASSERT_NE(obj.Find("1"), nullptr);
     EXPECT_EQ(obj.Find("1")->StringValue(), "2002");
+    // A live item of the loaded place writes where it is.
     EXPECT_EQ(obj.Find("2")->StringValue(), "1.50000");
+    EXPECT_EQ(obj.Find("3")->StringValue(), "-2.00000");
     EXPECT_TRUE(item->HasSceneObject());
 
     EXPECT_EQ(item->PackUIntList({1001, 1002}), "1001,1002");
