@@ -482,7 +482,9 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     bool ChildsContainDontDestory() const;
 
     // --- archive (ArchiveItem)
+    // Notes the holder of an item held until the place changes; the item stays in the hand meanwhile.
     void CheckCanPutOtherScene() override;
+    // For the archive, such a held item stands in the place with everything it carries: false for them.
     bool ParentIsCharacter() const override;
     bool HasSceneObject() const override;
     // The keys every item writes from its live state.
