@@ -15,8 +15,8 @@ public:
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     void Char(char c) { *Room(1)++ = c; }
-    // Writing straight into the buffer: room for `size` chars at the returned place, then Advance to the end
-    // of what was written there.
+    // Writing straight into the buffer: room for `size` (at most BUFFER_SIZE) chars at the returned place,
+    // then Advance to the end of what was written there.
     char* Reserve(std::size_t size) { return Room(size); }
     void Advance(char* end) { at_ = end; }
     // Text as it stands, already JSON.
@@ -31,12 +31,9 @@ public:
     // Moves what is buffered into the string; the string holds all text written so far after it.
     void Flush();
 
-private:
-public:
     static constexpr std::size_t BUFFER_SIZE = 8192;
 
 private:
-
     char*& Room(std::size_t size) {
         if (static_cast<std::size_t>(buffer_ + BUFFER_SIZE - at_) < size) Flush();
         return at_;
