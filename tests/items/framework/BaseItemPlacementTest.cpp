@@ -84,6 +84,17 @@ TEST_F(BaseItemPlacementTest, ABenchKeepsAnOverhangingItemOnItsEnd) {
     EXPECT_TRUE(teddy->forceStand);
 }
 
+TEST_F(BaseItemPlacementTest, AnItemThatRestsLyingIsKeptOnTheSurfaceByItsLength) {
+    BaseItem* shelf = Shelf();
+    auto row = Row("1001");
+    row->normalAngle = 90;
+    // 3 long lying round x = -1.5: 1 of it beyond the left end.
+    BaseItem* bottle = Movable("Bottle", {-1.5f, 3.0f}, {0.5f, 3.0f}, row);
+    ASSERT_TRUE(bottle->CheckPlatforms(ContactsWith({shelf})));
+    ExpectFallTo(bottle, {-0.5f, 1.1f}, true);
+    EXPECT_FALSE(bottle->forceStand);
+}
+
 TEST_F(BaseItemPlacementTest, AnItemWiderThanTheSurfaceTriesTheNextPlatform) {
     BaseItem* narrow = PlatformItem("Stool", {0.0f, 0.0f}, PlatformRow(),
                                     PlatformSpec{.areaSize = {1.0f, 2.0f}, .surfaceSize = {1.0f, 0.2f}});
