@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "host/core/math.hpp"
+
 class BaseItem;
 
 class ItemSceneHooks {
@@ -21,4 +23,9 @@ class ItemSceneHooks {
     // Scene::ChangeItem: re-creates the item, under the same record, as the configured item of that id;
     // null when it cannot.
     static inline std::function<BaseItem*(BaseItem* item, const std::string& id)> changeItem;
+    // Scene::CreateItem: a new item of that configuration id at the world point on that scene layer; null
+    // for an unknown id.
+    static inline std::function<BaseItem*(const std::string& id, host::Vec2 position, int layer)> createItem;
+    // Scene::GetItemById: the first live item of that configuration id; null for none or an empty id.
+    static inline std::function<BaseItem*(const std::string& id)> getItemById;
 };
