@@ -188,5 +188,23 @@ TEST_F(MapViewTest, TheBackButtonLeadsToTheTitleScreen) {
     EXPECT_EQ(clr_->sceneType, SceneType::MAIN_VIEW);
 }
 
+// The layout's children are required parts, but a layout without them must not break the map.
+TEST_F(MapViewTest, ALayoutWithoutItsChildrenOpensAnEmptyMapThatDoesNothing) {
+    AssetFixture::WriteBundle("prefabs/ui/mapview", ModelBundle({"MapView"}));
+    SceneModel::Instance().mapViewScrollX = 0.25f;
+    MapView& map = OpenMap();
+    EXPECT_FALSE(map.scrollRect);
+    EXPECT_TRUE(map.btns.empty());
+    map.IsSunVisibled(false);
+    host::ui::PointerEventData data;
+    map.OnBtnLightClick(data);
+    map.OnBtnResetDown(data);
+    Frames(FramesOf(1.5));
+    map.OnBtnResetUp(data);
+    Frames(FramesOf(1.0));
+    CloseMap();
+    EXPECT_FLOAT_EQ(SceneModel::Instance().mapViewScrollX, 0.25f) << "no scroll view, nothing to remember";
+}
+
 }  // namespace
 }  // namespace maptest
