@@ -54,6 +54,7 @@ void LogArchiveError(const std::string& reason, const JsonValue& text) {
 // One array of the archive being written: its text, and the records the model is rebuilt from once the
 // archive is on disk.
 struct SceneModel::SavedArray {
+    SavedArray(const char* arrayName) : name(arrayName) {}
     const char* name;
     std::string text;
     ItemArchiveList records;
