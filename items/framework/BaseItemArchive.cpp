@@ -63,8 +63,10 @@ struct Writer {
     bool fresh;
 
     void Put(const char* key, JsonValue value) {
-        if (fresh) obj.Append(key, std::move(value));
-        else obj.Set(key, std::move(value));
+        if (fresh)
+            obj.Append(key, std::move(value));
+        else
+            obj.Set(key, std::move(value));
     }
     void Fixed(const char* key, float value, int decimals) {
         Put(key, JsonValue(NumberFormat::FormatFixed(value, decimals)));
@@ -110,7 +112,8 @@ void BaseItem::PackBasicData(JsonValue& obj) {
         out.Fixed(A::Y, waterHeight, 5);
     }
     if (record->createParentIndex != 0) out.Put(A::CREATE_PARENT_INDEX, JsonValue(record->createParentIndex));
-    if (!record->createIndexs.empty()) out.Put(A::CREATE_INDEXS, JsonValue(PackUIntList(record->createIndexs)));
+    if (!record->createIndexs.empty())
+        out.Put(A::CREATE_INDEXS, JsonValue(PackUIntList(record->createIndexs)));
     if (forceStand) out.Put(A::FORCE_STAND, JsonValue(true));
     if (saveChildNodesData && depthSystem) {
         const std::pair<const char*, const std::vector<DepthSystem*>*> lists[] = {
@@ -170,7 +173,8 @@ std::string BaseItem::PackStringList(const std::vector<std::string>& list) {
 void BaseItem::ResetState() {
     if (archiveData && archiveData->putParentItemIndex != 0) {
         ItemArchiveData& record = *archiveData;
-        BaseItem* holder = ItemSceneHooks::getItem ? ItemSceneHooks::getItem(record.putParentItemIndex) : nullptr;
+        BaseItem* holder =
+            ItemSceneHooks::getItem ? ItemSceneHooks::getItem(record.putParentItemIndex) : nullptr;
         // Not into the storage box, and never into a hand that has taken something else meanwhile.
         if (holder && holder != this && holder->archiveData &&
             holder->archiveData->layer != GameConst::LAYER_STORAGE_BOX &&

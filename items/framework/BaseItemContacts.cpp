@@ -48,8 +48,10 @@ void BaseItem::ContactEnter(const host::Contact& collision) {
         }
         case LayerConst::ITEM_COMPONENT: {
             host::Object* zoneObject = collision.otherObject.get();
-            ItemComponentTrigger* trigger = zoneObject ? zoneObject->getComponent<ItemComponentTrigger>() : nullptr;
-            if (!trigger || trigger->owner == this || ContainerItemColl(nullptr, trigger, nullptr, itemCompColls)) {
+            ItemComponentTrigger* trigger =
+                zoneObject ? zoneObject->getComponent<ItemComponentTrigger>() : nullptr;
+            if (!trigger || trigger->owner == this ||
+                ContainerItemColl(nullptr, trigger, nullptr, itemCompColls)) {
                 return;
             }
             itemCompColls.emplace_back(other, trigger);
@@ -61,7 +63,8 @@ void BaseItem::ContactEnter(const host::Contact& collision) {
         }
         case LayerConst::STORAGE_BOX:
             if (ScriptType() != ItemScriptTypeConst::CHARACTER) return;
-            if (std::find(storageBoxColls.begin(), storageBoxColls.end(), collision.other) == storageBoxColls.end()) {
+            if (std::find(storageBoxColls.begin(), storageBoxColls.end(), collision.other) ==
+                storageBoxColls.end()) {
                 storageBoxColls.push_back(collision.other);
             }
             return;
@@ -115,12 +118,15 @@ void BaseItem::OnItemCompTriggerExit(const ColliderData& collData) {}
 
 bool BaseItem::ContainerItemColl(const BaseItem* item, const ItemComponentTrigger* trigger,
                                  const host::BoxCollider* collider, const std::vector<ColliderData>& list) {
-    if (item) return std::any_of(list.begin(), list.end(), [&](const ColliderData& e) { return e.item == item; });
+    if (item)
+        return std::any_of(list.begin(), list.end(), [&](const ColliderData& e) { return e.item == item; });
     if (trigger) {
-        return std::any_of(list.begin(), list.end(), [&](const ColliderData& e) { return e.trigger == trigger; });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const ColliderData& e) { return e.trigger == trigger; });
     }
     if (collider) {
-        return std::any_of(list.begin(), list.end(), [&](const ColliderData& e) { return e.coll == collider; });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const ColliderData& e) { return e.coll == collider; });
     }
     return false;
 }

@@ -57,7 +57,9 @@ struct ZoneRule {
 
 constexpr ZoneRule FACE{[](BaseItem& item) { return item.CanPlaceInFace(); }, Zone::Face, Zone::Face,
                         [](BaseItem& owner, BaseItem&) { return owner.CanPutFace(); },
-                        [](const ItemData& row, const BaseItem&) { return host::Vec2{row.putFaceX, row.putFaceY}; }};
+                        [](const ItemData& row, const BaseItem&) {
+                            return host::Vec2{row.putFaceX, row.putFaceY};
+                        }};
 constexpr ZoneRule HEAD{[](BaseItem& item) { return item.CanPlaceInHead(); }, Zone::Head, Zone::Head,
                         [](BaseItem& owner, BaseItem& item) { return owner.CanPutHead(&item); },
                         [](const ItemData& row, const BaseItem& owner) {
@@ -67,16 +69,20 @@ constexpr ZoneRule HEAD{[](BaseItem& item) { return item.CanPlaceInHead(); }, Zo
                         }};
 constexpr ZoneRule BODY{[](BaseItem& item) { return item.CanPlaceInBody(); }, Zone::Body, Zone::Body,
                         [](BaseItem& owner, BaseItem&) { return owner.CanPutBody(); },
-                        [](const ItemData& row, const BaseItem&) { return host::Vec2{row.putBodyX, row.putBodyY}; }};
-constexpr ZoneRule HAND_PUT{[](BaseItem& item) { return item.CanPlaceInHand(); }, Zone::LeftHand, Zone::RightHand,
-                            [](BaseItem& owner, BaseItem&) { return owner.CanPutHand(); },
+                        [](const ItemData& row, const BaseItem&) {
+                            return host::Vec2{row.putBodyX, row.putBodyY};
+                        }};
+constexpr ZoneRule HAND_PUT{[](BaseItem& item) { return item.CanPlaceInHand(); }, Zone::LeftHand,
+                            Zone::RightHand, [](BaseItem& owner, BaseItem&) { return owner.CanPutHand(); },
                             [](const ItemData& row, const BaseItem&) {
                                 return host::Vec2{row.putHandX, row.putHandY};
                             }};
 constexpr ZoneRule HOLD{[](BaseItem& item) { return item.CanHoldInHand(); }, Zone::LeftHand, Zone::RightHand,
                         // A hand never holds the item that carries its own character.
                         [](BaseItem& owner, BaseItem& item) { return !item.ContainsChild(&owner); },
-                        [](const ItemData& row, const BaseItem&) { return host::Vec2{row.holdX, row.holdY}; }};
+                        [](const ItemData& row, const BaseItem&) {
+                            return host::Vec2{row.holdX, row.holdY};
+                        }};
 
 // The first zone of the rule whose owner takes the item and whose handler attaches it; the item then
 // glides to the rule's point on what the handler returned. A refusing zone leaves the scan going on.
@@ -134,7 +140,8 @@ bool Hold(BaseItem& item) {
 
 const ComposeData* RuleFor(const ItemData& row, const std::string& otherId) {
     for (const ComposeData& rule : *row.composeData) {
-        if ((rule.id1 == row.id && rule.id2 == otherId) || (rule.id2 == row.id && rule.id1 == otherId)) return &rule;
+        if ((rule.id1 == row.id && rule.id2 == otherId) || (rule.id2 == row.id && rule.id1 == otherId))
+            return &rule;
     }
     return nullptr;
 }
@@ -238,8 +245,8 @@ using DropStep = bool (*)(BaseItem& item);
 
 // The order of the drop: the item's own hook, the receivers on characters and pets, the combination, the
 // item's late hook, then the places an item can simply land.
-constexpr std::array<DropStep, 12> DROP_STEPS{ScriptStart, Eat,       Face,      Head,           Body,   HandPut,
-                                              Hold,        Compose,   ScriptEnd, Bin, PlatformOrWater, Ground};
+constexpr std::array<DropStep, 12> DROP_STEPS{
+    ScriptStart, Eat, Face, Head, Body, HandPut, Hold, Compose, ScriptEnd, Bin, PlatformOrWater, Ground};
 
 }  // namespace
 

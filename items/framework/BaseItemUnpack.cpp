@@ -16,23 +16,23 @@ namespace {
 
 // Groups of keys that script types keep beyond the common ones.
 enum Keys : std::uint32_t {
-    INT_PARAM_1 = 1u << 0,         // "59"
-    INT_PARAM_2 = 1u << 1,         // "60"
-    BODY_COLOR = 1u << 2,          // "27" to "29"
-    COLOR = 1u << 3,               // "30" to "32"
-    HAIR_COLOR = 1u << 4,          // "24" to "26"
-    MODEL_X = 1u << 5,             // "34"
-    MODEL_Y = 1u << 6,             // "39"
-    FLOAT_PARAM_1 = 1u << 7,       // "62"
-    FLOAT_PARAM_2 = 1u << 8,       // "63"
-    FACE_IDS = 1u << 9,            // "20" to "23", "55"
-    PIXELS = 1u << 10,             // "61"
-    INT_LIST = 1u << 11,           // "48"
-    TOPS_ICON = 1u << 12,          // "17"
-    STRING_PARAM = 1u << 13,       // "73"
-    HEAD_TOPS_BODY = 1u << 14,     // "13", "16", "15"
-    HAIR_PANTS_SHOES = 1u << 15,   // "14", "18", "19"
-    MAP_POSITION = 1u << 16,       // "64", "65"
+    INT_PARAM_1 = 1u << 0,        // "59"
+    INT_PARAM_2 = 1u << 1,        // "60"
+    BODY_COLOR = 1u << 2,         // "27" to "29"
+    COLOR = 1u << 3,              // "30" to "32"
+    HAIR_COLOR = 1u << 4,         // "24" to "26"
+    MODEL_X = 1u << 5,            // "34"
+    MODEL_Y = 1u << 6,            // "39"
+    FLOAT_PARAM_1 = 1u << 7,      // "62"
+    FLOAT_PARAM_2 = 1u << 8,      // "63"
+    FACE_IDS = 1u << 9,           // "20" to "23", "55"
+    PIXELS = 1u << 10,            // "61"
+    INT_LIST = 1u << 11,          // "48"
+    TOPS_ICON = 1u << 12,         // "17"
+    STRING_PARAM = 1u << 13,      // "73"
+    HEAD_TOPS_BODY = 1u << 14,    // "13", "16", "15"
+    HAIR_PANTS_SHOES = 1u << 15,  // "14", "18", "19"
+    MAP_POSITION = 1u << 16,      // "64", "65"
 };
 
 struct TypeKeys {
@@ -40,8 +40,8 @@ struct TypeKeys {
     std::uint32_t keys;
 };
 
-constexpr std::uint32_t CHARACTER_KEYS = INT_PARAM_1 | HEAD_TOPS_BODY | HAIR_PANTS_SHOES | TOPS_ICON | FACE_IDS |
-                                         HAIR_COLOR | BODY_COLOR | COLOR | MAP_POSITION;
+constexpr std::uint32_t CHARACTER_KEYS = INT_PARAM_1 | HEAD_TOPS_BODY | HAIR_PANTS_SHOES | TOPS_ICON |
+                                         FACE_IDS | HAIR_COLOR | BODY_COLOR | COLOR | MAP_POSITION;
 
 // The keys each script type keeps; a type that is not listed keeps none beyond the common keys.
 constexpr TypeKeys TYPE_KEYS[] = {
@@ -142,10 +142,12 @@ constexpr float TEST_TUBE_LEVEL = 0.5f;
 
 }  // namespace
 
-std::shared_ptr<ItemArchiveData> BaseItem::UnpackData(const JsonValue& obj, std::shared_ptr<ItemData> itemData,
+std::shared_ptr<ItemArchiveData> BaseItem::UnpackData(const JsonValue& obj,
+                                                      std::shared_ptr<ItemData> itemData,
                                                       std::string& problems) {
     const int scriptType = itemData ? itemData->scriptType : -1;
-    std::shared_ptr<ItemArchiveData> data = ArchiveRecordReader::UnpackCommon(obj, std::move(itemData), problems);
+    std::shared_ptr<ItemArchiveData> data =
+        ArchiveRecordReader::UnpackCommon(obj, std::move(itemData), problems);
     const std::uint32_t keys = KeysOf(scriptType);
     if (!data || keys == 0) return data;
     ArchiveRecordReader read(obj);
@@ -154,8 +156,8 @@ std::shared_ptr<ItemArchiveData> BaseItem::UnpackData(const JsonValue& obj, std:
     return data;
 }
 
-std::shared_ptr<ItemArchiveData> BaseItem::CreateBasicData(std::shared_ptr<ItemData> itemData, int layer, float x,
-                                                           float y, bool needNodes) {
+std::shared_ptr<ItemArchiveData> BaseItem::CreateBasicData(std::shared_ptr<ItemData> itemData, int layer,
+                                                           float x, float y, bool needNodes) {
     auto data = std::make_shared<ItemArchiveData>();
     data->x = x;
     data->y = y;

@@ -24,7 +24,8 @@ using Attach = BaseItem::AttachType;
 // A character, pet or bin as far as the drop asks: each answer is a flag of the test.
 class Receiver : public BaseItem {
   public:
-    bool eats = false, takesFace = false, takesHead = false, takesBody = false, takesHand = false, swallows = false;
+    bool eats = false, takesFace = false, takesHead = false, takesBody = false, takesHand = false,
+         swallows = false;
     std::vector<std::string>* log = nullptr;
     int shakes = 0;
     bool CanEatThings() override { return eats; }
@@ -83,7 +84,8 @@ class DropFixture : public PlacementFixture {
         auto* zone = zoneObject->addComponent<ItemComponentTrigger>();
         host::Handle<Receiver> receiver(owner);
         zone->Init(owner, type, nullptr, nullptr,
-                   [this, receiver, attach, tag, zoneObject](BaseItem* item, ItemComponentTrigger*) -> host::Transform* {
+                   [this, receiver, attach, tag, zoneObject](BaseItem* item,
+                                                             ItemComponentTrigger*) -> host::Transform* {
                        if (attach == Attach::None || !receiver) return nullptr;
                        receiver->AttachItem(item, DepthType::Front, attach, false);
                        log.push_back(tag);
@@ -127,11 +129,26 @@ class DropFixture : public PlacementFixture {
 };
 
 // The steps in their order; case k offers what every step from k on needs, so step k must win.
-enum Step { OwnFirst, Eat, Face, Head, Body, HandPut, Hold, Compose, OwnLast, Bin, OnPlatform, OnGround, NoGround };
+enum Step {
+    OwnFirst,
+    Eat,
+    Face,
+    Head,
+    Body,
+    HandPut,
+    Hold,
+    Compose,
+    OwnLast,
+    Bin,
+    OnPlatform,
+    OnGround,
+    NoGround
+};
 
 struct DropCase {
     Step step;
     const char* outcome;
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.outcome; }
 };
 
 class DropOrder : public DropFixture, public ::testing::WithParamInterface<DropCase> {};
@@ -206,12 +223,13 @@ TEST_P(DropOrder, TheFirstStepThatTakesTheItemWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DropOrder,
-                         ::testing::Values(DropCase{OwnFirst, "own first"}, DropCase{Eat, "eat"}, DropCase{Face, "face"},
-                                           DropCase{Head, "head"}, DropCase{Body, "body"},
-                                           DropCase{HandPut, "hand put"}, DropCase{Hold, "held"},
-                                           DropCase{Compose, "compose"}, DropCase{OwnLast, "own last"},
-                                           DropCase{Bin, "bin"}, DropCase{OnPlatform, "platform"},
-                                           DropCase{OnGround, "ground"}, DropCase{NoGround, "stays"}));
+                         ::testing::Values(DropCase{OwnFirst, "own first"}, DropCase{Eat, "eat"},
+                                           DropCase{Face, "face"}, DropCase{Head, "head"},
+                                           DropCase{Body, "body"}, DropCase{HandPut, "hand put"},
+                                           DropCase{Hold, "held"}, DropCase{Compose, "compose"},
+                                           DropCase{OwnLast, "own last"}, DropCase{Bin, "bin"},
+                                           DropCase{OnPlatform, "platform"}, DropCase{OnGround, "ground"},
+                                           DropCase{NoGround, "stays"}));
 
 using DropRules = DropFixture;
 
@@ -301,7 +319,8 @@ class BinSwallow : public DropFixture {
 
 TEST_F(BinSwallow, TheBinTakesTheItemWithAJumpAndAShrink) {
     auto row = DroppedRow();
-    row->canEat = row->canPutFace = row->canPutHead = row->canPutBody = row->canPutHand = row->canHold = false;
+    row->canEat = row->canPutFace = row->canPutHead = row->canPutBody = row->canPutHand = row->canHold =
+        false;
     row->composeData.reset();
     row->dragAngle = 30;
     Dropped* can = Movable<Dropped>("Can", {0.0f, 3.0f}, {0.5f, 0.5f}, row);
@@ -333,7 +352,8 @@ TEST_F(BinSwallow, TheBinTakesTheItemWithAJumpAndAShrink) {
 
 TEST_F(BinSwallow, AnItemCarryingOneThatMustStayIsNotBinned) {
     auto row = DroppedRow();
-    row->canEat = row->canPutFace = row->canPutHead = row->canPutBody = row->canPutHand = row->canHold = false;
+    row->canEat = row->canPutFace = row->canPutHead = row->canPutBody = row->canPutHand = row->canHold =
+        false;
     row->composeData.reset();
     Dropped* tray = Movable<Dropped>("Tray", {0.0f, 3.0f}, {0.5f, 0.5f}, row);
     BaseItem* keep = Movable("Keep", {0.0f, 3.0f}, {0.2f, 0.2f}, Row("keep"));

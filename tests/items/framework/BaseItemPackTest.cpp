@@ -220,7 +220,8 @@ const std::vector<FieldCheck>& Fields() {
     static const std::vector<FieldCheck> fields = {
         {"intParam1", [](auto& a, auto& b) { return a.intParam1 == b.intParam1; }},
         {"intParam2", [](auto& a, auto& b) { return a.intParam2 == b.intParam2; }},
-        {"bodyColor", [](auto& a, auto& b) { return a.bodyColor.r == b.bodyColor.r && a.bodyColor.b == b.bodyColor.b; }},
+        {"bodyColor",
+         [](auto& a, auto& b) { return a.bodyColor.r == b.bodyColor.r && a.bodyColor.b == b.bodyColor.b; }},
         {"color", [](auto& a, auto& b) { return a.color.g == b.color.g; }},
         {"hairColor", [](auto& a, auto& b) { return a.hairColor.r == b.hairColor.r; }},
         {"modelX", [](auto& a, auto& b) { return a.modelX == b.modelX; }},
@@ -278,7 +279,8 @@ TEST_F(BaseItemPack, UnpackReadsTheKeysOfEachScriptType) {
     };
     const std::vector<Case> cases = {
         {S::CHARACTER,
-         {"intParam1", "headTopsBody", "hairPantsShoes", "topsIcon", "face", "hairColor", "bodyColor", "color", "map"}},
+         {"intParam1", "headTopsBody", "hairPantsShoes", "topsIcon", "face", "hairColor", "bodyColor",
+          "color", "map"}},
         {S::PAINT_BOARD, {"pixels", "color"}},
         {S::BRUSH, {"color"}},
         {S::SLIDING_DOOR, {"modelX"}},

@@ -40,7 +40,9 @@ class BaseItemTouch : public ItemFixture {
         row->canDrag = true;
         return row;
     }
-    CountingItem* Counting(std::shared_ptr<ItemData> row) { return MakeItem<CountingItem>("Item", Record(row)); }
+    CountingItem* Counting(std::shared_ptr<ItemData> row) {
+        return MakeItem<CountingItem>("Item", Record(row));
+    }
 
     void Frames(int n) { world.run(static_cast<std::uint64_t>(n)); }
 
@@ -82,10 +84,11 @@ TEST_F(BaseItemTouch, ReleaseTimingGivesDoubleQuickOrBoth) {
         bool isDouble;
         bool isQuick;
     };
-    for (const Case& c : {Case{"quick tap", false, 0, 3, false, true}, Case{"long press", false, 0, 15, false, false},
-                          Case{"second release 0.16 s on", true, 2, 6, true, false},
-                          Case{"short second tap", true, 1, 3, true, true},
-                          Case{"release 0.2 s on", true, 4, 6, false, false}}) {
+    for (const Case& c :
+         {Case{"quick tap", false, 0, 3, false, true}, Case{"long press", false, 0, 15, false, false},
+          Case{"second release 0.16 s on", true, 2, 6, true, false},
+          Case{"short second tap", true, 1, 3, true, true},
+          Case{"release 0.2 s on", true, 4, 6, false, false}}) {
         auto row = Row();
         row->canTouch = true;
         CountingItem* item = Counting(row);
