@@ -214,6 +214,11 @@ void BaseItem::CheckCanPutOtherScene() {
     putParentItemIndex = holder ? holder->Index() : 0;
     putParentItemAttachType = holder ? static_cast<int>(attachType) : 0;
     putParentItemDepthType = holder && depthSystem ? static_cast<int>(depthSystem->depthType) : 0;
+    // The records say what setting it down would: on the scene layer of the loaded place, so it is not
+    // archived with a vehicle its holder rides.
+    if (holder && archiveData) {
+        SetLayer(0, ItemSceneHooks::getMapId ? ItemSceneHooks::getMapId() : archiveData->mapId);
+    }
 }
 
 void BaseItem::CheckDontPutOtherSceneItem() {

@@ -30,13 +30,14 @@ bool BaseItem::CanTouch() {
 
 void BaseItem::TouchDown(TouchEventData& touchEventData) {
     touchDownTime = Now(*this);
+    if (!archiveData) return;
     const ItemData* row = itemData();
-    if (!row) return;
+    const bool canDrag = row && row->canDrag;
     ClearColls();
     // Only an item that is picked up stops: a touch-only item pressed while falling falls on.
-    if (row->canDrag) moveAnimType = MoveAnimType::Static;
+    if (canDrag) moveAnimType = MoveAnimType::Static;
     PlayClickSound();
-    if (!row->canDrag) return;
+    if (!canDrag) return;
 
     isDrag = true;
     if (BaseItem* parent = parentItem.get()) parent->ReleaseAttachItem(this);

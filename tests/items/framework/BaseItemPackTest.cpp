@@ -154,6 +154,20 @@ TEST_F(BaseItemPack, AnItemThatStaysInItsPlaceIsSavedInThePlaceWhileStillHeld) {
     EXPECT_EQ(Text(Pack(key), "69"), "<none>");
 }
 
+TEST_F(BaseItemPack, AHeldItemThatStaysIsNotArchivedWithTheCarItsHolderRides) {
+    BaseItem* character = Make("Character", TypedRow(S::CHARACTER, "character1"), 102);
+    auto keyRow = Row("3001");
+    keyRow->dontPutOtherScene = true;
+    BaseItem* key = Make("Key", keyRow, 102);
+    key->archiveData->layer = 1;
+    character->AttachItem(key, DepthType::Front, Attach::RightHandTake, false);
+    key->CheckCanPutOtherScene();
+    EXPECT_EQ(key->archiveData->mapId, loadedPlace);
+    EXPECT_EQ(key->archiveData->layer, 0);
+    EXPECT_EQ(key->parentItem.get(), character);
+    EXPECT_EQ(Text(Pack(key), "57"), "<none>");
+}
+
 TEST_F(BaseItemPack, ReloadGivesTheItemBackOnlyIntoAFreePlaceOutsideTheBox) {
     struct Case {
         const char* name;
