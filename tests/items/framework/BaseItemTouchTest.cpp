@@ -83,14 +83,17 @@ TEST_F(BaseItemTouch, ReleaseTimingGivesDoubleQuickOrBoth) {
         int framesHeld;
         bool isDouble;
         bool isQuick;
+        bool draggable = false;
     };
     for (const Case& c :
          {Case{"quick tap", false, 0, 3, false, true}, Case{"long press", false, 0, 15, false, false},
           Case{"second release 0.16 s on", true, 2, 6, true, false},
           Case{"short second tap", true, 1, 3, true, true},
-          Case{"release 0.2 s on", true, 4, 6, false, false}}) {
+          Case{"release 0.2 s on", true, 4, 6, false, false},
+          Case{"quick tap on a draggable item", false, 0, 3, false, true, true}}) {
         auto row = Row();
         row->canTouch = true;
+        row->canDrag = c.draggable;
         CountingItem* item = Counting(row);
         if (c.releasedJustBefore) {
             item->TouchDown(finger);
@@ -100,13 +103,15 @@ TEST_F(BaseItemTouch, ReleaseTimingGivesDoubleQuickOrBoth) {
         const int quicksBefore = item->quicks;
         Frames(c.framesSinceThatRelease);
         item->TouchDown(finger);
+        EXPECT_EQ(item->isDrag, c.draggable) << c.name;
         Frames(c.framesHeld);
         item->TouchUp(finger);
         EXPECT_EQ(item->doubles - doublesBefore, c.isDouble ? 1 : 0) << c.name;
         EXPECT_EQ(item->quicks - quicksBefore, c.isQuick ? 1 : 0) << c.name;
-        // A touch-only item never moves and never resolves a drop.
+        // A touch-only item never moves and never resolves a drop; a draggable one is dropped even after a
+        // tap, where it lies.
         EXPECT_FALSE(item->isDrag) << c.name;
-        EXPECT_EQ(item->drops, 0) << c.name;
+        EXPECT_EQ(item->drops, c.draggable ? 1 : 0) << c.name;
         Frames(20);
     }
 }
