@@ -193,7 +193,10 @@ void Swallow(BaseItem& item, BaseItem& bin) {
     const std::uint32_t index = item.Index();
     host::Tweens* tweens = host::Tweens::of(item.object().world());
     // Without the tweening facility the item is gone at once rather than never.
-    if (!tweens) return Swallowed(binHandle, index);
+    if (!tweens) {
+        Swallowed(binHandle, index);
+        return;
+    }
     host::TweenOptions scale;
     scale.duration = SWALLOW_TIME;
     tweens->scaleTo(item.object(), {SWALLOW_SCALE, SWALLOW_SCALE, 1.0f}, scale);
