@@ -2,6 +2,7 @@
 
 #include "core/client/Client.hpp"
 #include "host/render/camera.hpp"
+#include "scene/Scene.hpp"
 #include "scene/SceneController.hpp"
 
 namespace app {
@@ -24,6 +25,7 @@ StartScene buildStartScene(host::Runtime& runtime) {
     // The system's entry component, after the camera and the canvas it finds; it makes the one controller
     // once the configuration is parsed.
     Client::controllerFactory = [] { return std::make_unique<SceneController>(); };
+    SceneController::sceneFactory = [] { return &Scene::Instance(); };
     world.createObject("Client")->addComponent<Client>();
     return scene;
 }

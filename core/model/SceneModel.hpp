@@ -109,6 +109,8 @@ public:
     const BodyData* GetBodyData(std::string_view id) const;
     std::optional<std::vector<ComposeData>> GetComposeData(std::string_view id) const;
     std::shared_ptr<ItemArchiveData> GetItemArchiveData(std::string_view id) const;
+    // The shared row, for records that keep it; null when none.
+    std::shared_ptr<ItemData> GetItemRow(std::string_view id) const { return FindItemRow(id); }
 
     // Archive operations.
     void SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraX, std::uint32_t maxItemIndex);

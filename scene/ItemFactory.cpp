@@ -1,0 +1,134 @@
+#include "scene/ItemFactory.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/base/Trace.hpp"
+#include "items/framework/BaseItem.hpp"
+#include "items/place/WaterItem.hpp"
+
+namespace {
+
+template <class T>
+BaseItem* Add(host::Object& object) {
+    return object.addComponent<T>();
+}
+
+// By script type, so a lookup is a binary search.
+constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
+    {0, "BaseItem", &Add<BaseItem>},
+    {1, "CharacterItem", nullptr},
+    {7, "ContainerItem", nullptr},
+    {9, "HairDyeItem", nullptr},
+    {10, "HairMachineItem", nullptr},
+    {11, "RazorItem", nullptr},
+    {14, "ClothingItem", nullptr},
+    {15, "ShoesItem", nullptr},
+    {16, "IceCreamItem", nullptr},
+    {20, "PushPullCabinetItem", nullptr},
+    {30, "FoodItem", nullptr},
+    {31, "PackerItem", nullptr},
+    {32, "PackingBoxItem", nullptr},
+    {36, "CupItem", nullptr},
+    {37, "WaterDispenserItem", nullptr},
+    {38, "CreateItemBoxItem", nullptr},
+    {40, "WaterItem", &Add<WaterItem>},
+    {42, "TreasureKeyItem", nullptr},
+    {45, "SurfboardItem", nullptr},
+    {46, "ScissorItem", nullptr},
+    {49, "TrashcanItem", nullptr},
+    {51, "DragModelItem", nullptr},
+    {52, "ATMItem", nullptr},
+    {53, "JewelryHolderItem", nullptr},
+    {55, "ClosestoolItem", nullptr},
+    {56, "OvenItem", nullptr},
+    {58, "FaucetItem", nullptr},
+    {59, "BreakMakerItem", nullptr},
+    {62, "SuitcaseItem", nullptr},
+    {64, "ShowerNozzleItem", nullptr},
+    {68, "FaceLiftMachineBedItem", nullptr},
+    {75, "ClockAItem", nullptr},
+    {76, "LampItem", nullptr},
+    {77, "ClickChangerItem", nullptr},
+    {79, "ClickShowItem", nullptr},
+    {80, "ToothBrushItem", nullptr},
+    {82, "GasStoveItem", nullptr},
+    {84, "TVItem", nullptr},
+    {85, "ClickAnimChangerItem", nullptr},
+    {86, "SpeakerItem", nullptr},
+    {88, "HairDryerItem", nullptr},
+    {89, "WaterBottleItem", nullptr},
+    {91, "BurnItem", nullptr},
+    {93, "BeverageItem", nullptr},
+    {95, "RopeItem", nullptr},
+    {102, "WashingMachineItem", nullptr},
+    {103, "ItemCreatorItem", nullptr},
+    {105, "WaterPotItem", nullptr},
+    {107, "RotateItem", nullptr},
+    {130, "ClockBItem", nullptr},
+    {137, "LinkRopeItem", nullptr},
+    {139, "POSItem", nullptr},
+    {141, "CreditCardItem", nullptr},
+    {144, "ColourlessCupItem", nullptr},
+    {145, "KettleItem", nullptr},
+    {157, "RideItem", nullptr},
+    {162, "TissueBoxBItem", nullptr},
+    {182, "SleepingBedItem", nullptr},
+    {193, "TowelItem", nullptr},
+    {198, "ImageDataItem", nullptr},
+    {213, "MusicPlayerAItem", nullptr},
+    {214, "MusicPlayerBItem", nullptr},
+    {220, "AnimalBItem", nullptr},
+    {221, "CombItem", nullptr},
+    {225, "ClickSwingItem", nullptr},
+    {226, "WaterVatItem", nullptr},
+    {229, "TreasureBItem", nullptr},
+    {250, "ItemCreatorCItem", nullptr},
+    {255, "HadWheelItem", nullptr},
+    {256, "DishItem", nullptr},
+    {257, "DragHorizontalMoveItem", nullptr},
+    {258, "SwingBallItem", nullptr},
+    {259, "DrawerItem", nullptr},
+    {260, "GrowPlantBItem", nullptr},
+    {261, "LipstickItem", nullptr},
+    {262, "LampBItem", nullptr},
+    {263, "EggMachineBItem", nullptr},
+    {264, "BeverageBItem", nullptr},
+    {265, "CameraEItem", nullptr},
+    {266, "HairMachineBAItem", nullptr},
+    {267, "HairMachineBBItem", nullptr},
+    {268, "FaceLiftMachineBItem", nullptr},
+    {269, "HairMachineChairItem", nullptr},
+    {270, "DialTelephoneItem", nullptr},
+    {271, "HairToolItem", nullptr},
+    {272, "RopeHairDryerItem", nullptr},
+    {273, "RopeRazorItem", nullptr},
+    {274, "CashRegisterItem", nullptr},
+    {275, "SurfboardBItem", nullptr},
+    {276, "TreasureBContainerItem", nullptr},
+    {277, "PlasticineItem", nullptr},
+    {278, "ItemCreatorDItem", nullptr},
+    {279, "ItemScannerItem", nullptr},
+    {280, "SwingBItem", nullptr},
+});
+
+static_assert(std::ranges::is_sorted(kEntries, {}, &ItemFactory::Entry::scriptType));
+
+}  // namespace
+
+std::span<const ItemFactory::Entry> ItemFactory::Entries() {
+    return kEntries;
+}
+
+const ItemFactory::Entry* ItemFactory::Find(int scriptType) {
+    auto found = std::ranges::lower_bound(kEntries, scriptType, {}, &Entry::scriptType);
+    return found != kEntries.end() && found->scriptType == scriptType ? &*found : nullptr;
+}
+
+BaseItem* ItemFactory::AddItemClass(host::Object& object, const ItemData& row) {
+    const Entry* entry = Find(row.scriptType);
+    if (entry && entry->add) return entry->add(object);
+    Trace::LogError("无法找到的脚本类型：" + std::to_string(row.scriptType) + " 物件ID：" + row.id, &object);
+    return object.addComponent<BaseItem>();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The table of script types to item classes: the only place that decides which class a new item gets.
+// Every script type the design maps has an entry; an entry whose class is not built yet (and any script
+// type not in the table) gets a plain BaseItem after the error message, so its items still stand, drag
+// and save. To add a class: include its header in ItemFactory.cpp and give its entry `&Add<TheClass>`.
+#include <span>
+
+#include "core/config/ItemData.hpp"
+#include "host/core/object.hpp"
+
+class BaseItem;
+
+class ItemFactory {
+  public:
+    using Adder = BaseItem* (*)(host::Object& object);
+    struct Entry {
+        int scriptType;
+        const char* className;
+        // Null while the class is not built.
+        Adder add;
+    };
+
+    ItemFactory() = delete;
+
+    // Adds the class of row.scriptType to the item's object.
+    static BaseItem* AddItemClass(host::Object& object, const ItemData& row);
+    // The entry of that script type; null when the table has none.
+    static const Entry* Find(int scriptType);
+    // Every entry, by script type.
+    static std::span<const Entry> Entries();
+};

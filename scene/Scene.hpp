@@ -1,0 +1,159 @@
+#pragma once
+// The running place: builds a place from its level, the configuration and the archive (SceneBuild.cpp),
+// makes every item through the item factory (SceneItems.cpp), and keeps the registry of live items with
+// the operations through which the rest of the game creates, changes, finds and removes them
+// (SceneRegistry.cpp). One instance serves every place; the controller reaches it through IScene.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/config/ItemData.hpp"
+#include "core/depth/DepthType.hpp"
+#include "core/events/BaseEvent.hpp"
+#include "core/events/Singleton.hpp"
+#include "core/model/ChildNodeData.hpp"
+#include "core/model/ItemArchiveData.hpp"
+#include "core/model/MapData.hpp"
+#include <nlohmann/json.hpp>
+
+#include "host/core/handle.hpp"
+#include "host/core/math.hpp"
+#include "host/core/object.hpp"
+#include "items/framework/TouchEventData.hpp"
+#include "scene/IScene.hpp"
+#include "scene/Map.hpp"
+#include "scene/StorageBox.hpp"
+
+class AssetBundleManager;
+class AudioManager;
+class BaseItem;
+class CameraManager;
+class DepthManager;
+class LightManager;
+class ResourceLoader;
+class SceneController;
+class SceneModel;
+class UIManager;
+
+class Scene : public Singleton<Scene>, public IScene {
+  public:
+    static constexpr int TOUCH_RECORDS = 12;
+    // Effects every place pools, also when no item names them.
+    static constexpr std::array<const char*, 4> COMMON_EFFECTS = {"efc_water_wave", "efc_water_fall",
+                                                                  "efc_explode_1", "efc_blink_1"};
+
+    std::unique_ptr<Map> map;
+    std::unique_ptr<StorageBox> storageBox;
+    SceneModel* model = nullptr;
+    MapData mapData;
+    // The registry, in creation order.
+    std::vector<host::Handle<BaseItem>> items;
+    std::unordered_set<std::string> needLoadItemIds;
+    int needLoadResNum = 0;
+    std::vector<std::string> preLoadRess;
+    SceneController* clr = nullptr;
+    AudioManager* audioManager = nullptr;
+    CameraManager* cameraManager = nullptr;
+    UIManager* uiManager = nullptr;
+    DepthManager* depthManager = nullptr;
+    AssetBundleManager* assetManager = nullptr;
+    LightManager* light = nullptr;
+    // Model name -> its loader, in the order they were added; kept for the life of the place.
+    std::vector<std::pair<std::string, std::shared_ptr<ResourceLoader>>> modelLoaderDic;
+    bool canTouch = false;
+    bool isGameStart = false;
+    bool isElevatorExist = false;
+    bool isEstateCarExist = false;
+    bool isCableCarExist = false;
+    std::array<TouchEventData, TOUCH_RECORDS> touchEvtDatas;
+
+    Scene();
+
+    // IScene.
+    void SetController(SceneController* controller) override;
+    void InitMap(const MapData& data) override;
+    void Update() override {}
+    void LateUpdate() override {}
+    void ReleaseAllTouch() override;
+    void SaveMapArchive() override;
+    void StopGame() override { isGameStart = false; }
+    void ClearScene() override;
+    void CanTouch(bool val) override { canTouch = val; }
+    void OnCameraChange(float value) override {}
+    void ChangeBrush(const std::string& id) override {}
+    void OpenLamp(std::uint32_t index, float value) override {}
+    void CloseLamp(std::uint32_t index) override {}
+    void ChangeSunLight(float value) override {}
+    void ChangeSunState(bool isSun) override {}
+    bool RemoveItemByIndex(std::uint32_t index, bool removeRelationship) override;
+
+    // --- building a place
+    void InitData();
+    void OnMapLoadComplete(const BaseEvent& evt);
+    void OnMapLoadError(const BaseEvent& evt);
+    void OnCharacterResLoadComplete(const BaseEvent& evt);
+    void OnStorageBoxLoadComplete(const BaseEvent& evt);
+    void MapLoadComplete();
+    void LoadModel();
+    void ClearItem(host::Transform* trans);
+    void AddItemModelLoader(host::Transform* trans, int layer);
+    void AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem, host::Transform* parentTrans,
+                                 int layer, int mapId);
+    void AddModelLoader(ItemData* data, const ItemArchiveData* archiveData, const std::string& id);
+    void AddPreLoadResource(const std::string& path);
+    void StartLoadResources();
+    void OnModelLoadComplete(const BaseEvent& evt);
+    void OnModelLoadError(const BaseEvent& evt);
+    void LoadResources();
+    void OnResLoadComplete(const BaseEvent& evt);
+    void OnResLoadError(const BaseEvent& evt);
+
+    // --- the item factory
+    BaseItem* InitItem(const std::shared_ptr<ItemArchiveData>& archiveData, bool isChange, bool isGameInit);
+    void SetItemParent(BaseItem* item);
+    void InitItems();
+    void AttachChildNode(BaseItem* item, const std::optional<std::vector<ChildNodeData>>& childNodes,
+                         DepthType depthType);
+    // The preloaded template of a model; null when the place did not load it.
+    ResourceLoader* GetModelLoader(const std::string& modelName) const;
+
+    // --- the registry
+    void AddItem(BaseItem* item);
+    BaseItem* GetItem(std::uint32_t index) const;
+    BaseItem* GetItemById(const std::string& itemId) const;
+    BaseItem* GetItemByIdAndLayer(const std::string& itemId, int layer) const;
+    BaseItem* GetItemByScriptType(int type) const;
+    std::vector<BaseItem*> GetItemsByScriptType(int type) const;
+    std::vector<BaseItem*> GetItemByType(int type) const;
+    BaseItem* CreateItem(const std::string& id, host::Vec2 pos, int layer);
+    BaseItem* ChangeItem(BaseItem* item, const std::string& id);
+    bool RemoveItem(BaseItem* item, bool removeRelationship);
+    void AttachItemToLayer(BaseItem* item, int layer);
+    int GetMapId() const;
+    float GetMapBorder() const;
+    bool IsGameStart() const { return isGameStart; }
+    // The live items for a scripted run's state dump: index, id, object name, layer, place, world position,
+    // parent index.
+    nlohmann::json DumpItems() const;
+
+  private:
+    // The last step of a build: the camera, the items, the curtain lifts.
+    void CompletePlace();
+    void DropLoaders();
+    std::shared_ptr<ItemData> FindRow(const std::string& id) const;
+    // A rider pseudo place id of a vehicle present in the place.
+    bool IsRiderOfPresentVehicle(int recordMapId) const;
+
+    // Archive index -> registered item: at most one item per index.
+    std::unordered_map<std::uint32_t, host::Handle<BaseItem>> itemsByIndex_;
+    std::unordered_map<std::string, std::size_t> modelLoaderIndex_;
+    std::unordered_set<std::string> preLoadSet_;
+    std::vector<std::shared_ptr<ResourceLoader>> effectLoaders_;
+    // Which load phase the outstanding count belongs to; a stray report of another phase is ignored.
+    enum class LoadPhase { None, Models, Effects } phase_ = LoadPhase::None;
+};
