@@ -1,7 +1,8 @@
 !bundle prefabs/ui/mapview
 # The town map: a street of six buildings to scroll along, each a button into its place. The town
 # picture is 5120 x 1536 UI units, positions below count from its lower-left corner. The decorations
-# (clouds, cars, waving children, the cat, sun and moon) are driven by the map's own components.
+# (clouds, cars, waving children, the cat, sun and moon) are driven by the map's own components; the bird
+# and the cable car carry theirs here.
 !sprite map/town scale=0.5
 !sprite map/light scale=0.5
 !sprite map/lamp_post
@@ -20,6 +21,8 @@
 !sprite map/kid_hand
 !sprite map/cat
 !sprite map/cat_eye
+!sprite map/bird
+!sprite map/cable_*
 !sprite ui/icon_reset
 !sprite ui/fill_ring
 !sprite ui/btn_reset_bg
@@ -52,8 +55,12 @@ MapView rect=fill
         +Image sprite=@cloud
       Clound4 rect=0.43,0,3200,1250,420,180
         +Image sprite=@cloud
+      # The town takes the pointer so that a drag on bare ground or sky reaches the scroll view above it.
       Town rect=0,0,2560,768,5120,1536
-        +Image sprite=@town raycastTarget=false
+        +Image sprite=@town raycastTarget=true
+      # The cable car's towers stand behind the buildings; its rope runs at y 1490, above the roofs.
+      CableRope rect=0.25,0,1930,1221,1260,590
+        +Image sprite=@cable_rope raycastTarget=false
       BtnSceneA rect=0,0,450,940,520,560
         +Button
         Image rect=0.5,0.5,0,0,520,560
@@ -136,10 +143,26 @@ MapView rect=fill
           +Image sprite=@cat
         Eye rect=0.5,0.5,2,-10,90,26
           +Image sprite=@cat_eye
+      # Flies between x 851 and 2401 of the town, clear of the cable car's stretch (2720 to 3700).
+      Bird rect=0.43,0,-700,1420,160,120
+        +Image sprite=@bird raycastTarget=false
+        +MapViewFlyItem
+      # Its position is the trolley on the rope; the cabin's top edge hangs from "Point", 108 above its centre.
+      CableCar rect=0.25,0,1440,1490,0,0
+        +MapViewCableCar
+        Pole1 rect=0.5,0.5,0,3,70,40
+          +Image sprite=@cable_trolley raycastTarget=false
+          Pole2 rect=0.5,0.5,0,0,0,0
+            Arm rect=0.5,0.5,0,-25,14,50
+              +Image sprite=@cable_arm raycastTarget=false
+            Point rect=0.5,0.5,0,-50,0,0
+        Body rect=0.5,0.5,0,-155,170,216
+          +Image sprite=@cable_cabin raycastTarget=false
   BtnBack rect=0,1,130,-130,180,180
     +Image sprite=@assets/sprite/ui:btn_back
     +Button
-  BtnReset rect=1,1,-130,-130,180,180
+  # Inset so that the completion bounce (up to 1.5 times its size) stays on the screen.
+  BtnReset rect=1,1,-170,-170,180,180
     +Image sprite=@btn_reset_bg
     FillBG rect=0.5,0.5,0,0,180,180
       +Image sprite=@fill_ring type=Filled fillMethod=Radial360 fillAmount=0
