@@ -2,6 +2,7 @@
 // The game on the demo content with the real place scene: Client makes the controller, the controller
 // builds places through Scene.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,18 @@ class PlaceFixture : public assettest::AssetFixture {
         AssetFixture::SetUp();
         const std::string content = PEBBLE_TEST_CONTENT_DIR;
         if (!std::filesystem::exists(content + "/StreamingAssets")) GTEST_SKIP() << "demo content not built";
-        host::files::setContentFolder(content + "/");
+        if (ContentPrepared()) {
+            // A copy of the content that the test may break.
+            std::filesystem::copy(content + "/prefabs", content_.folder() + "prefabs",
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy(content + "/assets", content_.folder() + "assets",
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy(content + "/StreamingAssets", content_.folder() + "StreamingAssets");
+            ContentPrepared()(content_.folder());
+            host::files::setContentFolder(content_.folder());
+        } else {
+            host::files::setContentFolder(content + "/");
+        }
         SceneModel::Instance().ResetArchiveData();
         host::Object* camera = world_.createObject("Main Camera");
         camera->addComponent<host::Camera>()->setMain(true);
@@ -49,6 +61,9 @@ class PlaceFixture : public assettest::AssetFixture {
         SceneModel::Instance().ResetArchiveData();
         AssetFixture::TearDown();
     }
+    // Set by a test suite to change a copy of the content before the game starts.
+    virtual std::function<void(const std::string& folder)> ContentPrepared() const { return nullptr; }
+
     SceneController* Controller() const {
         return client_ ? dynamic_cast<SceneController*>(client_->sceneClr.get()) : nullptr;
     }
