@@ -5,6 +5,7 @@
 // (SceneRegistry.cpp). One instance serves every place; the controller reaches it through IScene.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,8 +23,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/handle.hpp"
+#include "host/core/input.hpp"
 #include "host/core/math.hpp"
 #include "host/core/object.hpp"
+#include "host/device.hpp"
+#include "host/physics/physics_hit.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "scene/IScene.hpp"
 #include "scene/Map.hpp"
@@ -72,19 +76,45 @@ class Scene : public Singleton<Scene>, public IScene {
     bool isCableCarExist = false;
     std::array<TouchEventData, TOUCH_RECORDS> touchEvtDatas;
 
+    // --- touch routing and the camera and storage-box motion it starts
+    enum class CameraMoveType { Static = 0, Interia = 1, Uniform = 2, Follow = 3 };
+    enum class StorageBoxMoveType { Static = 0, Follow = 1, Elastic = 2 };
+    enum class StorageBoxCameraMoveType { Static = 0, MoveRight = 1, MoveLeft = 2 };
+    // The host touch being routed; the last single and multiple hits under its finger.
+    host::Touch touch;
+    host::PhysicsHit hit;
+    std::vector<host::PhysicsHit> hits;
+    // The fingers that own the camera drag and the box's scroll; -1 for none.
+    int clrCameraTouchId = -1;
+    bool isClrCameraTouchExist = false;
+    int clrStorageBoxTouchId = -1;
+    bool isClrStorageBoxTouchExist = false;
+    bool isSBOpen = false;
+    // Screen pixels: an item held left of the first or right of the second scrolls the camera.
+    float cameraMoveMinArea = 0.2f * static_cast<float>(host::device::screenWidth());
+    float cameraMoveMaxArea = 0.8f * static_cast<float>(host::device::screenWidth());
+    CameraMoveType cameraMoveType = CameraMoveType::Static;
+    // Signed, world units per second.
+    float cameraMoveV = 0.0f;
+    float targetCameraX = std::numeric_limits<float>::max();
+    StorageBoxMoveType sbMoveType = StorageBoxMoveType::Static;
+    float sbMoveV = 0.0f;
+    float targetSBY = 0.0f;
+    StorageBoxCameraMoveType sbCameraMoveType = StorageBoxCameraMoveType::Static;
+
     Scene();
 
     // IScene.
     void SetController(SceneController* controller) override;
     void InitMap(const MapData& data) override;
-    void Update() override {}
-    void LateUpdate() override {}
+    void Update() override;
+    void LateUpdate() override;
     void ReleaseAllTouch() override;
     void SaveMapArchive() override;
     void StopGame() override { isGameStart = false; }
     void ClearScene() override;
     void CanTouch(bool val) override { canTouch = val; }
-    void OnCameraChange(float value) override {}
+    void OnCameraChange(float value) override;
     void ChangeBrush(const std::string& id) override {}
     void OpenLamp(std::uint32_t index, float value) override {}
     void CloseLamp(std::uint32_t index) override {}
@@ -140,6 +170,30 @@ class Scene : public Singleton<Scene>, public IScene {
     // The live items for a scripted run's state dump: index, id, object name, layer, place, world position,
     // parent index.
     nlohmann::json DumpItems() const;
+
+    // --- touch routing (SceneTouch.cpp)
+    // No owner fingers, both camera motions at rest, the box shut: at every place start.
+    void InitTouchData();
+    // The editor's mouse as finger 0: type 0 press, 1 move, 2 release.
+    void SimulateTouch(int type, host::Vec2 pos);
+    static host::Touch NewTouch(host::TouchPhase phase, host::Vec2 pos);
+    void TouchDown(const host::Touch& t);
+    void TouchMove(const host::Touch& t);
+    void TouchUp(const host::Touch& t);
+    // True when the box's button took the press.
+    bool TouchDownStorageBoxCheck(const host::Touch& t, TouchEventData& data);
+    void TouchDownItemCheck(const host::Touch& t, TouchEventData& data);
+    void CheckTouchClrCamera(TouchEventData& data);
+    bool CheckTouchCanClrCamera(const TouchEventData& data) const;
+    void TouchMoveStorageBoxCheck(const host::Touch& t, TouchEventData& data);
+    void TouchMoveItemCheck(const host::Touch& t, TouchEventData& data);
+    void TouchUpItemCheck(const host::Touch& t, TouchEventData& data);
+    void ReleaseClrStorageBoxTouch(int fingerId);
+
+    // --- camera and storage-box motion, after every frame (SceneMotion.cpp)
+    void LateUpdateStorageBoxMove();
+    void LateUpdateStorageBoxCameraMove();
+    void LateUpdateCameraMove();
 
   private:
     // The last step of a build: the camera, the items, the curtain lifts.
