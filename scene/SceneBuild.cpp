@@ -91,6 +91,7 @@ void Scene::InitData() {
     phase_ = LoadPhase::None;
     if (storageBox) storageBox->isOpen = false;
     for (TouchEventData& touch : touchEvtDatas) touch.Init(false);
+    InitTouchData();
     assetManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
     DropLoaders();
     depthManager->Clear();

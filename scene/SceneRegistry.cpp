@@ -165,10 +165,6 @@ int Scene::GetMapId() const { return map ? map->mapId : 0; }
 
 float Scene::GetMapBorder() const { return map ? map->sceneLayerBorder : 0.0f; }
 
-void Scene::ReleaseAllTouch() {
-    for (TouchEventData& touch : touchEvtDatas) touch.Init(false);
-}
-
 void Scene::SaveMapArchive() {
     if (!isGameStart || items.empty() || !map) return;
     std::vector<ArchiveItem*> live;
