@@ -5,24 +5,30 @@
 Map1
   SceneLayer
     Item
-      bin pos=2.5,-3.2
-      sofa pos=6,-3.2
-      table pos=13.5,-3.2
+      bin pos=2.5,1.92
+      sofa pos=6,1.92
+      table pos=13.5,1.92
         "apple,front,1" pos=-0.5,1.2
         "cup,front,1" pos=0.7,1.2
-      shelf pos=20,-3.2
+      shelf pos=20,1.92
         "plant,front,1" pos=-0.4,1.62
         "ball,front,1" pos=0.4,0.88
         "hat,front,1" pos=0,0.16
-      lamp pos=23.5,-3.2
-      bed pos=28,-3.2
-      cupcake pos=9.5,-3.2
+      lamp pos=23.5,1.92
+      bed pos=28,1.92
+      cupcake pos=9.5,1.92
+      basket pos=10.8,1.92
+        "apple,front,1" pos=0,0.5
+      cupboard pos=16.8,1.92
+        "milk,front,1" pos=-0.3,0.94
+      lampswitch pos=25.5,3.52
+      nightlight pos=30.8,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@home
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

@@ -5,22 +5,26 @@
 Map2
   SceneLayer
     Item
-      hanger pos=3,-3.2
+      hanger pos=3,1.92
         "tops1,front,2" pos=0,0.96
-      salonchair pos=8,-3.2
-      comb pos=11.5,-3.2
-      salonchair pos=16,-3.2
-      hat pos=19.5,-3.2
-      salonchair pos=24,-3.2
-      hanger pos=28.5,-3.2
+      salonchair pos=8,1.92
+      comb pos=11.5,1.92
+      salonchair pos=16,1.92
+      hat pos=19.5,1.92
+      salonchair pos=24,1.92
+      hanger pos=28.5,1.92
         "tops5,front,2" pos=0,0.96
-      bin pos=31,-3.2
+      # The hair dryer hangs on its hook; its cord runs from the socket two units to the left.
+      hook pos=13.5,3.62
+        "hairdryer,front,2" pos=0.1,0.08
+      cord pos=11.56,3.72
+      bin pos=31,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@salon
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

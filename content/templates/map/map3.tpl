@@ -5,28 +5,32 @@
 Map3
   SceneLayer
     Item
-      shoes1 pos=3,-3.2
-      shoes2 pos=4.2,-3.2
-      tops3 pos=9.5,-3.2
-      pants1 pos=11,-3.2
-      counter pos=17,-3.2
+      shoes1 pos=3,1.92
+      shoes2 pos=4.2,1.92
+      tops3 pos=9.5,1.92
+      pants1 pos=11,1.92
+      counter pos=17,1.92
         "bread,front,1" pos=-1,1.14
         "cheese,front,1" pos=0,1.14
         "milk,front,1" pos=1.2,1.14
-      table pos=23,-3.2
+      table pos=23,1.92
         "banana,front,1" pos=-0.6,1.2
         "cupcake,front,1" pos=0.6,1.2
-      shelf pos=28,-3.2
+      shelf pos=28,1.92
         "apple,front,1" pos=-0.4,1.62
         "pants4,front,1" pos=0,0.88
         "shoes3,front,1" pos=0,0.16
-      bin pos=31,-3.2
+      waterdispenser pos=6.5,1.92
+      bottle pos=13,1.92
+      cashregister pos=14.6,1.92
+      gumballmachine pos=20,1.92
+      bin pos=31,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@shop
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

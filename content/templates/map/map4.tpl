@@ -5,22 +5,27 @@
 Map4
   SceneLayer
     Item
-      plant pos=3,-3.2
-      bench pos=9,-3.2
-      ball pos=15.5,-3.2
-      bucket pos=17,-3.2
-      bench pos=25,-3.2
+      plant pos=3,1.92
+      bench pos=9,1.92
+      ball pos=15.5,1.92
+      bucket pos=17,1.92
+      bench pos=25,1.92
         "apple,front,1" pos=-0.5,0.5
         # Noah starts sitting on this bench; the character itself comes from the storage box.
         "Ccharacter7,behind,5" pos=0.4,0.5
-      hat pos=29,-3.2
-      bin pos=31,-3.2
+      hat pos=29,1.92
+      ropeswing pos=5.5,1.92
+      sign pos=12,1.92
+      toycar pos=20.5,1.92
+      toybox pos=22.3,1.92
+      giftbox pos=27.2,1.92
+      bin pos=31,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@park
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

@@ -5,20 +5,21 @@
 Map5
   SceneLayer
     Item
-      clinicbed pos=7,-3.2
-      table pos=14,-3.2
+      clinicbed pos=7,1.92
+      table pos=14,1.92
         "medkit,front,1" pos=-0.5,1.2
         "bandage,front,1" pos=0.6,1.2
-      chair pos=18,-3.2
-      cup pos=20.5,-3.2
-      clinicbed pos=26,-3.2
-      bin pos=31,-3.2
+      chair pos=18,1.92
+      cup pos=20.5,1.92
+      clinicbed pos=26,1.92
+      curtain pos=10.5,5.72
+      bin pos=31,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@clinic
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

@@ -5,20 +5,21 @@
 Map6
   SceneLayer
     Item
-      umbrella pos=7,-3.2
-      sandcastle pos=13,-3.2
-      bucket pos=16.5,-3.2
-      ball pos=20,-3.2
-      smoothie pos=23,-3.2
-      banana pos=24,-3.2
-      shoes4 pos=27,-3.2
-      pants2 pos=29,-3.2
+      umbrella pos=7,1.92
+      sandcastle pos=13,1.92
+      bucket pos=16.5,1.92
+      ball pos=20,1.92
+      smoothie pos=23,1.92
+      banana pos=24,1.92
+      shoes4 pos=27,1.92
+      pants2 pos=29,1.92
+      beachbag pos=10,1.92
     Audio
     Texture
-      Background pos=16,0
+      Background pos=16,5.12
         +SpriteRenderer sprite=@beach
     Border pos=32,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,-4.16
+    +BoxCollider size=40,1.92 offset=16,0.96

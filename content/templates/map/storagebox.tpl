@@ -12,14 +12,14 @@ storagebox
     Anchor
       Box
         Item pos=0,0,-0.1
-          "character1,1,10,-3.2"
-          "character5,1,17,-3.2"
-          "character2,2,12,-3.2"
-          "character6,3,8,-3.2"
-          "character3,4,13,-3.2"
-          "character7,4,25.4,-2.7"
-          "character4,6,11,-3.2"
-          "character8,5,22,-3.2"
+          "character1,1,10,1.92"
+          "character5,1,17,1.92"
+          "character2,2,12,1.92"
+          "character6,3,8,1.92"
+          "character3,4,13,1.92"
+          "character7,4,25.4,2.42"
+          "character4,6,11,1.92"
+          "character8,5,22,1.92"
   Btn pos=-0.7,-2.6,-0.1
     Open layer=14
       +BoxCollider size=1.1,1.1
