@@ -17,11 +17,11 @@ Map1
       lamp pos=23.5,1.92
       bed pos=28,1.92
       cupcake pos=9.5,1.92
-      basket pos=10.8,1.92
+      basket pos=8.1,1.92
         "apple,front,1" pos=0,0.5
-      cupboard pos=16.8,1.92
+      cupboard pos=25.6,1.92
         "milk,front,1" pos=-0.3,0.94
-      lampswitch pos=25.5,3.52
+      lampswitch pos=22.3,3.52
       nightlight pos=30.8,1.92
     Audio
     Texture
