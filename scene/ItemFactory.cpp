@@ -6,6 +6,23 @@
 
 #include "core/base/Trace.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/ClickAnimChangerItem.hpp"
+#include "items/framework/ClickChangerItem.hpp"
+#include "items/framework/ClickShowItem.hpp"
+#include "items/framework/ClickSwingItem.hpp"
+#include "items/framework/ContainerItem.hpp"
+#include "items/framework/CreateItemBoxItem.hpp"
+#include "items/framework/DragHorizontalMoveItem.hpp"
+#include "items/framework/DragModelItem.hpp"
+#include "items/framework/HadWheelItem.hpp"
+#include "items/framework/ItemCreatorCItem.hpp"
+#include "items/framework/ItemCreatorDItem.hpp"
+#include "items/framework/ItemCreatorItem.hpp"
+#include "items/framework/LinkRopeItem.hpp"
+#include "items/framework/RopeItem.hpp"
+#include "items/framework/RotateItem.hpp"
+#include "items/framework/WaterBottleItem.hpp"
+#include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/WaterItem.hpp"
 
 namespace {
@@ -19,7 +36,7 @@ BaseItem* Add(host::Object& object) {
 constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {0, "BaseItem", &Add<BaseItem>},
     {1, "CharacterItem", nullptr},
-    {7, "ContainerItem", nullptr},
+    {7, "ContainerItem", &Add<ContainerItem>},
     {9, "HairDyeItem", nullptr},
     {10, "HairMachineItem", nullptr},
     {11, "RazorItem", nullptr},
@@ -31,14 +48,14 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {31, "PackerItem", nullptr},
     {32, "PackingBoxItem", nullptr},
     {36, "CupItem", nullptr},
-    {37, "WaterDispenserItem", nullptr},
-    {38, "CreateItemBoxItem", nullptr},
+    {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
+    {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
     {42, "TreasureKeyItem", nullptr},
     {45, "SurfboardItem", nullptr},
     {46, "ScissorItem", nullptr},
     {49, "TrashcanItem", nullptr},
-    {51, "DragModelItem", nullptr},
+    {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", nullptr},
     {53, "JewelryHolderItem", nullptr},
     {55, "ClosestoolItem", nullptr},
@@ -50,24 +67,24 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {68, "FaceLiftMachineBedItem", nullptr},
     {75, "ClockAItem", nullptr},
     {76, "LampItem", nullptr},
-    {77, "ClickChangerItem", nullptr},
-    {79, "ClickShowItem", nullptr},
+    {77, "ClickChangerItem", &Add<ClickChangerItem>},
+    {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", nullptr},
     {82, "GasStoveItem", nullptr},
     {84, "TVItem", nullptr},
-    {85, "ClickAnimChangerItem", nullptr},
+    {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", nullptr},
     {88, "HairDryerItem", nullptr},
-    {89, "WaterBottleItem", nullptr},
+    {89, "WaterBottleItem", &Add<WaterBottleItem>},
     {91, "BurnItem", nullptr},
     {93, "BeverageItem", nullptr},
-    {95, "RopeItem", nullptr},
+    {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},
-    {103, "ItemCreatorItem", nullptr},
+    {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
     {105, "WaterPotItem", nullptr},
-    {107, "RotateItem", nullptr},
+    {107, "RotateItem", &Add<RotateItem>},
     {130, "ClockBItem", nullptr},
-    {137, "LinkRopeItem", nullptr},
+    {137, "LinkRopeItem", &Add<LinkRopeItem>},
     {139, "POSItem", nullptr},
     {141, "CreditCardItem", nullptr},
     {144, "ColourlessCupItem", nullptr},
@@ -81,13 +98,13 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {214, "MusicPlayerBItem", nullptr},
     {220, "AnimalBItem", nullptr},
     {221, "CombItem", nullptr},
-    {225, "ClickSwingItem", nullptr},
+    {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
     {229, "TreasureBItem", nullptr},
-    {250, "ItemCreatorCItem", nullptr},
-    {255, "HadWheelItem", nullptr},
+    {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
+    {255, "HadWheelItem", &Add<HadWheelItem>},
     {256, "DishItem", nullptr},
-    {257, "DragHorizontalMoveItem", nullptr},
+    {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", nullptr},
     {259, "DrawerItem", nullptr},
     {260, "GrowPlantBItem", nullptr},
@@ -108,7 +125,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {275, "SurfboardBItem", nullptr},
     {276, "TreasureBContainerItem", nullptr},
     {277, "PlasticineItem", nullptr},
-    {278, "ItemCreatorDItem", nullptr},
+    {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
     {279, "ItemScannerItem", nullptr},
     {280, "SwingBItem", nullptr},
 });
