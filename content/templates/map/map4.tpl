@@ -15,7 +15,7 @@ Map4
         "Ccharacter7,behind,5" pos=0.4,0.5
       hat pos=29,1.92
       ropeswing pos=5.5,1.92
-      sign pos=12,1.92
+      sign pos=13.8,1.92
       toycar pos=20.5,1.92
       toybox pos=22.3,1.92
       giftbox pos=27.2,1.92
