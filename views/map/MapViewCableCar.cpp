@@ -4,13 +4,17 @@
 #include "views/map/MapViewAnchor.hpp"
 
 void MapViewCableCar::onCreate() {
+    pole = object().find("Pole1/Pole2");
+    polePoint = pole ? pole->findChild("Point") : nullptr;
+    body = object().findChild("Body");
+}
+
+// A template sets the object's position after making its components, so the start is read here.
+void MapViewCableCar::onStart() {
     const host::Vec2 start = MapViewAnchor::Get(&object());
     curX = start.x;
     defaultY = start.y;
     MapViewAnchor::Set(&object(), curX, defaultY);
-    pole = object().find("Pole1/Pole2");
-    polePoint = pole ? pole->findChild("Point") : nullptr;
-    body = object().findChild("Body");
 }
 
 void MapViewCableCar::remapAfterCopy(const host::CopyMap& map) {

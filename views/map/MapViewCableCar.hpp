@@ -33,6 +33,7 @@ class MapViewCableCar final : public host::Copyable<MapViewCableCar> {
 
   protected:
     void onCreate() override;
+    void onStart() override;
     void onFrame() override;
     void remapAfterCopy(const host::CopyMap& map) override;
 

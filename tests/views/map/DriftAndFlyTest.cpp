@@ -81,21 +81,21 @@ class CableCarTest : public DecorationFixture {
   protected:
     void SetUp() override {
         car_ = Make("CableCar");
-        car_->setLocalPosition({2000.0f, 1100.0f, 0.0f});
         host::Object* pole1 = Make("Pole1", car_);
         host::Object* pole2 = Make("Pole2", pole1, {"Point"});
         pole2->findChild("Point")->setLocalPosition({0.0f, -50.0f, 0.0f});
         Make("Body", car_);
         cable_ = car_->addComponent<MapViewCableCar>();
+        // As a layout is made: the components first, then the object's position.
+        car_->setLocalPosition({2000.0f, 1100.0f, 0.0f});
     }
     host::Object* car_ = nullptr;
     MapViewCableCar* cable_ = nullptr;
 };
 
 TEST_F(CableCarTest, ItStartsWhereTheLayoutPutsItAndRidesRightAtFiftyASecond) {
-    EXPECT_FLOAT_EQ(cable_->curX, 2000.0f);
-    EXPECT_FLOAT_EQ(cable_->defaultY, 1100.0f);
     Frames(FramesOf(2.0));
+    EXPECT_FLOAT_EQ(cable_->defaultY, 1100.0f);
     EXPECT_NEAR(X(car_), 2100.0f, 0.05f);
     EXPECT_FLOAT_EQ(Y(car_), 1100.0f);
     // The cabin hangs below the pole's tip.
@@ -106,6 +106,7 @@ TEST_F(CableCarTest, ItStartsWhereTheLayoutPutsItAndRidesRightAtFiftyASecond) {
 }
 
 TEST_F(CableCarTest, ItWaitsTwoToFourSecondsAtEachEndWithItsPoleStill) {
+    Frames(1);
     cable_->curX = 2420.0f - 0.5f;
     Frames(1);
     EXPECT_FLOAT_EQ(cable_->curX, 2420.0f);
