@@ -87,12 +87,11 @@ TEST_F(PlaceBuildTest, EveryPlaceIsBuiltWithItsItemsAndItsCharacters) {
 TEST_F(PlaceBuildTest, LeavingAndEnteringAgainRestoresEveryItemWhereItWasLeft) {
     ASSERT_TRUE(Enter(SceneType::SCENE_2));
     std::map<std::uint32_t, BaseItem*> items = ItemsByIndex();
-    // Something moved and something taken off its hanger before the place is left.
-    BaseItem* moved = nullptr;
+    // The comb moved and a garment taken off its hanger before the place is left.
+    BaseItem* moved = TheScene().GetItemById("comb");
     BaseItem* hung = nullptr;
     for (const auto& [index, item] : items) {
-        if (!moved && item->archiveData->layer == 0 && !item->parentItem && item->childItems.empty()) moved = item;
-        if (!hung && item->parentItem) hung = item;
+        if (!hung && item->ConfigId().starts_with("tops") && item->parentItem) hung = item;
     }
     ASSERT_TRUE(moved && hung);
     moved->SetPosition(5.5f, -2.0f);
