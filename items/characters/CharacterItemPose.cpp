@@ -48,8 +48,10 @@ void CharacterItem::RegisterPoseHooks() {
     if (CharacterPoseHooks::takePose) return;
     CharacterPoseHooks::takePose = [](BaseItem* item, BaseItem::AttachType type) {
         auto* character = dynamic_cast<CharacterItem*>(item);
+        // An item of the character's script type without the character's parts has no pose to refuse.
+        if (!character) return true;
         AnimName pose = AnimName::Idle;
-        if (!character || !PoseOf(type, pose)) return false;
+        if (!PoseOf(type, pose)) return false;
         character->ChangeAnimation(pose);
         return !character->animator || character->animator->animName == pose;
     };
