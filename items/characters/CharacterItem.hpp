@@ -13,8 +13,11 @@
 #include "items/characters/Hand.hpp"
 #include "items/characters/Head.hpp"
 #include "items/characters/Leg.hpp"
+#include "core/config/ItemData.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
+
+class ClothingItem;
 
 class CharacterItem : public BaseItem {
   public:
@@ -140,11 +143,15 @@ class CharacterItem : public BaseItem {
     void LateUpdateBlink();
     void LateUpdateCure();
 
-    // --- dressing (the garment code fills these)
+    // --- dressing
     void InitTopsIcon(int id);
     void InitPants(int id);
     void InitShoes(int id);
     int GetTopsId() const;
+    // Each is false, and changes nothing, for an id without a row (the garment then drops as any item).
+    bool ChangeTops(ClothingItem* tops);
+    bool ChangePants(int id);
+    bool ChangeShoes(int id);
 
     // --- holding
     // The hand of that zone type, or null.
@@ -152,6 +159,20 @@ class CharacterItem : public BaseItem {
     Leg* LegOf(ItemComponentTrigger::Type type) const;
     bool CanUseBandage(ItemComponentTrigger* trigger) const;
     bool ChildContainsBandage(AttachType type) const;
+    bool CanAttachThings() const { return !FaceSleeps(); }
+    void AttachItemToHandTake(Hand* hand, BaseItem* item, bool updatePosition);
+    void AttachItemToHead(BaseItem* item, bool updatePosition);
+    void AttachItemToFace(BaseItem* item, bool updatePosition);
+    void AttachItemToBody(BaseItem* item, bool updatePosition);
+    void AttachItemToHand(Hand* hand, BaseItem* item, bool updatePosition);
+    void AttachItemToLeg(Leg* leg, BaseItem* item, bool updatePosition);
+    void ReleaseAttachItemFromHandTake(Hand* hand, BaseItem* item);
+    void ReleaseAttachItemFromHand(Hand* hand, BaseItem* item);
+    void ReleaseAttachItemFromLeg(Leg* leg, BaseItem* item);
+    void ReleaseAttachItemFromHead(BaseItem* item);
+    void ReleaseAttachItemFromFace(BaseItem* item);
+    // Another child than item, attached with one of the types, hides that part (the row flag picked).
+    bool OtherChildHides(const BaseItem* item, AttachType first, AttachType second, bool ItemData::*flag) const;
 
   private:
     float DeltaTime() const;
