@@ -27,4 +27,8 @@ class Body : public CharacterComponent {
     // No row, or the row already shown: nothing, the colour included.
     void SetBody(const BodyData* data, Color32 color);
     void SetColor(Color32 color);
+    // Id 0 takes the garment off; an id without a row is logged and changes nothing.
+    void SetTops(int id);
+    void SetPants(int id);
+    void SetTopsIcon(int id);
 };

@@ -47,6 +47,9 @@ class Hand : public CharacterComponent {
     void AddUpPower(float val);
     void AddDownPower(float val);
     void StepSwing(float deltaTime);
+    // The sleeves of that top (0: none); an id without a row changes nothing.
+    void SetClothing(int id);
+    void SetLowerArmClothingVisible(bool val);
 
   private:
     void SetLowerArm(float angle, float scaleX);

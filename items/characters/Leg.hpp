@@ -54,6 +54,13 @@ class Leg : public CharacterComponent {
     void AddUpPower(float val);
     void AddDownPower(float val);
     void StepSwing(float deltaTime);
+    // The trouser leg of those trousers and the shoe of those shoes (0: none); an id without a row changes
+    // nothing.
+    void SetClothing(int id);
+    void SetShoes(int id);
+    void SetLowerLegClothingVisible(bool val);
+    void SetShoesVisible(bool val);
+    void IsHideShoes(bool val);
 
   private:
     void Pose(float upper, float lower, float lowerScaleX, bool keepScale);
