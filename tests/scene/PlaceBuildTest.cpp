@@ -119,13 +119,19 @@ TEST_F(PlaceBuildTest, APlaceLeftBeforeItWasBuiltKeepsItsSavedRecords) {
     ASSERT_TRUE(Enter(SceneType::SCENE_3));
     const auto before = Snapshot(ItemsByIndex());
     ASSERT_TRUE(Enter(SceneType::SCENE_4));
-    // Place 3 is entered and left again once its saved records are chosen but before it runs: it is not
-    // archived on the way out, and its records stay as they were saved.
+    // Place 3 is entered and left again once its saved records are chosen but before it runs: the switch
+    // archives nothing and clears the scene, and the records stay as they were saved.
     Controller()->ChangeScene(SceneType::SCENE_3);
     ASSERT_TRUE(FramesUntil([&] { return TheScene().GetMapId() == 3 && TheScene().needLoadResNum > 0; }, 900));
     ASSERT_FALSE(TheScene().isGameStart);
-    ASSERT_TRUE(Enter(SceneType::SCENE_4));
-    ASSERT_TRUE(Enter(SceneType::SCENE_3));
+    TheScene().SaveMapArchive();
+    TheScene().StopGame();
+    TheScene().ClearScene();
+    const SceneModel::List* saved = SceneModel::Instance().mapsData.Find(3);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE((*saved)->empty());
+    TheScene().InitMap(SceneModel::Instance().mapConfig[2]);
+    ASSERT_TRUE(FramesUntil([&] { return TheScene().isGameStart && !Controller()->loadingView; }, 900));
     ExpectSame(before, Snapshot(ItemsByIndex()));
 }
 
