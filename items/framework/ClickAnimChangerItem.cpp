@@ -25,7 +25,8 @@ void ClickAnimChangerItem::SetState(State val) {
     if (val == state) return;
     state = val;
     host::Transform* modelTrans = model.get();
-    host::Transform* shape = modelTrans ? modelTrans->findChild(state == State::B ? "State2" : "State1") : nullptr;
+    host::Transform* shape =
+        modelTrans ? modelTrans->findChild(state == State::B ? "State2" : "State1") : nullptr;
     const host::BoxCollider* source = shape ? shape->getComponent<host::BoxCollider>() : nullptr;
     host::BoxCollider* own = coll.get();
     if (!source || !own) return;

@@ -1,6 +1,5 @@
 #include "items/framework/ClickSwingItem.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +7,7 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
+#include "items/framework/ScriptParams.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
@@ -19,20 +19,11 @@ constexpr float DECAY = 0.8f;
 // A half-wave ends this close to its end.
 constexpr float PHASE_EPSILON = 0.00001f;
 
-bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    float value = 0.0f;
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
-
 }  // namespace
 
 void ClickSwingItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    if (const ItemData* row = itemData()) ParseFloat(row->scriptParams, SHAKE_ANGLE);
+    if (const ItemData* row = itemData()) ScriptParams::Parse(row->scriptParams, SHAKE_ANGLE);
     host::Transform* modelTrans = model.get();
     swing = modelTrans ? modelTrans->findChild("Swing") : nullptr;
 }

@@ -59,7 +59,8 @@ void ContainerItem::SetCloseColl() {
     TakeShapeOf(close.get());
 }
 
-bool ContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) {
+bool ContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType attachType,
+                               bool updatePosition) {
     if (!BaseItem::AttachItem(item, depthType, attachType, updatePosition)) return false;
     // Put away behind a closed door: out of reach until it opens.
     if (state == State::Close) item->SetAllCollidersEnabled(false);

@@ -22,9 +22,11 @@ void CreateItemBoxItem::ReleaseAttachItem(BaseItem* item) {
 
 void CreateItemBoxItem::CreateItem(bool needSort) {
     const ItemData* row = itemData();
-    if (!row || !archiveData || !ItemSceneHooks::createItem) return;
-    const bool holdsOne = std::any_of(childItems.begin(), childItems.end(),
-                                      [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
+    // A box on its way out (its contents removed before it) makes nothing that would outlive it.
+    if (!row || !archiveData || !ItemSceneHooks::createItem || isDestroy || object().destroying()) return;
+    const bool holdsOne =
+        std::any_of(childItems.begin(), childItems.end(),
+                    [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
     if (holdsOne) return;
     if (static_cast<int>(archiveData->createIndexs.size()) >= row->createAmount) return;
     const std::string* id = CreatePoint::RandomId(row);

@@ -1,30 +1,23 @@
 #include "items/framework/DragHorizontalMoveItem.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
 #include "core/base/Trace.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
+#include "items/framework/ScriptParams.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
-
-bool ParseFloat(std::string_view text, float& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && last == end && std::isfinite(out);
-}
 
 // "min,max"; false unless both are numbers.
 bool ParseLimits(std::string_view text, float& low, float& high) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return false;
-    if (!ParseFloat(text.substr(0, comma), low) || !ParseFloat(text.substr(comma + 1), high)) return false;
+    if (!ScriptParams::Parse(text.substr(0, comma), low) ||
+        !ScriptParams::Parse(text.substr(comma + 1), high))
+        return false;
     if (low > high) std::swap(low, high);
     return true;
 }
@@ -40,7 +33,8 @@ void DragHorizontalMoveItem::Init(std::shared_ptr<ItemArchiveData> data) {
         Trace::LogError(row->id + " 移动范围配置错误: " + row->scriptParams, &object());
         return;
     }
-    if (archiveData && archiveData->state == 1) SetPositionX(std::clamp(archiveData->floatParam1, minX, maxX));
+    if (archiveData && archiveData->state == 1)
+        SetPositionX(std::clamp(archiveData->floatParam1, minX, maxX));
 }
 
 void DragHorizontalMoveItem::TouchDown(TouchEventData& touchEventData) {

@@ -24,7 +24,8 @@ void HadRopeItem::SetOriginalPoint(host::Transform* val) {
 
 void HadRopeItem::InitPlaceItem() {
     const ItemData* row = itemData();
-    BaseItem* holder = row && ItemSceneHooks::getItemById ? ItemSceneHooks::getItemById(row->scriptParams) : nullptr;
+    BaseItem* holder =
+        row && ItemSceneHooks::getItemById ? ItemSceneHooks::getItemById(row->scriptParams) : nullptr;
     placeItem = holder;
     if (holder && !parentItem) holder->AttachItem(this, DepthType::Front, AttachType::PlacePoint, true);
 }

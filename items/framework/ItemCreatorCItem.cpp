@@ -25,7 +25,8 @@ void ItemCreatorCItem::CheckState() {
     AddCreateItem(item);
 }
 
-bool ItemCreatorCItem::AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) {
+bool ItemCreatorCItem::AttachItem(BaseItem* item, DepthType depthType, AttachType attachType,
+                                  bool updatePosition) {
     if (!BaseItem::AttachItem(item, depthType, attachType, updatePosition)) return false;
     AddCreateItem(item);
     createId = item->ConfigId();

@@ -17,7 +17,9 @@ void ItemCreatorDItem::CheckState() {
     if (state != State::State1 || !id) return;
     const host::Vec3 point = CreatePoint::Position(*this);
     BaseItem* item = ItemSceneHooks::createItem ? ItemSceneHooks::createItem(*id, point.xy(), 0) : nullptr;
-    if (item) AttachItem(item, static_cast<DepthType>(row->placeSortType), CreatePoint::PlaceAttachType(*row), false);
+    if (item)
+        AttachItem(item, static_cast<DepthType>(row->placeSortType), CreatePoint::PlaceAttachType(*row),
+                   false);
     // Once in its life, made or not.
     state = State::State2;
 }

@@ -1,7 +1,6 @@
 #include "items/framework/RotateItem.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
+#include "items/framework/ScriptParams.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
@@ -20,22 +20,14 @@ constexpr float TURN_SPEED = 4.0f;
 // The comma-separated integers of text; an entry that is not one is logged and left out.
 std::vector<int> ParseAngles(std::string_view text, const std::string& id) {
     std::vector<int> out;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        std::string_view part = text.substr(0, comma);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    ScriptParams::ForEachPart(text, [&](std::string_view part) {
         int value = 0;
-        const char* end = part.data() + part.size();
-        const auto [last, error] = std::from_chars(part.data(), end, value);
-        if (error == std::errc() && last == end && !part.empty()) {
+        if (ScriptParams::Parse(part, value)) {
             out.push_back(value);
         } else {
             Trace::LogError(id + " 旋转参数错误: " + std::string(part));
         }
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
+    });
     return out;
 }
 

@@ -28,7 +28,8 @@ void WaterDispenserItem::Init(std::shared_ptr<ItemArchiveData> data) {
 }
 
 void WaterDispenserItem::AddTargetItem(BaseItem* item) {
-    if (item && std::find(targetItems.begin(), targetItems.end(), host::Handle<BaseItem>(item)) == targetItems.end())
+    if (item &&
+        std::find(targetItems.begin(), targetItems.end(), host::Handle<BaseItem>(item)) == targetItems.end())
         targetItems.emplace_back(item);
     UpdateWaterState();
 }
@@ -45,7 +46,8 @@ void WaterDispenserItem::UpdateWaterState() {
 void WaterDispenserItem::AfterFrameStep() {
     BaseItem::AfterFrameStep();
     // A cup removed from the place under the outlet never says it left: without this the tap would run on.
-    if (std::any_of(targetItems.begin(), targetItems.end(), [](const host::Handle<BaseItem>& cup) { return !cup; })) {
+    if (std::any_of(targetItems.begin(), targetItems.end(),
+                    [](const host::Handle<BaseItem>& cup) { return !cup; })) {
         std::erase_if(targetItems, [](const host::Handle<BaseItem>& cup) { return !cup; });
         UpdateWaterState();
     }

@@ -81,7 +81,8 @@ class BehaviourFixture : public ItemFixture {
     // The scene's removal: the creator forgets the item, then it leaves its parent and goes.
     void Remove(BaseItem* item) {
         if (ItemArchiveData* record = item->archiveData.get(); record && record->createParentIndex != 0) {
-            if (BaseItem* creator = ItemSceneHooks::getItem(record->createParentIndex)) creator->RemoveCreateItem(item);
+            if (BaseItem* creator = ItemSceneHooks::getItem(record->createParentIndex))
+                creator->RemoveCreateItem(item);
         }
         std::erase(items, host::Handle<BaseItem>(item));
         item->DestroySelf();
@@ -107,7 +108,9 @@ class BehaviourFixture : public ItemFixture {
         for (int i = 0; i < count; ++i) world.step();
     }
 
-    static host::BoxCollider* BoxOf(host::Object* object) { return object->getComponent<host::BoxCollider>(); }
+    static host::BoxCollider* BoxOf(host::Object* object) {
+        return object->getComponent<host::BoxCollider>();
+    }
 
     static host::Object* Child(host::Object* parent, const std::string& name, host::Vec2 at = {}) {
         host::Object* child = host::world().createObject(name, parent);

@@ -160,8 +160,9 @@ TEST_F(Clicks, ASwingCalmsDownOverSixteenDecaysAndATapWhileSwingingOnlyClicks) {
     EXPECT_EQ(swing->nextIndex, 16);
     EXPECT_LE(widest, 24.0f + 1e-3f);
     EXPECT_FLOAT_EQ(swing->shakeAngle, 0.0f);
-    EXPECT_LT(std::fabs(seat->localRotation() > 180.0f ? seat->localRotation() - 360.0f : seat->localRotation()),
-              1.0f);
+    EXPECT_LT(
+        std::fabs(seat->localRotation() > 180.0f ? seat->localRotation() - 360.0f : seat->localRotation()),
+        1.0f);
 
     // A configured amplitude.
     row->scriptParams = "10.5";

@@ -13,8 +13,8 @@ namespace {
 class Container : public BehaviourFixture {
   protected:
     // A cupboard with a shelf, its two door shapes and, when asked, a door animation of four frames.
-    ContainerItem* Cupboard(bool animated, int state = 0, std::vector<std::string> clickSounds = {"sound_cabinet_open",
-                                                                                                  "sound_close"}) {
+    ContainerItem* Cupboard(bool animated, int state = 0,
+                            std::vector<std::string> clickSounds = {"sound_cabinet_open", "sound_close"}) {
         auto row = Row("4001");
         row->canPlaceTypes = std::vector<std::int32_t>{6666};
         row->clickSound = clickSounds;

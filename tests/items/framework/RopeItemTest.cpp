@@ -53,7 +53,8 @@ class Rope : public BehaviourFixture {
         host::Rigidbody* previous = anchor->addComponent<host::Rigidbody>(host::BodyType::Kinematic);
         segments.clear();
         for (int i = 0; i < SEGMENTS; ++i) {
-            host::Object* segment = Child(modelObject, std::to_string(i + 1), {SEGMENT_LENGTH * (i + 0.5f), 0.0f});
+            host::Object* segment =
+                Child(modelObject, std::to_string(i + 1), {SEGMENT_LENGTH * (i + 0.5f), 0.0f});
             auto* body = segment->addComponent<host::Rigidbody>(host::BodyType::Dynamic);
             body->setLinearDamping(1.0f);
             body->setAngularDamping(1.0f);
@@ -124,7 +125,8 @@ TEST_F(Rope, TheRopeHangsBetweenItsAnchorAndTheToolAndFollowsTheToolWhenItIsCarr
 }
 
 TEST_F(Rope, ARopeWithoutItsTargetIsLeftAsItIs) {
-    for (const std::string& params : {std::string("9999,RopePoint"), std::string("9001,Missing"), std::string()}) {
+    for (const std::string& params :
+         {std::string("9999,RopePoint"), std::string("9001,Missing"), std::string()}) {
         Dryer({2.4f, 2.0f});
         RopeItem* cord = Cord(params);
         cord->ResetState();
