@@ -17,6 +17,7 @@
 #include "core/model/SceneModel.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/box_collider.hpp"
+#include "host/physics/physics.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/render/texture.hpp"
 #include "items/characters/CharacterItem.hpp"
@@ -202,6 +203,7 @@ class CharacterFixture : public ::testing::Test {
     }
 
     host::World world{FrameConfig()};
+    host::PhysicsWorld physics{world};
     std::shared_ptr<host::Texture> texture;
     std::uint32_t nextIndex = 2000;
 };
