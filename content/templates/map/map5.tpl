@@ -12,7 +12,7 @@ Map5
       chair pos=18,1.92
       cup pos=20.5,1.92
       clinicbed pos=26,1.92
-      curtain pos=10.5,5.72
+      curtain pos=10.5,4.72
       bin pos=31,1.92
     Audio
     Texture
