@@ -75,5 +75,17 @@ TEST_F(PlaceSetUpTest, SavedChildrenAreReattachedOnlyInTheirOwnLayerAndPlace) {
     EXPECT_EQ(log.Count("salonchair物件的子节点丢失：424242"), 1);
 }
 
+TEST_F(PlaceSetUpTest, APlaceThatNamesNoItemStillCompletes) {
+    Scene& scene = TheScene();
+    scene.StopGame();
+    // The place's lists emptied: no model to load, only the effects every place pools.
+    scene.InitData();
+    SceneModel::Instance().storageboxData->clear();
+    scene.StartLoadResources();
+    EXPECT_EQ(scene.preLoadRess.size(), Scene::COMMON_EFFECTS.size());
+    ASSERT_TRUE(FramesUntil([&] { return scene.isGameStart; }, 300));
+    EXPECT_EQ(scene.needLoadResNum, 0);
+}
+
 }  // namespace
 }  // namespace scenetest
