@@ -136,6 +136,9 @@ void BaseItem::UpdateBackDepth() {
 }
 
 void BaseItem::DestroySelf() {
+    // Marked before the release, so a holder's release hooks (a corded tool hanging itself back) know
+    // the item is going and leave it alone.
+    isDestroy = true;
     if (BaseItem* parent = parentItem.get()) parent->ReleaseAttachItem(this);
     if (depthSystem) depthSystem->RemoveFromParent();
     isDrag = false;
