@@ -11,6 +11,7 @@ Map2
       comb pos=11.5,1.92
       salonchair pos=16,1.92
       hat pos=19.5,1.92
+      stool pos=21.6,1.92
       salonchair pos=24,1.92
       hanger pos=28.5,1.92
         "tops5,front,2" pos=0,0.96

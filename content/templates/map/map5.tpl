@@ -11,6 +11,8 @@ Map5
         "bandage,front,1" pos=0.6,1.2
       chair pos=18,1.92
       cup pos=20.5,1.92
+      poison pos=22.5,1.92
+      pill pos=23.5,1.92
       clinicbed pos=26,1.92
       curtain pos=10.5,4.72
       bin pos=31,1.92

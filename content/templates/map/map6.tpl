@@ -6,6 +6,7 @@ Map6
   SceneLayer
     Item
       umbrella pos=7,1.92
+      sunbed pos=2.6,1.92
       sandcastle pos=13,1.92
       bucket pos=16.5,1.92
       ball pos=20,1.92
