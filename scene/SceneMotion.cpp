@@ -18,8 +18,9 @@ void Scene::LateUpdateStorageBoxMove() {
     if (!storageBox || sbMoveType == StorageBoxMoveType::Static) return;
     const float dt = host::time().deltaTime;
     float y = storageBox->GetBoxY();
-    const bool done = sbMoveType == StorageBoxMoveType::Elastic ? StorageBoxMotion::Elastic(y, targetSBY, dt)
-                                                                : StorageBoxMotion::Follow(y, targetSBY, dt, sbMoveV);
+    const bool done = sbMoveType == StorageBoxMoveType::Elastic
+                          ? StorageBoxMotion::Elastic(y, targetSBY, dt)
+                          : StorageBoxMotion::Follow(y, targetSBY, dt, sbMoveV);
     storageBox->SetBoxY(y);
     if (done) sbMoveType = StorageBoxMoveType::Static;
 }
@@ -43,7 +44,8 @@ void Scene::LateUpdateCameraMove() {
     const float dt = host::time().deltaTime;
     const float x = cameraManager->GetPosition().x;
     switch (cameraMoveType) {
-        case CameraMoveType::Static: return;
+        case CameraMoveType::Static:
+            return;
         case CameraMoveType::Interia:
             if (!CameraMotion::Glide(cameraMoveV, dt)) {
                 cameraMoveType = CameraMoveType::Static;
@@ -51,7 +53,9 @@ void Scene::LateUpdateCameraMove() {
             }
             cameraManager->SetPositionX(x + cameraMoveV * dt);
             return;
-        case CameraMoveType::Uniform: cameraManager->SetPositionX(x + cameraMoveV * dt); return;
+        case CameraMoveType::Uniform:
+            cameraManager->SetPositionX(x + cameraMoveV * dt);
+            return;
         case CameraMoveType::Follow: {
             cameraMoveV = CameraMotion::FollowSpeed(x, targetCameraX);
             if (cameraMoveV == 0.0f) {

@@ -89,8 +89,8 @@ void Scene::Update() {
                 SimulateTouch(type, t.position);
             }
         } else {
-            // The first eleven fingers are routed; a finger beyond them still has its release delivered, so no
-            // item, camera drag or box scroll stays with a finger that is gone.
+            // The first eleven fingers are routed; a finger beyond them still has its release delivered, so
+            // no item, camera drag or box scroll stays with a finger that is gone.
             for (std::size_t i = 0; i < touches.size(); ++i) {
                 touch = touches[i];
                 if (i >= kRoutedTouches) {
@@ -103,11 +103,17 @@ void Scene::Update() {
                     continue;
                 }
                 switch (touch.phase) {
-                    case host::TouchPhase::Began: TouchDown(touch); break;
+                    case host::TouchPhase::Began:
+                        TouchDown(touch);
+                        break;
                     case host::TouchPhase::Moved:
-                    case host::TouchPhase::Stationary: TouchMove(touch); break;
+                    case host::TouchPhase::Stationary:
+                        TouchMove(touch);
+                        break;
                     case host::TouchPhase::Ended:
-                    case host::TouchPhase::Cancelled: TouchUp(touch); break;
+                    case host::TouchPhase::Cancelled:
+                        TouchUp(touch);
+                        break;
                 }
             }
         }
@@ -169,7 +175,8 @@ bool Scene::TouchDownStorageBoxCheck(const host::Touch& t, TouchEventData& data)
         if (name == "Close" || name == "Open") {
             const bool open = name == "Open";
             data.isClickSBBtn = true;
-            sbCameraMoveType = open ? StorageBoxCameraMoveType::MoveLeft : StorageBoxCameraMoveType::MoveRight;
+            sbCameraMoveType =
+                open ? StorageBoxCameraMoveType::MoveLeft : StorageBoxCameraMoveType::MoveRight;
             // Opening shows the floor at once; shutting takes its collider away at once.
             if (open) {
                 storageBox->SetFloorVisible(true);
@@ -255,8 +262,8 @@ void Scene::TouchMove(const host::Touch& t) {
     TouchMoveItemCheck(t, data);
     if (data.canClrCameraMove) {
         // The world follows the finger.
-        targetCameraX = cameraManager->CalculateX(targetCameraX -
-                                                  (t.position.x - data.lastTouchPos.x) * cameraManager->pixelWSize);
+        targetCameraX = cameraManager->CalculateX(targetCameraX - (t.position.x - data.lastTouchPos.x) *
+                                                                      cameraManager->pixelWSize);
         cameraMoveType = CameraMoveType::Follow;
         data.lastTouchPos = t.position;
     }
@@ -264,7 +271,8 @@ void Scene::TouchMove(const host::Touch& t) {
 
 void Scene::TouchMoveStorageBoxCheck(const host::Touch& t, TouchEventData& data) {
     if (clrStorageBoxTouchId != data.fingerId || !storageBox) return;
-    targetSBY = storageBox->CalBoxMoveY(targetSBY + (t.position.y - data.lastTouchPos.y) * cameraManager->pixelWSize);
+    targetSBY =
+        storageBox->CalBoxMoveY(targetSBY + (t.position.y - data.lastTouchPos.y) * cameraManager->pixelWSize);
     sbMoveType = StorageBoxMoveType::Follow;
     data.lastTouchPos = t.position;
 }
@@ -328,8 +336,8 @@ void Scene::TouchUpItemCheck(const host::Touch& t, TouchEventData& data) {
         } else if (std::fabs(cameraMoveV) > CameraMotion::FLING_MIN_V) {
             cameraMoveType = CameraMoveType::Interia;
         } else {
-            targetCameraX = cameraManager->CalculateX(
-                targetCameraX - (t.position.x - data.lastTouchPos.x) * cameraManager->pixelWSize);
+            targetCameraX = cameraManager->CalculateX(targetCameraX - (t.position.x - data.lastTouchPos.x) *
+                                                                          cameraManager->pixelWSize);
             cameraMoveType = CameraMoveType::Follow;
         }
     }

@@ -23,9 +23,13 @@ constexpr float kWiggleDegrees = 5.0f;
 
 }  // namespace
 
-StorageBox::StorageBox() { name = "StorageBox"; }
+StorageBox::StorageBox() {
+    name = "StorageBox";
+}
 
-StorageBox::~StorageBox() { Clear(); }
+StorageBox::~StorageBox() {
+    Clear();
+}
 
 void StorageBox::Init() {
     DropLoader();

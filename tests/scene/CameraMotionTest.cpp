@@ -13,11 +13,11 @@ TEST(CameraMotion, FollowSpeedClosesTheGapAndIsCapped) {
     struct Case {
         float x, target, speed;
     } cases[] = {
-        {10.0f, 10.0f, 0.0f},    // on the target
-        {10.0f, 10.3f, 10.0f},   // 0.3 units over 0.03 s
-        {10.0f, 9.7f, -10.0f},   // to the left: negative
-        {10.0f, 12.4f, 80.0f},   // exactly the cap
-        {10.0f, 40.0f, 80.0f},   // far away: capped
+        {10.0f, 10.0f, 0.0f},   // on the target
+        {10.0f, 10.3f, 10.0f},  // 0.3 units over 0.03 s
+        {10.0f, 9.7f, -10.0f},  // to the left: negative
+        {10.0f, 12.4f, 80.0f},  // exactly the cap
+        {10.0f, 40.0f, 80.0f},  // far away: capped
         {10.0f, -30.0f, -80.0f},
     };
     for (const Case& c : cases) {
@@ -30,7 +30,7 @@ TEST(CameraMotion, FollowPassedOnlyBeyondTheTargetInItsDirection) {
         float v, target, newX;
         bool passed;
     } cases[] = {
-        {5.0f, 10.0f, 9.9f, false},  {5.0f, 10.0f, 10.1f, true},  {5.0f, 10.0f, 10.0f, false},
+        {5.0f, 10.0f, 9.9f, false},   {5.0f, 10.0f, 10.1f, true}, {5.0f, 10.0f, 10.0f, false},
         {-5.0f, 10.0f, 10.1f, false}, {-5.0f, 10.0f, 9.9f, true}, {0.0f, 10.0f, 3.0f, true},
     };
     for (const Case& c : cases) {

@@ -61,7 +61,8 @@ TEST_F(StorageBoxTest, TheColumnStacksFromItsBottomAndRestsCentredUntilTallerTha
         for (const auto& held : box.items) held->object().destroyNow();
         box.InitStorageBoxItems();
         std::map<const BaseItem*, float> heights;
-        for (std::size_t i = 0; i < c.heights.size(); ++i) heights[Held(static_cast<float>(i))] = c.heights[i];
+        for (std::size_t i = 0; i < c.heights.size(); ++i)
+            heights[Held(static_cast<float>(i))] = c.heights[i];
         StorageBox::characterHeightOf = [&](const BaseItem* item) { return heights.at(item); };
         box.InitStorageBoxItems();
         EXPECT_NEAR(box.boxHeight, c.boxHeight, 1e-4f) << c.name;
