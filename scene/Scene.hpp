@@ -30,6 +30,7 @@
 #include "host/physics/physics_hit.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "scene/IScene.hpp"
+#include "scene/LampTable.hpp"
 #include "scene/Map.hpp"
 #include "scene/StorageBox.hpp"
 
@@ -115,11 +116,11 @@ class Scene : public Singleton<Scene>, public IScene {
     void ClearScene() override;
     void CanTouch(bool val) override { canTouch = val; }
     void OnCameraChange(float value) override;
-    void ChangeBrush(const std::string& id) override {}
-    void OpenLamp(std::uint32_t index, float value) override {}
-    void CloseLamp(std::uint32_t index) override {}
-    void ChangeSunLight(float value) override {}
-    void ChangeSunState(bool isSun) override {}
+    void ChangeBrush(const std::string& id) override;
+    void OpenLamp(std::uint32_t index, float value) override;
+    void CloseLamp(std::uint32_t index) override;
+    void ChangeSunLight(float value) override;
+    void ChangeSunState(bool isSun) override;
     bool RemoveItemByIndex(std::uint32_t index, bool removeRelationship) override;
 
     // --- building a place
@@ -195,6 +196,35 @@ class Scene : public Singleton<Scene>, public IScene {
     void LateUpdateStorageBoxCameraMove();
     void LateUpdateCameraMove();
 
+    // --- the place light (SceneLight.cpp)
+    // The lamps that are on, by archive index, and the sum of their light.
+    LampTable openLamps;
+    float lampLight = 0.0f;
+    // The sun's share of the place's sun light.
+    float sunPercent = 0.0f;
+    // Nothing assigns these in this configuration: every build ends in daylight and no stars show.
+    host::Handle<BaseItem> sun;
+    host::Handle<BaseItem> star;
+    void UpdateLight();
+    void ResetLight();
+    void SetSunMoonEnviroment(bool isSun);
+    // The last light of a build: by the sun's state, full daylight without a sun.
+    void InitSunLight();
+
+    // --- vehicles and their riders (SceneVehicles.cpp)
+    // The riders' loaders in the build chain, after the storage box; the chain goes on in StartLoadResources.
+    void AddVehicleModelLoaders();
+    void AddEstateCarModelLoader();
+    void OnEstateCarLoadComplete(const BaseEvent& evt);
+    void AddCableCarModelLoader();
+    void OnCableCarLoadComplete(const BaseEvent& evt);
+    // A vehicle template's placeholders (layer 10 or 11) become the riders' first records.
+    void AddVehicleItemModelLoader(host::Transform* trans, int layer);
+    void AddVehicleChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem,
+                                        host::Transform* parentTrans, int layer, int mapId);
+    // After the items are made: the riders get on their vehicles and a vehicle that brought the player arrives.
+    void InitVehicles();
+
   private:
     // The last step of a build: the camera, the items, the curtain lifts.
     void CompletePlace();
@@ -208,6 +238,12 @@ class Scene : public Singleton<Scene>, public IScene {
     std::unordered_map<std::string, std::size_t> modelLoaderIndex_;
     std::unordered_set<std::string> preLoadSet_;
     std::vector<std::shared_ptr<ResourceLoader>> effectLoaders_;
+    // The vehicle template being loaded, if any.
+    std::shared_ptr<ResourceLoader> vehicleLoader_;
+    // The estate car's (layer 10) or the cable car's (layer 11) template, for its first riders.
+    void LoadCarTemplate(int layer);
+    // Reads the template that `evt` reports loaded into the riders' records; false for a stray report.
+    bool ReadCarTemplate(const BaseEvent& evt, int layer);
     // Which load phase the outstanding count belongs to; a stray report of another phase is ignored.
     enum class LoadPhase { None, Models, Effects } phase_ = LoadPhase::None;
 };
