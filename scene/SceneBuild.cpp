@@ -59,6 +59,8 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
     depthManager = &DepthManager::Instance();
     assetManager = &AssetBundleManager::Instance();
     light = &LightManager::Instance();
+    // Saved records are read with the item's own key choice by script type (the archive loads after this).
+    model->unpackData = &BaseItem::UnpackData;
     ItemSceneHooks::attachItemToLayer = [](BaseItem* item, int layer) { Instance().AttachItemToLayer(item, layer); };
     ItemSceneHooks::getItem = [](std::uint32_t index) { return Instance().GetItem(index); };
     ItemSceneHooks::getMapId = [] { return Instance().GetMapId(); };
@@ -100,6 +102,9 @@ void Scene::InitData() {
     preLoadSet_.clear();
     items.clear();
     itemsByIndex_.clear();
+    openLamps.Clear();
+    lampLight = 0.0f;
+    sunPercent = 0.0f;
     // The current list may still be a saved place's own list (when that place was left before it ran and
     // so was not archived): clearing it would wipe that place's saved records.
     model->itemArchiveData = std::make_shared<ItemArchiveList>();
@@ -112,6 +117,8 @@ void Scene::DropLoaders() {
     modelLoaderIndex_.clear();
     for (auto& loader : effectLoaders_) loader->Destroy();
     effectLoaders_.clear();
+    if (vehicleLoader_) vehicleLoader_->Destroy();
+    vehicleLoader_.reset();
 }
 
 void Scene::OnMapLoadComplete(const BaseEvent& evt) {
@@ -210,16 +217,8 @@ void Scene::LoadModel() {
         }
     }
 
-    // Riders saved with a vehicle present here load with it.
-    const std::pair<bool, const SceneModel::List*> riders[] = {
-        {isElevatorExist, &model->elevatorData},
-        {isEstateCarExist, &model->estateCarData},
-        {isCableCarExist, &model->cableCarData}};
-    for (const auto& [present, list] : riders) {
-        if (!present) continue;
-        for (const auto& record : **list) AddModelLoader(record->itemData.get(), record.get(), "");
-    }
-    StartLoadResources();
+    // The riders of the vehicles here (SceneVehicles.cpp); the chain goes on to the loads from there.
+    AddVehicleModelLoaders();
 }
 
 void Scene::ClearItem(host::Transform* trans) {

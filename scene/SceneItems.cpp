@@ -116,7 +116,9 @@ void Scene::InitItems() {
     for (const host::Handle<BaseItem>& handle : created) {
         if (BaseItem* item = handle.get()) item->ResetState();
     }
-    ChangeSunLight(1.0f);
+    // Daylight, then the vehicles here (SceneLight.cpp, SceneVehicles.cpp).
+    InitSunLight();
+    InitVehicles();
     if (storageBox) storageBox->InitStorageBoxItems();
     for (IDepthNode* root : {depthManager->sceneLayer.get(), depthManager->distLayer.get(),
                              depthManager->storageBoxLayer.get()}) {

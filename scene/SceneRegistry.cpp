@@ -137,6 +137,8 @@ bool Scene::RemoveItem(BaseItem* item, bool removeRelationship) {
     }
     // A character removed while in the box would otherwise stay in its column.
     if (storageBox) storageBox->RemoveItem(item, true);
+    // A lamp taken away while on no longer lights the place.
+    CloseLamp(index);
     std::erase_if(items, [&](const host::Handle<BaseItem>& handle) { return handle.get() == item; });
     if (auto found = itemsByIndex_.find(index); found != itemsByIndex_.end() && found->second.get() == item) {
         itemsByIndex_.erase(found);
