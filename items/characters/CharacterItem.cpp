@@ -190,13 +190,6 @@ Color32 CharacterItem::GetBodyColor() {
     return body ? body->bodyColor : BaseItem::GetBodyColor();
 }
 
-void CharacterItem::PackData(JsonValue& obj) {
-    BaseItem::PackData(obj);
-    PackDetialData(obj);
-}
-
-void CharacterItem::PackDetialData(JsonValue& obj) {}
-
 void CharacterItem::PlayBlowHairAnim() {
     isPlayBlowHairAnim = true;
 }

@@ -28,4 +28,7 @@ class ItemSceneHooks {
     static inline std::function<BaseItem*(const std::string& id, host::Vec2 position, int layer)> createItem;
     // Scene::GetItemById: the first live item of that configuration id; null for none or an empty id.
     static inline std::function<BaseItem*(const std::string& id)> getItemById;
+    // Scene::IsRiderOfPresentVehicle: the place now loaded has the vehicle (elevator, estate car, cable car)
+    // whose riders carry that map id.
+    static inline std::function<bool(int mapId)> isRiderOfPresentVehicle;
 };
