@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/Trace.hpp"
+#include "items/characters/CharacterItem.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/ClickAnimChangerItem.hpp"
 #include "items/framework/ClickChangerItem.hpp"
@@ -35,7 +36,7 @@ BaseItem* Add(host::Object& object) {
 // By script type, so a lookup is a binary search.
 constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {0, "BaseItem", &Add<BaseItem>},
-    {1, "CharacterItem", nullptr},
+    {1, "CharacterItem", &Add<CharacterItem>},
     {7, "ContainerItem", &Add<ContainerItem>},
     {9, "HairDyeItem", nullptr},
     {10, "HairMachineItem", nullptr},
