@@ -11,6 +11,7 @@
 #include "host/bundle/template.hpp"
 #include "host/core/world.hpp"
 #include "host/log.hpp"
+#include "items/characters/CharacterItem.hpp"
 #include "items/framework/BaseItem.hpp"
 
 namespace {
@@ -84,7 +85,8 @@ bool StorageBox::IsCharacter(const BaseItem* item) {
 }
 
 float StorageBox::HeightOf(const BaseItem* item) {
-    return characterHeightOf ? characterHeightOf(item) : CHARACTER_HEIGHT;
+    const auto* character = dynamic_cast<const CharacterItem*>(item);
+    return character ? character->characterHeight : CHARACTER_HEIGHT;
 }
 
 bool StorageBox::Contains(const BaseItem* item) const {

@@ -2,7 +2,6 @@
 // The shelf at the right screen edge that keeps characters, stacked in a column, and carries them between
 // places: its object, the column's layout and scroll ranges, the slide offset the scene's motion writes,
 // and the button that opens and shuts it and wiggles from time to time while it is shut.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,14 +21,10 @@ class StorageBox : public EventObject {
     static constexpr float CHARACTER_GAP = 0.4f;
     // How far the column may be dragged past its ends.
     static constexpr float EXTEND_HEIGHT = 3.0f;
-    // A character's height when its class tells none.
+    // The height of an item of the character script type that is no CharacterItem.
     static constexpr float CHARACTER_HEIGHT = 3.0f;
     // The button rests this long after the box was shut before it starts wiggling.
     static constexpr float BTN_WAIT_TIME = 5.0f;
-
-    // The height a character takes in the column (`characterHeight`); the character class sets it. Without
-    // it every character counts CHARACTER_HEIGHT.
-    static inline std::function<float(const BaseItem*)> characterHeightOf;
 
     host::Handle<host::Transform> storageBox;
     host::Handle<host::Transform> floor;

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "items/characters/CharacterItem.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 
 namespace {
@@ -25,13 +25,18 @@ class StorageBoxTest : public items_test::ItemFixture {
         box.btnTrans = buttons;
         box.btn = world.createObject("Open", buttons);
     }
-    void TearDown() override { StorageBox::characterHeightOf = nullptr; }
-
-    // A character (or another item) under the box's item node at local height y.
-    BaseItem* Held(float y, bool character = true) {
+    // A character of that height (or another item) under the box's item node at local height y.
+    BaseItem* Held(float y, bool character = true, float height = 3.0f) {
         auto row = Row(character ? "character1" : "cup");
         row->scriptType = character ? ItemScriptTypeConst::CHARACTER : 36;
-        BaseItem* item = MakeItem("Held", Record(row, y), {}, box.itemTrans.get());
+        BaseItem* item = nullptr;
+        if (character) {
+            auto* made = MakeItem<CharacterItem>("Held", Record(row, y), {}, box.itemTrans.get());
+            made->characterHeight = height;
+            item = made;
+        } else {
+            item = MakeItem("Held", Record(row, y), {}, box.itemTrans.get());
+        }
         item->object().setLocalPosition({0.0f, y, 0.0f});
         return item;
     }
@@ -60,10 +65,7 @@ TEST_F(StorageBoxTest, TheColumnStacksFromItsBottomAndRestsCentredUntilTallerTha
     for (const Case& c : cases) {
         for (const auto& held : box.items) held->object().destroyNow();
         box.InitStorageBoxItems();
-        std::map<const BaseItem*, float> heights;
-        for (std::size_t i = 0; i < c.heights.size(); ++i)
-            heights[Held(static_cast<float>(i))] = c.heights[i];
-        StorageBox::characterHeightOf = [&](const BaseItem* item) { return heights.at(item); };
+        for (std::size_t i = 0; i < c.heights.size(); ++i) Held(static_cast<float>(i), true, c.heights[i]);
         box.InitStorageBoxItems();
         EXPECT_NEAR(box.boxHeight, c.boxHeight, 1e-4f) << c.name;
         EXPECT_NEAR(box.boxStaticMinY, -c.rest, 1e-4f) << c.name;
@@ -78,7 +80,6 @@ TEST_F(StorageBoxTest, TheColumnStacksFromItsBottomAndRestsCentredUntilTallerTha
         EXPECT_NEAR(box.CalBoxMoveY(100.0f), c.drag, 1e-4f) << c.name;
         EXPECT_NEAR(box.CalBoxStaticY(-100.0f), -c.rest, 1e-4f) << c.name;
         EXPECT_FLOAT_EQ(box.CalBoxStaticY(0.0f), 0.0f) << c.name;
-        StorageBox::characterHeightOf = nullptr;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "items/characters/CharacterItem.hpp"
 #include "scene/CameraMotion.hpp"
 #include "tests/scene/TouchFixture.hpp"
 
@@ -270,7 +271,9 @@ TEST_F(TouchRoutingTest, ACharacterTakenFromTheBoxJoinsThePlaceAtItsFirstMove) {
     EXPECT_EQ(character->archiveData->layer, GameConst::LAYER_SCENE);
     EXPECT_FALSE(box.Contains(character));
     EXPECT_EQ(box.items.size(), held - 1);
-    EXPECT_NEAR(box.boxHeight, height - 3.4f, 1e-4f);
+    const auto* asCharacter = dynamic_cast<const CharacterItem*>(character);
+    ASSERT_TRUE(asCharacter);
+    EXPECT_NEAR(box.boxHeight, height - asCharacter->characterHeight - StorageBox::CHARACTER_GAP, 1e-4f);
     EXPECT_EQ(scene.clrStorageBoxTouchId, -1);
     Release(0, Screen({spot.x - 3.0f, spot.y}));
     EXPECT_EQ(Record(0).selectItem.get(), nullptr);
