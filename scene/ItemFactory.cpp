@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "core/base/Trace.hpp"
 #include "items/characters/CharacterItem.hpp"
@@ -144,7 +145,23 @@ const ItemFactory::Entry* ItemFactory::Find(int scriptType) {
     return found != kEntries.end() && found->scriptType == scriptType ? &*found : nullptr;
 }
 
+namespace {
+std::unordered_map<int, ItemFactory::Adder>& ExtraAdders() {
+    static std::unordered_map<int, ItemFactory::Adder> adders;
+    return adders;
+}
+}  // namespace
+
+void ItemFactory::MapScriptType(int scriptType, Adder add) {
+    if (add) {
+        ExtraAdders()[scriptType] = add;
+    } else {
+        ExtraAdders().erase(scriptType);
+    }
+}
+
 BaseItem* ItemFactory::AddItemClass(host::Object& object, const ItemData& row) {
+    if (auto extra = ExtraAdders().find(row.scriptType); extra != ExtraAdders().end()) return extra->second(object);
     const Entry* entry = Find(row.scriptType);
     if (entry && entry->add) return entry->add(object);
     Trace::LogError("无法找到的脚本类型：" + std::to_string(row.scriptType) + " 物件ID：" + row.id, &object);

@@ -24,6 +24,9 @@ class ItemFactory {
 
     // Adds the class of row.scriptType to the item's object.
     static BaseItem* AddItemClass(host::Object& object, const ItemData& row);
+    // Maps a script type to a class ahead of the table, for a configuration that gives script types to the
+    // unassigned item classes (vehicles, brushes, sun and stars); a null adder takes the mapping away.
+    static void MapScriptType(int scriptType, Adder add);
     // The entry of that script type; null when the table has none.
     static const Entry* Find(int scriptType);
     // Every entry, by script type.
