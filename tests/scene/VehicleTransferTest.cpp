@@ -1,0 +1,152 @@
+// The vehicles' side of the place scene: riders read from the car's template on a first entry and from
+// the saved riders later, riders on their vehicle, and a vehicle that brought the player arriving with
+// the camera on it; the transfer flags never outlive a build.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/constants/GameConst.hpp"
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "tests/scene/SeamItemsFixture.hpp"
+
+namespace scenetest {
+namespace {
+
+using VehicleTransferTest = SeamItemsFixture;
+
+bool AnyTransfer() {
+    const SceneModel& model = SceneModel::Instance();
+    return model.isElevatorTransfer || model.isEstateCarTransfer || model.isCableCarTransfer;
+}
+
+std::vector<std::uint32_t> Indexes(const ItemArchiveList& list) {
+    std::vector<std::uint32_t> out;
+    for (const auto& record : list) out.push_back(record->index);
+    return out;
+}
+
+TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterOnesFromTheSavedRiders) {
+    // The home's table stands in for an estate car, which the factory makes while the test runs.
+    SceneModel& model = SceneModel::Instance();
+    model.GetItemData("table")->scriptType = ItemScriptTypeConst::ESTATE_CAR;
+    ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR,
+                               [](host::Object& object) -> BaseItem* { return object.addComponent<TestEstateCar>(); });
+    struct Unmap {
+        ~Unmap() { ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR, nullptr); }
+    } unmap;
+    CameraManager& cameras = CameraManager::Instance();
+
+    ASSERT_TRUE(Enter(SceneType::SCENE_1));
+    Scene& scene = TheScene();
+    EXPECT_TRUE(scene.isEstateCarExist);
+    auto* car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->arrivals, 0);
+    // Placeholders of the template, read from the last to the first: the ball, then the bucket.
+    ASSERT_EQ(model.estateCarData->size(), 2u);
+    struct Rider {
+        const char* id;
+        float localX;
+        float localY;
+    };
+    const Rider riders[] = {{"ball", -0.6f, 0.5f}, {"bucket", 0.6f, 0.5f}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ItemArchiveData& record = *(*model.estateCarData)[i];
+        EXPECT_EQ(record.itemData->id, riders[i].id);
+        EXPECT_EQ(record.mapId, GameConst::MAP_ESTATE_CAR);
+        EXPECT_EQ(record.layer, 0);
+        BaseItem* rider = scene.GetItem(record.index);
+        ASSERT_TRUE(rider) << riders[i].id;
+        EXPECT_EQ(rider->parentItem.get(), car) << riders[i].id << " rides on the car";
+        const host::Vec3 local = rider->object().localPosition();
+        EXPECT_NEAR(local.x, riders[i].localX, 1e-4) << riders[i].id;
+        EXPECT_NEAR(local.y, riders[i].localY, 1e-4) << riders[i].id;
+    }
+    const std::vector<std::uint32_t> firstRiders = Indexes(*model.estateCarData);
+    // Left with the camera far from the car, so an arrival shows in where the camera is.
+    cameras.SetPositionX(1000.0f);
+    const float leftAt = cameras.GetPosition().x;
+    ASSERT_GT(std::abs(leftAt - cameras.CalculateX(car->GetPosition().x)), 1.0f);
+
+    // The car drives to a place without an estate car: the flag goes with that build.
+    GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_2)));
+    ASSERT_TRUE(FramesUntil([&] { return scene.GetMapId() == 2 && scene.isGameStart && !Controller()->loadingView; },
+                            900));
+    EXPECT_FALSE(AnyTransfer());
+    // Saved as riders: the template's, and the table's own apple and cup, which got on with the car.
+    const std::vector<std::uint32_t> savedRiders = Indexes(*model.estateCarData);
+    EXPECT_EQ(savedRiders.size(), 4u);
+    for (std::uint32_t index : firstRiders) EXPECT_NE(std::ranges::find(savedRiders, index), savedRiders.end());
+
+    // An ordinary entry plays no arrival: the camera is where the player left it.
+    ASSERT_TRUE(Enter(SceneType::SCENE_1));
+    EXPECT_NEAR(cameras.GetPosition().x, leftAt, 1e-3);
+    EXPECT_EQ(Indexes(*model.estateCarData), savedRiders) << "the saved riders, not the template's again";
+    car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->arrivals, 0);
+    for (std::uint32_t index : savedRiders) {
+        ASSERT_TRUE(scene.GetItem(index));
+        EXPECT_EQ(scene.GetItem(index)->parentItem.get(), car);
+    }
+    ASSERT_TRUE(Enter(SceneType::SCENE_2));
+
+    // Brought by the car: the camera is on it.
+    GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_1)));
+    ASSERT_TRUE(FramesUntil([&] { return scene.GetMapId() == 1 && scene.isGameStart && !Controller()->loadingView; },
+                            900));
+    car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->arrivals, 1);
+    EXPECT_NEAR(cameras.GetPosition().x, cameras.CalculateX(car->GetPosition().x), 1e-3);
+    EXPECT_FALSE(AnyTransfer());
+    EXPECT_EQ(Indexes(*model.estateCarData), savedRiders);
+}
+
+TEST_F(VehicleTransferTest, RidersGetOnTheirVehicleAndOnlyTheVehicleThatBroughtThePlayerArrives) {
+    ASSERT_TRUE(Enter(SceneType::SCENE_1));
+    Scene& scene = TheScene();
+    SceneModel& model = SceneModel::Instance();
+    CameraManager& cameras = CameraManager::Instance();
+    struct Kind {
+        int scriptType;
+        int riderMapId;
+        bool SceneModel::*transfer;
+        float x;
+    };
+    const Kind kinds[] = {
+        {ItemScriptTypeConst::ELEVATOR, GameConst::MAP_ELEVATOR, &SceneModel::isElevatorTransfer, 12.0f},
+        {ItemScriptTypeConst::ESTATE_CAR, GameConst::MAP_ESTATE_CAR, &SceneModel::isEstateCarTransfer, 16.0f},
+        {ItemScriptTypeConst::CABLE_CAR, GameConst::MAP_CABLE_CAR, &SceneModel::isCableCarTransfer, 20.0f},
+    };
+    TestVehicle* vehicles[3];
+    BaseItem* riders[3];
+    for (int i = 0; i < 3; ++i) {
+        vehicles[i] = Make<TestVehicle>("sofa", kinds[i].scriptType, kinds[i].x, 1.92f);
+        riders[i] = Make<BaseItem>("apple", 0, 2.0f, 5.0f, kinds[i].riderMapId);
+        ASSERT_TRUE(vehicles[i] && riders[i]);
+        riders[i]->archiveData->localX = 0.25f * static_cast<float>(i + 1);
+        riders[i]->archiveData->localY = 0.5f;
+    }
+    for (int brought = 0; brought < 3; ++brought) {
+        SCOPED_TRACE(brought);
+        for (int i = 0; i < 3; ++i) vehicles[i]->arrivals = 0;
+        cameras.SetPositionX(0.0f);
+        model.*kinds[brought].transfer = true;
+        scene.InitVehicles();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(vehicles[i]->arrivals, i == brought ? 1 : 0) << i;
+            EXPECT_EQ(riders[i]->parentItem.get(), vehicles[i]) << i;
+            const host::Vec3 local = riders[i]->object().localPosition();
+            EXPECT_NEAR(local.x, 0.25f * static_cast<float>(i + 1), 1e-4) << i;
+            EXPECT_NEAR(local.y, 0.5f, 1e-4) << i;
+            // The vehicle and its riders are saved where they now stand.
+            EXPECT_NEAR(riders[i]->archiveData->x, riders[i]->GetPosition().x, 1e-4) << i;
+        }
+        EXPECT_NEAR(cameras.GetPosition().x, cameras.CalculateX(kinds[brought].x), 1e-3);
+        EXPECT_FALSE(AnyTransfer());
+    }
+}
+
+}  // namespace
+}  // namespace scenetest
