@@ -13,6 +13,7 @@ Map2
       hat pos=19.5,1.92
       stool pos=21.6,1.92
       salonchair pos=24,1.92
+      lamp pos=26.3,1.92
       hanger pos=28.5,1.92
         "tops5,front,2" pos=0,0.96
       # The hair dryer hangs on its hook; its cord runs from the socket two units to the left.

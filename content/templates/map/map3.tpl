@@ -24,6 +24,7 @@ Map3
       bottle pos=13,1.92
       cashregister pos=14.6,1.92
       gumballmachine pos=20,1.92
+      lamp pos=21.5,1.92
       bin pos=31,1.92
     Audio
     Texture

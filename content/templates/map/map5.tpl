@@ -5,6 +5,7 @@
 Map5
   SceneLayer
     Item
+      lamp pos=3.5,1.92
       clinicbed pos=7,1.92
       table pos=14,1.92
         "medkit,front,1" pos=-0.5,1.2
