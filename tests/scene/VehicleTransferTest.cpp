@@ -103,6 +103,59 @@ TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterO
     EXPECT_EQ(Indexes(*model.estateCarData), savedRiders);
 }
 
+TEST_F(VehicleTransferTest, ACarTemplateTakesABoxedCharacterAlongLendsOtherCharactersTheirIndexAndSkipsUnknownKinds) {
+    ASSERT_TRUE(Enter(SceneType::SCENE_1));
+    Scene& scene = TheScene();
+    SceneModel& model = SceneModel::Instance();
+    // The salon's character, as if it were waiting in the box.
+    std::shared_ptr<ItemArchiveData> boxed = model.GetItemArchiveData("character2");
+    std::shared_ptr<ItemArchiveData> atHome = model.GetItemArchiveData("character1");
+    ASSERT_TRUE(boxed && atHome);
+    boxed->mapId = 0;
+    const int atHomeMap = atHome->mapId;
+    const std::size_t before = model.cableCarData->size();
+
+    host::Object* cabin = world_.createObject("cablecar");
+    cabin->setPosition({10.0f, 2.0f, 0.0f});
+    host::Object* ball = world_.createObject("ball", cabin);
+    ball->setLocalPosition({0.5f, 0.25f, 0.0f});
+    world_.createObject("Ccharacter2,behind,1", ball)->setLocalPosition({0.1f, 0.2f, 0.0f});
+    world_.createObject("Ccharacter1,front,1", ball);
+    world_.createObject("cup,front,1", ball)->setLocalPosition({-0.1f, 0.3f, 0.0f});
+    world_.createObject("nosuchkind", cabin);
+    assettest::FullLog log;
+    scene.AddVehicleItemModelLoader(cabin, GameConst::LAYER_CABLE_CAR);
+
+    EXPECT_EQ(log.Count("ID为nosuchkind的物件不存在"), 1);
+    EXPECT_EQ(cabin->childCount(), 0u) << "every placeholder is used up";
+    ASSERT_EQ(model.cableCarData->size(), before + 2);
+    const ItemArchiveData& ballRecord = *(*model.cableCarData)[before];
+    const ItemArchiveData& cupRecord = *(*model.cableCarData)[before + 1];
+    EXPECT_EQ(ballRecord.itemData->id, "ball");
+    EXPECT_EQ(cupRecord.itemData->id, "cup");
+    for (const ItemArchiveData* record : {&ballRecord, &cupRecord}) {
+        EXPECT_EQ(record->mapId, GameConst::MAP_CABLE_CAR) << record->itemData->id;
+        EXPECT_EQ(record->layer, 0) << record->itemData->id;
+    }
+    EXPECT_NEAR(ballRecord.x, 10.5f, 1e-4);
+    EXPECT_NEAR(ballRecord.localX, 0.5f, 1e-4);
+    EXPECT_NEAR(ballRecord.localY, 0.25f, 1e-4);
+    EXPECT_NEAR(cupRecord.localX, -0.1f, 1e-4);
+    EXPECT_NEAR(cupRecord.localY, 0.3f, 1e-4);
+
+    EXPECT_EQ(boxed->mapId, GameConst::MAP_CABLE_CAR) << "the boxed character rides along";
+    EXPECT_EQ(boxed->layer, 0);
+    EXPECT_NEAR(boxed->localX, 0.1f, 1e-4);
+    EXPECT_NEAR(boxed->localY, 0.2f, 1e-4);
+    EXPECT_EQ(atHome->mapId, atHomeMap) << "a character in a place stays there";
+    ASSERT_TRUE(ballRecord.behindNodes && ballRecord.frontNodes);
+    EXPECT_EQ(ballRecord.behindNodes->front().index, 2u);
+    ASSERT_EQ(ballRecord.frontNodes->size(), 2u);
+    EXPECT_EQ((*ballRecord.frontNodes)[0].index, 1u);
+    EXPECT_EQ((*ballRecord.frontNodes)[1].index, cupRecord.index);
+    cabin->destroyNow();
+}
+
 TEST_F(VehicleTransferTest, RidersGetOnTheirVehicleAndOnlyTheVehicleThatBroughtThePlayerArrives) {
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
     Scene& scene = TheScene();
