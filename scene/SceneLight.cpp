@@ -31,7 +31,9 @@ void Scene::ChangeSunLight(float value) {
     if (value >= 1.0f && stars) stars->SetStarVisible(false);
 }
 
-void Scene::ChangeSunState(bool isSun) { SetSunMoonEnviroment(isSun); }
+void Scene::ChangeSunState(bool isSun) {
+    SetSunMoonEnviroment(isSun);
+}
 
 void Scene::SetSunMoonEnviroment(bool isSun) {
     auto* stars = dynamic_cast<IStarItem*>(star.get());

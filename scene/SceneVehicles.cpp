@@ -30,7 +30,9 @@ constexpr CarKind ESTATE_CAR{GameConst::LAYER_ESTATE_CAR, GameConst::MAP_ESTATE_
 constexpr CarKind CABLE_CAR{GameConst::LAYER_CABLE_CAR, GameConst::MAP_CABLE_CAR, "prefabs/map/cablecar",
                             "cablecar.prefab"};
 
-const CarKind& KindOf(int layer) { return layer == CABLE_CAR.layer ? CABLE_CAR : ESTATE_CAR; }
+const CarKind& KindOf(int layer) {
+    return layer == CABLE_CAR.layer ? CABLE_CAR : ESTATE_CAR;
+}
 
 ItemArchiveList& RiderList(SceneModel& model, int layer) {
     return layer == CABLE_CAR.layer ? *model.cableCarData : *model.estateCarData;
@@ -42,15 +44,21 @@ void AddRiderModelLoaders(Scene& scene, const ItemArchiveList& riders) {
 
 std::optional<std::vector<ChildNodeData>>& NodeList(ItemArchiveData& record, DepthType type) {
     switch (type) {
-        case DepthType::Front: return record.frontNodes;
-        case DepthType::Ahead: return record.aheadNodes;
-        case DepthType::Behind: return record.behindNodes;
-        case DepthType::Back: break;
+        case DepthType::Front:
+            return record.frontNodes;
+        case DepthType::Ahead:
+            return record.aheadNodes;
+        case DepthType::Behind:
+            return record.behindNodes;
+        case DepthType::Back:
+            break;
     }
     return record.backNodes;
 }
 
-void LogMissingPlaceholder(const std::string& name) { host::logError("ID为" + name + "的物件不存在"); }
+void LogMissingPlaceholder(const std::string& name) {
+    host::logError("ID为" + name + "的物件不存在");
+}
 
 void SetLocal(ItemArchiveData& record, const host::Object& placeholder) {
     const host::Vec3 local = placeholder.localPosition();
@@ -197,11 +205,12 @@ void Scene::InitVehicles() {
         int riderMapId;
         bool SceneModel::*transfer;
     };
-    const Present vehicles[] = {
-        {GetItemByScriptType(ItemScriptTypeConst::ELEVATOR), GameConst::MAP_ELEVATOR, &SceneModel::isElevatorTransfer},
-        {GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR), GameConst::MAP_ESTATE_CAR,
-         &SceneModel::isEstateCarTransfer},
-        {GetItemByScriptType(ItemScriptTypeConst::CABLE_CAR), GameConst::MAP_CABLE_CAR, &SceneModel::isCableCarTransfer}};
+    const Present vehicles[] = {{GetItemByScriptType(ItemScriptTypeConst::ELEVATOR), GameConst::MAP_ELEVATOR,
+                                 &SceneModel::isElevatorTransfer},
+                                {GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR),
+                                 GameConst::MAP_ESTATE_CAR, &SceneModel::isEstateCarTransfer},
+                                {GetItemByScriptType(ItemScriptTypeConst::CABLE_CAR),
+                                 GameConst::MAP_CABLE_CAR, &SceneModel::isCableCarTransfer}};
     const bool anyVehicle = vehicles[0].vehicle || vehicles[1].vehicle || vehicles[2].vehicle;
     if (anyVehicle) {
         const std::vector<host::Handle<BaseItem>> registered = items;
@@ -209,7 +218,8 @@ void Scene::InitVehicles() {
             BaseItem* item = handle.get();
             if (!item || item->parentItem) continue;
             for (const Present& present : vehicles) {
-                if (!present.vehicle || item == present.vehicle || item->archiveData->mapId != present.riderMapId) {
+                if (!present.vehicle || item == present.vehicle ||
+                    item->archiveData->mapId != present.riderMapId) {
                     continue;
                 }
                 present.vehicle->AttachItem(item, DepthType::Behind, BaseItem::AttachType::Place, false);

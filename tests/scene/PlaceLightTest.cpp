@@ -38,16 +38,15 @@ TEST_F(PlaceLightTest, LampsAddTheirValuesAndALampOnAgainTakesItsNewValue) {
         float level;
     };
     const Step steps[] = {
-        {a, true, 0.3f, 0.3f},
-        {b, true, 0.5f, 0.8f},
-        {a, true, 0.1f, 0.6f},  // on twice: counted once, with its last value
-        {a, false, 0.0f, 0.5f},
-        {a, false, 0.0f, 0.5f},  // off while off: nothing changes
-        {a, true, 0.9f, 1.4f},   // above 1: the level as it is, the colour at its brightest
+        {a, true, 0.3f, 0.3f},  {b, true, 0.5f, 0.8f},
+        {a, true, 0.1f, 0.6f},                           // on twice: counted once, with its last value
+        {a, false, 0.0f, 0.5f}, {a, false, 0.0f, 0.5f},  // off while off: nothing changes
+        {a, true, 0.9f, 1.4f},  // above 1: the level as it is, the colour at its brightest
     };
     for (const Step& step : steps) {
         step.lamp->Switch(step.on, step.val);
-        EXPECT_NEAR(Level(), step.level, 1e-6) << step.lamp->Index() << (step.on ? " on " : " off ") << step.val;
+        EXPECT_NEAR(Level(), step.level, 1e-6)
+            << step.lamp->Index() << (step.on ? " on " : " off ") << step.val;
     }
     EXPECT_EQ(TheScene().openLamps.Count(), 2u);
     EXPECT_EQ(LightManager::Instance().sceneLightColor, LightManager::Instance().maxSceneLightColor);

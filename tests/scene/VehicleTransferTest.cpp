@@ -29,8 +29,9 @@ TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterO
     // The home's table stands in for an estate car, which the factory makes while the test runs.
     SceneModel& model = SceneModel::Instance();
     model.GetItemData("table")->scriptType = ItemScriptTypeConst::ESTATE_CAR;
-    ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR,
-                               [](host::Object& object) -> BaseItem* { return object.addComponent<TestEstateCar>(); });
+    ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR, [](host::Object& object) -> BaseItem* {
+        return object.addComponent<TestEstateCar>();
+    });
     struct Unmap {
         ~Unmap() { ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR, nullptr); }
     } unmap;
@@ -69,14 +70,16 @@ TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterO
     ASSERT_GT(std::abs(leftAt - cameras.CalculateX(car->GetPosition().x)), 1.0f);
 
     // The car drives to a place without an estate car: the flag goes with that build.
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_2)));
-    ASSERT_TRUE(FramesUntil([&] { return scene.GetMapId() == 2 && scene.isGameStart && !Controller()->loadingView; },
-                            900));
+    GlobalEventSystem::Fire(
+        BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_2)));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return scene.GetMapId() == 2 && scene.isGameStart && !Controller()->loadingView; }, 900));
     EXPECT_FALSE(AnyTransfer());
     // Saved as riders: the template's, and the table's own apple and cup, which got on with the car.
     const std::vector<std::uint32_t> savedRiders = Indexes(*model.estateCarData);
     EXPECT_EQ(savedRiders.size(), 4u);
-    for (std::uint32_t index : firstRiders) EXPECT_NE(std::ranges::find(savedRiders, index), savedRiders.end());
+    for (std::uint32_t index : firstRiders)
+        EXPECT_NE(std::ranges::find(savedRiders, index), savedRiders.end());
 
     // An ordinary entry plays no arrival: the camera is where the player left it.
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
@@ -92,9 +95,10 @@ TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterO
     ASSERT_TRUE(Enter(SceneType::SCENE_2));
 
     // Brought by the car: the camera is on it.
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_1)));
-    ASSERT_TRUE(FramesUntil([&] { return scene.GetMapId() == 1 && scene.isGameStart && !Controller()->loadingView; },
-                            900));
+    GlobalEventSystem::Fire(
+        BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_1)));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return scene.GetMapId() == 1 && scene.isGameStart && !Controller()->loadingView; }, 900));
     car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
     ASSERT_TRUE(car);
     EXPECT_EQ(car->arrivals, 1);
@@ -103,7 +107,8 @@ TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterO
     EXPECT_EQ(Indexes(*model.estateCarData), savedRiders);
 }
 
-TEST_F(VehicleTransferTest, ACarTemplateTakesABoxedCharacterAlongLendsOtherCharactersTheirIndexAndSkipsUnknownKinds) {
+TEST_F(VehicleTransferTest,
+       ACarTemplateTakesABoxedCharacterAlongLendsOtherCharactersTheirIndexAndSkipsUnknownKinds) {
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
     Scene& scene = TheScene();
     SceneModel& model = SceneModel::Instance();
