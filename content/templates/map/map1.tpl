@@ -23,6 +23,8 @@ Map1
         "milk,front,1" pos=-0.3,0.94
       lampswitch pos=22.3,3.52
       nightlight pos=30.8,1.92
+      teddy pos=11.3,1.92
+      handbag pos=17.2,1.92
     Audio
     Texture
       Background pos=16,5.12

@@ -21,6 +21,8 @@ Map2
         "hairdryer,front,2" pos=0.1,0.08
       cord pos=11.56,3.72
       bin pos=31,1.92
+      glasses pos=4.9,1.92
+      beanie pos=6.0,1.92
     Audio
     Texture
       Background pos=16,5.12

@@ -26,6 +26,9 @@ Map3
       gumballmachine pos=20,1.92
       lamp pos=21.5,1.92
       bin pos=31,1.92
+      watch pos=7.9,1.92
+      hanger pos=25.5,1.92
+        "pants3,front,2" pos=0,0.96
     Audio
     Texture
       Background pos=16,5.12
