@@ -319,6 +319,8 @@ TEST_F(TouchRoutingTest, WhatAPressTakesAmongTheItemsUnderTheFinger) {
         {"nor as the fallback", {{false, true, false}}, -1},
         {"a character in the box is pressed", {{true, true, true}}, 0},
     };
+    // High on the wall, clear of the salon's own items (the hair dryer's cord hangs near x 12).
+    constexpr float kFreeWallY = 8.0f;
     float x = 10.0f;
     for (const Case& c : cases) {
         x += 2.0f;
@@ -326,7 +328,7 @@ TEST_F(TouchRoutingTest, WhatAPressTakesAmongTheItemsUnderTheFinger) {
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             const Spec spec = c.items[i];
             CountingItem* item = MakeItem(
-                {x, 3.0f},
+                {x, kFreeWallY},
                 [&](ItemData& row) {
                     row.canDrag = false;
                     row.canTouch = spec.touchable;
@@ -337,8 +339,8 @@ TEST_F(TouchRoutingTest, WhatAPressTakesAmongTheItemsUnderTheFinger) {
             item->object().setLocalZ(-3.0f + 0.1f * static_cast<float>(i));
             made.push_back(item);
         }
-        Press(0, Screen({x, 3.0f}));
-        Release(0, Screen({x, 3.0f}));
+        Press(0, Screen({x, kFreeWallY}));
+        Release(0, Screen({x, kFreeWallY}));
         for (std::size_t i = 0; i < made.size(); ++i) {
             const int expected = static_cast<int>(i) == c.pressed ? 1 : 0;
             EXPECT_EQ(made[i]->downs, expected) << c.name << ", item " << i;

@@ -6,7 +6,7 @@
 !sprite box/box_btn_*
 !atlas btnframes box_btn_*
 storagebox
-  Floor layer=13 pos=1.1,0
+  Floor layer=13 pos=1.1,5.12
     +BoxCollider size=2.2,10.24
     +SpriteRenderer sprite=@box_floor
     Anchor
@@ -20,7 +20,7 @@ storagebox
           "character7,4,25.4,2.42"
           "character4,6,11,1.92"
           "character8,5,22,1.92"
-  Btn pos=-0.7,-2.6,-0.1
+  Btn pos=-0.7,2.52,-0.1
     Open layer=14
       +BoxCollider size=1.1,1.1
       +SpriteRenderer sprite=@box_btn_1
