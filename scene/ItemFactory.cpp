@@ -7,6 +7,7 @@
 
 #include "core/base/Trace.hpp"
 #include "items/characters/CharacterItem.hpp"
+#include "items/characters/ClothingItem.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/ClickAnimChangerItem.hpp"
 #include "items/framework/ClickChangerItem.hpp"
@@ -42,7 +43,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {9, "HairDyeItem", nullptr},
     {10, "HairMachineItem", nullptr},
     {11, "RazorItem", nullptr},
-    {14, "ClothingItem", nullptr},
+    {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
     {16, "IceCreamItem", nullptr},
     {20, "PushPullCabinetItem", nullptr},

@@ -71,6 +71,7 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
         return Instance().CreateItem(id, position, layer);
     };
     ItemSceneHooks::getItemById = [](const std::string& id) { return Instance().GetItemById(id); };
+    ItemSceneHooks::isRiderOfPresentVehicle = [](int mapId) { return Instance().IsRiderOfPresentVehicle(mapId); };
     host::capture::setDumpSection("items", [] { return Instance().DumpItems(); });
 }
 
