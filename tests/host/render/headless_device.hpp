@@ -1,15 +1,22 @@
 #pragma once
-// A headless render device for tests: SDL's offscreen driver and the software renderer.
+// A headless render device for tests: SDL's dummy driver and the software renderer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "host/render/color.hpp"
+#include "host/result.hpp"
 #include "host/render/render_device.hpp"
 #include "host/render/shader.hpp"
 
 namespace host::test {
+
+// A window of that size on SDL's dummy driver, drawn by the software renderer.
+inline Result<std::unique_ptr<RenderDevice>> openHeadlessDevice(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return RenderDevice::create({.width = width, .height = height, .headless = true});
+}
 
 class HeadlessDevice : public ::testing::Test {
   protected:
@@ -17,8 +24,7 @@ class HeadlessDevice : public ::testing::Test {
     static constexpr int kHeight = 120;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = RenderDevice::create({.width = kWidth, .height = kHeight, .headless = true});
+        auto created = openHeadlessDevice(kWidth, kHeight);
         ASSERT_TRUE(created) << created.error();
         device = std::move(created).value();
     }

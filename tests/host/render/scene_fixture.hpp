@@ -22,8 +22,7 @@ class SceneFixture : public ::testing::Test {
     static constexpr int kHeight = 300;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = RenderDevice::create({.width = kWidth, .height = kHeight, .headless = true});
+        auto created = openHeadlessDevice(kWidth, kHeight);
         ASSERT_TRUE(created) << created.error();
         device = std::move(created).value();
         device::setScreenSize(kWidth, kHeight);

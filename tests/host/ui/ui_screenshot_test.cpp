@@ -8,6 +8,7 @@
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/render/camera.hpp"
+#include "../render/headless_device.hpp"
 #include "host/render/render_device.hpp"
 #include "host/render/scene_renderer.hpp"
 #include "host/ui/canvas.hpp"
@@ -21,7 +22,7 @@
 namespace host::test {
 namespace {
 
-// The file the font bundle packs ("assets/font/myfont").
+// A CJK font from the system's packages (the UI is tested apart from the demo content).
 constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 // A 640 x 480 headless window: the 2048 x 1536 canvas at 0.3125 pixels per unit, over a grey scene.
@@ -31,8 +32,7 @@ class UiScreenshotTest : public ::testing::Test {
     static constexpr int kHeight = 480;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = RenderDevice::create({.width = kWidth, .height = kHeight, .headless = true});
+        auto created = openHeadlessDevice(kWidth, kHeight);
         ASSERT_TRUE(created) << created.error();
         device = std::move(created).value();
         device::setScreenSize(kWidth, kHeight);
