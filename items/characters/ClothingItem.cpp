@@ -70,13 +70,16 @@ void SetLocalZ(host::Transform* trans, float z) {
     if (trans) trans->setLocalZ(z);
 }
 
-void PlaceLimbs(const host::Handle<host::Transform>& display, const char* left, const char* right, float upperZ,
-                float lowerZ) {
+// The upper segment of both limbs (under "LeftHand" and "RightHand", or the legs) to the limb's origin at
+// upperZ, the lower segment under it to lowerZ.
+void PlaceLimbs(const host::Handle<host::Transform>& display, const char* left, const char* right, const char* upper,
+                const char* lower, float upperZ, float lowerZ) {
     for (const char* limb : {left, right}) {
-        host::Transform* upper = Find(display, limb);
-        if (!upper) continue;
-        upper->setLocalPosition({0.0f, 0.0f, upperZ});
-        SetLocalZ(upper->find(upper->name() == "UpperArm" ? "LowerArm" : "LowerLeg"), lowerZ);
+        host::Transform* side = Find(display, limb);
+        host::Transform* upperPart = side ? side->find(upper) : nullptr;
+        if (!upperPart) continue;
+        upperPart->setLocalPosition({0.0f, 0.0f, upperZ});
+        SetLocalZ(upperPart->find(lower), lowerZ);
     }
 }
 
@@ -164,7 +167,7 @@ void ClothingItem::InitBody() {
         ChangeSprite(Renderer(body, path), name, x, y);
     };
     if (row->type == ItemTypeConst::TOPS) {
-        PlaceLimbs(body, "LeftHand/UpperArm", "RightHand/UpperArm", UPPER_Z_TOPS, LOWER_Z_TOPS);
+        PlaceLimbs(body, "LeftHand", "RightHand", "UpperArm", "LowerArm", UPPER_Z_TOPS, LOWER_Z_TOPS);
         SetLocalZ(Find(body, "Tops/Icon"), ICON_Z);
         SetLocalZ(Find(body, "Tops/Back"), TOPS_BACK_Z);
         const TopsData* tops = SceneModel::Instance().GetTopsData(row->topsId);
@@ -182,7 +185,7 @@ void ClothingItem::InitBody() {
                  tops->rightLowerY);
         }
     } else if (row->type == ItemTypeConst::PANTS) {
-        PlaceLimbs(body, "LeftLeg/UpperLeg", "RightLeg/UpperLeg", UPPER_Z_PANTS, LOWER_Z_PANTS);
+        PlaceLimbs(body, "LeftLeg", "RightLeg", "UpperLeg", "LowerLeg", UPPER_Z_PANTS, LOWER_Z_PANTS);
         SetLocalZ(Find(body, "Pants/Back"), PANTS_BACK_Z);
         const PantsData* pants = SceneModel::Instance().GetPantsData(row->pantsId);
         if (!pants) return;
