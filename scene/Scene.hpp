@@ -133,8 +133,12 @@ class Scene : public Singleton<Scene>, public IScene {
     void LoadModel();
     void ClearItem(host::Transform* trans);
     void AddItemModelLoader(host::Transform* trans, int layer);
+    // Whose placeholders a child walk reads: a place's own (records in the place or the box) or a vehicle
+    // template's (records of riders, kept with the vehicle).
+    enum class ChildRecords { Place, Vehicle };
     void AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem, host::Transform* parentTrans,
-                                 int layer, int mapId);
+                                 int layer, int mapId, ChildRecords owner = ChildRecords::Place);
+    static void LogMissingPlaceholder(const std::string& name);
     void AddModelLoader(ItemData* data, const ItemArchiveData* archiveData, const std::string& id);
     void AddPreLoadResource(const std::string& path);
     void StartLoadResources();
@@ -220,8 +224,9 @@ class Scene : public Singleton<Scene>, public IScene {
     void OnCableCarLoadComplete(const BaseEvent& evt);
     // A vehicle template's placeholders (layer 10 or 11) become the riders' first records.
     void AddVehicleItemModelLoader(host::Transform* trans, int layer);
-    void AddVehicleChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem,
-                                        host::Transform* parentTrans, int layer, int mapId);
+    // A character named in a vehicle template rides along when it waits in the box.
+    void RideAlong(const std::string& id, const host::Transform& placeholder, int mapId);
+    void KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder, int layer);
     // After the items are made: the riders get on their vehicles and a vehicle that brought the player arrives.
     void InitVehicles();
 

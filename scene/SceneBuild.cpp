@@ -34,10 +34,6 @@ std::array<TouchEventData, sizeof...(I)> MakeTouchRecords(std::index_sequence<I.
     return {TouchEventData(static_cast<int>(I))...};
 }
 
-void LogMissingPlaceholder(const std::string& name) {
-    host::logError("ID为" + name + "的物件不存在");
-}
-
 std::optional<std::vector<ChildNodeData>>& NodeList(ItemArchiveData& record, DepthType type) {
     switch (type) {
         case DepthType::Front: return record.frontNodes;
@@ -261,8 +257,13 @@ void Scene::AddItemModelLoader(host::Transform* trans, int layer) {
     }
 }
 
+void Scene::LogMissingPlaceholder(const std::string& name) {
+    host::logError("ID为" + name + "的物件不存在");
+}
+
 void Scene::AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem, host::Transform* parentTrans,
-                                    int layer, int mapId) {
+                                    int layer, int mapId, ChildRecords owner) {
+    const bool rider = owner == ChildRecords::Vehicle;
     for (std::size_t i = 0; i < parentTrans->childCount(); ++i) {
         host::Object* placeholder = parentTrans->child(i);
         auto child = PlaceholderName::ParseChild(placeholder->name());
@@ -277,15 +278,20 @@ void Scene::AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& pare
         std::uint32_t index = 0;
         if (characterIndex) {
             index = *characterIndex;
+            if (rider) RideAlong(child->id, *placeholder, mapId);
         } else {
             const host::Vec3 at = placeholder->position();
-            record = BaseItem::CreateBasicData(row, layer, at.x, at.y, true);
+            record = BaseItem::CreateBasicData(row, rider ? GameConst::LAYER_SCENE : layer, at.x, at.y, true);
             record->mapId = mapId;
             record->index = model->GenerateItemIndex();
             index = record->index;
-            ItemArchiveList& list =
-                layer == GameConst::LAYER_STORAGE_BOX ? *model->storageboxData : *model->itemArchiveData;
-            list.push_back(record);
+            if (rider) {
+                KeepRider(record, *placeholder, layer);
+            } else {
+                ItemArchiveList& list =
+                    layer == GameConst::LAYER_STORAGE_BOX ? *model->storageboxData : *model->itemArchiveData;
+                list.push_back(record);
+            }
         }
         if (child->node) {
             auto& nodes = NodeList(*parentItem, *child->node);
@@ -293,7 +299,7 @@ void Scene::AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& pare
             nodes->push_back(ChildNodeData{index, child->attachType});
         }
         if (record) {
-            AddChildItemModelLoader(record, placeholder, layer, mapId);
+            AddChildItemModelLoader(record, placeholder, layer, mapId, owner);
             AddModelLoader(row.get(), record.get(), "");
         }
     }

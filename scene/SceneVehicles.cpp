@@ -42,24 +42,6 @@ void AddRiderModelLoaders(Scene& scene, const ItemArchiveList& riders) {
     for (const auto& record : riders) scene.AddModelLoader(record->itemData.get(), record.get(), "");
 }
 
-std::optional<std::vector<ChildNodeData>>& NodeList(ItemArchiveData& record, DepthType type) {
-    switch (type) {
-        case DepthType::Front:
-            return record.frontNodes;
-        case DepthType::Ahead:
-            return record.aheadNodes;
-        case DepthType::Behind:
-            return record.behindNodes;
-        case DepthType::Back:
-            break;
-    }
-    return record.backNodes;
-}
-
-void LogMissingPlaceholder(const std::string& name) {
-    host::logError("ID为" + name + "的物件不存在");
-}
-
 void SetLocal(ItemArchiveData& record, const host::Object& placeholder) {
     const host::Vec3 local = placeholder.localPosition();
     record.localX = local.x;
@@ -147,7 +129,7 @@ void Scene::AddVehicleItemModelLoader(host::Transform* trans, int layer) {
             record->mapId = riderMapId;
             RiderList(*model, layer).push_back(record);
             AddModelLoader(row.get(), record.get(), "");
-            AddVehicleChildItemModelLoader(record, placeholder, layer, riderMapId);
+            AddChildItemModelLoader(record, placeholder, layer, riderMapId, ChildRecords::Vehicle);
         } else {
             LogMissingPlaceholder(placeholder->name());
         }
@@ -155,48 +137,19 @@ void Scene::AddVehicleItemModelLoader(host::Transform* trans, int layer) {
     }
 }
 
-void Scene::AddVehicleChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem,
-                                           host::Transform* parentTrans, int layer, int mapId) {
-    for (std::size_t i = 0; i < parentTrans->childCount(); ++i) {
-        host::Object* placeholder = parentTrans->child(i);
-        auto child = PlaceholderName::ParseChild(placeholder->name());
-        std::shared_ptr<ItemData> row = child ? FindRow(child->id) : nullptr;
-        std::optional<std::uint32_t> characterIndex;
-        if (row && child->isCharacterRef) characterIndex = PlaceholderName::CharacterIndex(child->id);
-        if (!row || (child->isCharacterRef && !characterIndex)) {
-            LogMissingPlaceholder(placeholder->name());
-            continue;
-        }
-        std::shared_ptr<ItemArchiveData> record;
-        std::uint32_t index = 0;
-        if (characterIndex) {
-            index = *characterIndex;
-            // A character waiting in the box rides along; one left in a place stays there.
-            std::shared_ptr<ItemArchiveData> saved = model->GetItemArchiveData(child->id);
-            if (saved && saved->mapId == 0) {
-                SetLocal(*saved, *placeholder);
-                saved->mapId = mapId;
-                saved->layer = GameConst::LAYER_SCENE;
-            }
-        } else {
-            const host::Vec3 at = placeholder->position();
-            record = BaseItem::CreateBasicData(row, GameConst::LAYER_SCENE, at.x, at.y, true);
-            SetLocal(*record, *placeholder);
-            record->mapId = mapId;
-            record->index = model->GenerateItemIndex();
-            index = record->index;
-            RiderList(*model, layer).push_back(record);
-        }
-        if (child->node) {
-            auto& nodes = NodeList(*parentItem, *child->node);
-            if (!nodes) nodes.emplace();
-            nodes->push_back(ChildNodeData{index, child->attachType});
-        }
-        if (record) {
-            AddVehicleChildItemModelLoader(record, placeholder, layer, mapId);
-            AddModelLoader(row.get(), record.get(), "");
-        }
+void Scene::RideAlong(const std::string& id, const host::Transform& placeholder, int mapId) {
+    // A character waiting in the box rides along; one left in a place stays there.
+    std::shared_ptr<ItemArchiveData> saved = model->GetItemArchiveData(id);
+    if (saved && saved->mapId == 0) {
+        SetLocal(*saved, placeholder);
+        saved->mapId = mapId;
+        saved->layer = GameConst::LAYER_SCENE;
     }
+}
+
+void Scene::KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder, int layer) {
+    SetLocal(*record, placeholder);
+    RiderList(*model, layer).push_back(record);
 }
 
 void Scene::InitVehicles() {
