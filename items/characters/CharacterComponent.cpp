@@ -63,3 +63,17 @@ void CharacterComponent::ChangeSpriteColor(host::Transform* trans, Color32 color
 void CharacterComponent::ChangeSpriteColor(host::SpriteRenderer* spriteRenderer, Color32 color) {
     if (spriteRenderer) spriteRenderer->setColor32(host::Color32{color.r, color.g, color.b, color.a});
 }
+
+void CharacterComponent::SetLimbBody(int& bodyId, host::SpriteRenderer* upper, host::SpriteRenderer* lower,
+                                     const BodyData* upperRow, const BodyData* lowerRow, Color32 color) {
+    if (!upperRow || !lowerRow || upperRow->typeId == bodyId) return;
+    bodyId = upperRow->typeId;
+    ChangeSprite(upper, CharacterSheet::List::Body, *upperRow);
+    ChangeSprite(lower, CharacterSheet::List::Body, *lowerRow);
+    SetLimbColor(upper, lower, color);
+}
+
+void CharacterComponent::SetLimbColor(host::SpriteRenderer* upper, host::SpriteRenderer* lower, Color32 color) {
+    ChangeSpriteColor(upper, color);
+    ChangeSpriteColor(lower, color);
+}

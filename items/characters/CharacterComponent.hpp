@@ -40,4 +40,9 @@ class CharacterComponent {
     static void ChangeSprite(host::SpriteRenderer* target, const host::SpriteRenderer* copy);
     static void ChangeSpriteColor(host::Transform* trans, Color32 color);
     static void ChangeSpriteColor(host::SpriteRenderer* spriteRenderer, Color32 color);
+    // A limb's two segments from their body rows, then tinted. Nothing when a row is missing or the limb
+    // already shows that body (bodyId, kept by the limb).
+    static void SetLimbBody(int& bodyId, host::SpriteRenderer* upper, host::SpriteRenderer* lower,
+                            const BodyData* upperRow, const BodyData* lowerRow, Color32 color);
+    static void SetLimbColor(host::SpriteRenderer* upper, host::SpriteRenderer* lower, Color32 color);
 };

@@ -35,16 +35,11 @@ Hand::Hand(host::Transform* trans, Dir handDir) : CharacterComponent(trans), dir
 }
 
 void Hand::SetBody(const BodyData* upper, const BodyData* lower, Color32 color) {
-    if (!upper || !lower || upper->typeId == bodyId) return;
-    bodyId = upper->typeId;
-    ChangeSprite(upperArmSprite.get(), CharacterSheet::List::Body, *upper);
-    ChangeSprite(lowerArmSprite.get(), CharacterSheet::List::Body, *lower);
-    SetColor(color);
+    SetLimbBody(bodyId, upperArmSprite.get(), lowerArmSprite.get(), upper, lower, color);
 }
 
 void Hand::SetColor(Color32 color) {
-    ChangeSpriteColor(upperArmSprite.get(), color);
-    ChangeSpriteColor(lowerArmSprite.get(), color);
+    SetLimbColor(upperArmSprite.get(), lowerArmSprite.get(), color);
 }
 
 void Hand::SetLowerArm(float angle, float scaleX) {

@@ -33,16 +33,11 @@ Leg::Leg(host::Transform* trans, Dir legDir) : CharacterComponent(trans), dir(le
 }
 
 void Leg::SetBody(const BodyData* upper, const BodyData* lower, Color32 color) {
-    if (!upper || !lower || upper->typeId == bodyId) return;
-    bodyId = upper->typeId;
-    ChangeSprite(upperLegSprite.get(), CharacterSheet::List::Body, *upper);
-    ChangeSprite(lowerLegSprite.get(), CharacterSheet::List::Body, *lower);
-    SetColor(color);
+    SetLimbBody(bodyId, upperLegSprite.get(), lowerLegSprite.get(), upper, lower, color);
 }
 
 void Leg::SetColor(Color32 color) {
-    ChangeSpriteColor(upperLegSprite.get(), color);
-    ChangeSpriteColor(lowerLegSprite.get(), color);
+    SetLimbColor(upperLegSprite.get(), lowerLegSprite.get(), color);
 }
 
 void Leg::Pose(float upper, float lower, float lowerScaleX, bool keepScale) {
