@@ -32,7 +32,7 @@ void BoxCollider::copyShapeFrom(const BoxCollider& source) {
 
 void BoxCollider::changed() {
     // Not yet in a physics world: it is read in full when it joins one.
-    if (slot_ != kNoSlot) object().world().noteChange();
+    if (physicsSlot() != kNoSlot) object().world().noteChange();
 }
 
 int BoxCollider::layer() const { return object().layer(); }

@@ -2,6 +2,7 @@
 // A box collider: a rectangle in its object's space that queries hit and that meets other colliders.
 #include <cstdint>
 
+#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
 
@@ -12,7 +13,7 @@ namespace host {
 // its layer from the object. It takes part in contacts and queries while enabled on an active object
 // that is not being destroyed. A trigger reports contacts with every other collider it overlaps; a
 // solid collider on a dynamic Rigidbody also collides.
-class BoxCollider final : public Copyable<BoxCollider> {
+class BoxCollider final : public Copyable<BoxCollider>, public PhysicsSlot {
 public:
     BoxCollider() : Copyable(Calls::None) {}
     BoxCollider(const BoxCollider& other);
@@ -31,10 +32,6 @@ public:
 
     int layer() const;
 
-    // The slot of this collider in its physics world (internal).
-    std::uint32_t physicsSlot() const { return slot_; }
-    void setPhysicsSlot(std::uint32_t slot) { slot_ = slot; }
-    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
 protected:
     void onCreate() override;
@@ -47,7 +44,6 @@ private:
     Vec2 offset_{0.0f, 0.0f};
     Vec2 size_{1.0f, 1.0f};
     bool trigger_ = false;
-    std::uint32_t slot_ = kNoSlot;
 };
 
 }  // namespace host

@@ -45,7 +45,7 @@ bool HingeJoint::built() const {
 }
 
 void HingeJoint::rebuild() {
-    if (slot_ == kNoSlot) return;
+    if (physicsSlot() == kNoSlot) return;
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->rebuildJoint(*this);
 }
 

@@ -2,6 +2,7 @@
 // A hinge: pins a point of this object's Rigidbody to another body (or to the world) and lets it turn.
 #include <cstdint>
 
+#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
 
@@ -12,7 +13,7 @@ class Rigidbody;
 // Needs a Rigidbody on its own object. The connected anchor is worked out when the hinge is built
 // (on creation, when the connected body changes and when it is switched on), so the pieces stay where
 // they are at that moment. Without a connected body the anchor is pinned to its world point.
-class HingeJoint final : public Copyable<HingeJoint> {
+class HingeJoint final : public Copyable<HingeJoint>, public PhysicsSlot {
 public:
     HingeJoint() : Copyable(Calls::None) {}
     HingeJoint(const HingeJoint& other);
@@ -33,9 +34,6 @@ public:
     // True while the physics world holds a built hinge for it.
     bool built() const;
 
-    std::uint32_t physicsSlot() const { return slot_; }
-    void setPhysicsSlot(std::uint32_t slot) { slot_ = slot; }
-    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
 protected:
     void onCreate() override;
@@ -48,7 +46,6 @@ private:
     Handle<Rigidbody> connected_;
     Handle<Object> connectedObject_;
     Vec2 anchor_{0.0f, 0.0f};
-    std::uint32_t slot_ = kNoSlot;
 };
 
 }  // namespace host

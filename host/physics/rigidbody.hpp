@@ -2,6 +2,7 @@
 // A rigid body: what moves a set of colliders as one and what joints hold.
 #include <cstdint>
 
+#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
 
@@ -13,7 +14,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // fall under gravity, collide and drive their object's world position and rotation (rope segments).
 // The colliders on a dynamic body's object and below it become its shape. The object holding the
 // nearest Rigidbody is also where a collider's contacts stop climbing (see ContactReceiver).
-class Rigidbody final : public Copyable<Rigidbody> {
+class Rigidbody final : public Copyable<Rigidbody>, public PhysicsSlot {
 public:
     explicit Rigidbody(BodyType type = BodyType::Kinematic) : Copyable(Calls::None), type_(type) {}
     Rigidbody(const Rigidbody& other);
@@ -32,9 +33,6 @@ public:
     float angularDamping() const { return angularDamping_; }
     void setAngularDamping(float damping);
 
-    std::uint32_t physicsSlot() const { return slot_; }
-    void setPhysicsSlot(std::uint32_t slot) { slot_ = slot; }
-    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
 protected:
     void onCreate() override;
@@ -45,7 +43,6 @@ private:
     float gravityScale_ = 1.0f;
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
-    std::uint32_t slot_ = kNoSlot;
 };
 
 }  // namespace host
