@@ -1,174 +1,81 @@
-// The whole game as a player meets it: scripts/demo.script played in the game's own runtime on the demo
-// content into a fresh data folder, the archive it leaves read back, then a second launch on the same folder.
-// The runs draw nothing (no window), so they take seconds under the sanitizers; each is a child process.
+// The whole game as a player meets it: scripts/demo.script played on the demo content into a fresh data
+// folder, the archive it leaves read back, then a second launch on the same folder. The launches draw
+// nothing (no window), so they take seconds under the sanitizers.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
-#include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
-#include "app/start_scene.hpp"
-#include "core/client/Client.hpp"
-#include "core/model/ArchiveLists.hpp"
-#include "core/save/Compressor.hpp"
-#include "host/device.hpp"
 #include "host/files.hpp"
-#include "host/runtime/runtime.hpp"
+#include "tests/app/GameLaunch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Archive;
+using e2e::find;
+using e2e::Saved;
 
-// One saved item: where it stands and what it links to.
-struct Saved {
-    std::string id;
-    int mapId = 0;
-    double x = 0, y = 0;
-    nlohmann::json record;
-};
+// Clinic 5, home 1, salon 2, park 4, shop 3.
+constexpr int kClinic = 5, kHome = 1, kSalon = 2, kPark = 4, kShop = 3, kInTheBox = 0;
 
-bool contentBuilt() { return fs::exists(fs::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets"); }
-
-// One launch of the game in a child process, so that every launch starts the system afresh as a new
-// process does: the start scene, then the script. True when the script played to its end.
-bool launch(const std::string& dataDir, const app::Script& script) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        Client::crashReporting = false;
-        host::files::setDataFolder(dataDir);
-        host::files::setContentFolder(PEBBLE_TEST_CONTENT_DIR);
-        host::device::setScreenSize(1280, 720);
-        bool played = false;
-        {
-            host::RuntimeOptions config;
-            config.world.frameDt = 1.0f / 60.0f;
-            config.world.seed = 1;
-            host::Runtime runtime(config);
-            app::buildStartScene(runtime);
-            app::RunSettings settings;
-            settings.screenshotDir = dataDir + "/screenshots/";
-            app::ScriptRunner runner(runtime.world(), settings);
-            played = static_cast<bool>(runner.run(script));
-        }
-        std::fflush(nullptr);
-        _exit(played ? 0 : 3);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-app::Script scriptFile(const std::string& name) {
-    host::Result<app::Script> loaded = app::loadScript(std::string(PEBBLE_SOURCE_DIR) + "/scripts/" + name);
-    EXPECT_TRUE(loaded) << loaded.error();
-    return loaded ? std::move(loaded).value() : app::Script{};
-}
-
-// Every item of the archive by its index, the places' and the storage box's alike.
-std::map<std::uint32_t, Saved> readArchive(const std::string& dataDir) {
-    std::map<std::uint32_t, Saved> items;
-    host::Result<host::Bytes> bytes = host::files::read(dataDir + "/archive_1.0");
-    EXPECT_TRUE(bytes) << "no archive in " << dataDir;
-    if (!bytes) return items;
-    host::Result<std::string> text = Compressor::UnCompress(bytes.value());
-    EXPECT_TRUE(text) << text.error();
-    if (!text) return items;
-    const nlohmann::json archive = nlohmann::json::parse(text.value(), nullptr, false);
-    EXPECT_FALSE(archive.is_discarded()) << "the archive is no JSON";
-    auto add = [&](const nlohmann::json& record) {
-        const std::uint32_t index = record.at("0").get<std::uint32_t>();
-        EXPECT_EQ(items.count(index), 0u) << "index " << index << " saved twice";
-        // A character's x and y are its place in the box's column, which follows the camera; its place in
-        // its own place is kept apart.
-        const bool character = record.contains("64");
-        auto number = [&](const char* key) { return std::stod(record.value(key, std::string("0"))); };
-        items[index] = {record.at("1").get<std::string>(), record.value("54", 0), number(character ? "64" : "2"),
-                        number(character ? "65" : "3"), record};
-    };
-    for (const nlohmann::json& place : archive.at("mapsData"))
-        for (const nlohmann::json& record : place.at("data")) add(record);
-    for (const nlohmann::json& record : archive.at("sbData")) add(record);
-    return items;
-}
-
-// The child indices an item's depth tree names (front, ahead, behind and back nodes).
-std::set<std::uint32_t> childrenOf(const Saved& item) {
-    std::set<std::uint32_t> children;
-    for (const char* key : {"9", "10", "11", "12"}) {
-        if (!item.record.contains(key)) continue;
-        std::string problems;
-        auto nodes = ArchiveLists::UnpackNodeData(item.record.at(key).get<std::string>(), problems);
-        EXPECT_TRUE(nodes && problems.empty()) << item.id << " node list " << item.record.at(key) << ": " << problems;
-        if (nodes)
-            for (const ChildNodeData& node : *nodes) children.insert(node.index);
-    }
-    return children;
-}
-
-const Saved* find(const std::map<std::uint32_t, Saved>& items, const std::string& id, int mapId) {
+int countAt(const Archive& items, const std::string& id, int mapId, double fromX, double toX) {
+    int count = 0;
     for (const auto& [index, item] : items)
-        if (item.id == id && item.mapId == mapId) return &item;
-    return nullptr;
+        if (item.id == id && item.mapId == mapId && item.x > fromX && item.x < toX && item.y < 2.0) ++count;
+    return count;
 }
 
 TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsItAgain) {
-    if (!contentBuilt()) GTEST_SKIP() << "the demo content is not built";
+    if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
     const std::string data = host::files::dataFolder() + "end-to-end";
     fs::remove_all(data);
     fs::create_directories(data);
 
-    ASSERT_TRUE(launch(data, scriptFile("demo.script")));
-    const std::map<std::uint32_t, Saved> first = readArchive(data);
-    ASSERT_FALSE(first.empty());
+    const app::Script demo = e2e::scriptFile("demo.script");
+    ASSERT_FALSE(demo.empty());
+    ASSERT_TRUE(e2e::launch(data, demo));
+    const e2e::ReadArchive read = e2e::readArchive(data + "/archive_1.0");
+    ASSERT_EQ(read.fault, "");
+    const Archive& first = read.items;
 
-    for (const auto& [index, item] : first)
-        for (std::uint32_t child : childrenOf(item))
-            EXPECT_EQ(first.count(child), 1u) << item.id << " " << index << " links to missing item " << child;
-
-    // Dragged: the clinic's cup (from 20.5), the park's ball and bucket by two fingers (from 15.5 and 17).
-    const Saved* cup = find(first, "cup", 5);
+    // Dragged: the clinic's cup (from 20.5), the park's ball and bucket by two fingers at once (from 15.5
+    // and 17) and its hat (from 29).
+    const Saved* cup = find(first, "cup", kClinic);
     ASSERT_NE(cup, nullptr);
     EXPECT_GT(cup->x, 25.0);
-    int parkBalls = 0, parkBuckets = 0;
-    for (const auto& [index, item] : first) {
-        if (item.mapId != 4 || item.y > 2.0) continue;
-        if (item.id == "ball" && item.x > 17.0 && item.x < 19.0) ++parkBalls;
-        if (item.id == "bucket" && item.x > 18.5 && item.x < 21.0) ++parkBuckets;
-    }
-    EXPECT_EQ(parkBalls, 1);
-    EXPECT_EQ(parkBuckets, 1);
-
+    EXPECT_EQ(countAt(first, "ball", kPark, 17.0, 19.0), 1);
+    EXPECT_EQ(countAt(first, "bucket", kPark, 18.5, 21.0), 1);
+    EXPECT_EQ(countAt(first, "hat", kPark, 29.5, 32.0), 1);
     // Seated: character 8 is a child of the clinic's chair.
-    const Saved* chair = find(first, "chair", 5);
+    const Saved* chair = find(first, "chair", kClinic);
     ASSERT_NE(chair, nullptr);
-    EXPECT_EQ(childrenOf(*chair).count(8u), 1u);
+    EXPECT_EQ(e2e::childrenOf(*chair)->count(8u), 1u);
     // Eaten: the home's cupcake.
-    EXPECT_EQ(find(first, "cupcake", 1), nullptr);
-    // Carried: character 1 went from the home into the box, character 6 from the box into the salon.
+    EXPECT_EQ(find(first, "cupcake", kHome), nullptr);
+    // Carried: character 1 from the home into the box, character 6 from the shop through the box into the
+    // salon, where it stands.
     ASSERT_EQ(first.count(1u), 1u);
-    EXPECT_EQ(first.at(1u).mapId, 0);
+    EXPECT_EQ(first.at(1u).mapId, kInTheBox);
     ASSERT_EQ(first.count(6u), 1u);
-    EXPECT_EQ(first.at(6u).mapId, 2);
+    EXPECT_EQ(first.at(6u).mapId, kSalon);
+    EXPECT_NEAR(first.at(6u).y, 1.92, 0.01);
+    // Dressed: the top from the salon's hanger (tops5) is worn by character 6.
+    const Saved* top = find(first, "tops5", kSalon);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(e2e::childrenOf(first.at(6u))->count(top->record.at("0").get<std::uint32_t>()), 1u);
+    // Combined: bread and cheese became a sandwich.
+    EXPECT_EQ(find(first, "bread", kShop), nullptr);
+    EXPECT_EQ(find(first, "cheese", kShop), nullptr);
+    EXPECT_NE(find(first, "sandwich", kShop), nullptr);
 
-    // A second launch into a place and back saves the town as the first left it.
-    app::Script visit = app::parseScript(
-                            "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\n"
-                            "dump clinic\ntap 60 660\nwait-seconds 3\nquit\n",
-                            "visit")
-                            .value();
-    ASSERT_TRUE(launch(data, visit));
+    // A second launch into the clinic and back saves the town as the first left it.
+    host::Result<app::Script> visit = app::parseScript(
+        "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ndump clinic\ntap 60 660\n"
+        "wait-seconds 3\nquit\n",
+        "visit");
+    ASSERT_TRUE(visit) << visit.error();
+    ASSERT_TRUE(e2e::launch(data, visit.value()));
     // The clinic as it was left: the cup where it was dropped, the character on the chair.
     std::ifstream dumpFile(data + "/screenshots/clinic.json");
     const nlohmann::json clinic = nlohmann::json::parse(dumpFile, nullptr, false);
@@ -183,18 +90,21 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
     }
     EXPECT_TRUE(cupSeen);
     EXPECT_TRUE(seatedSeen);
-    const std::map<std::uint32_t, Saved> second = readArchive(data);
+
+    const e2e::ReadArchive again = e2e::readArchive(data + "/archive_1.0");
+    ASSERT_EQ(again.fault, "");
+    const Archive& second = again.items;
     ASSERT_EQ(second.size(), first.size());
     for (const auto& [index, item] : first) {
         ASSERT_EQ(second.count(index), 1u) << item.id << " " << index << " lost";
-        const Saved& again = second.at(index);
-        EXPECT_EQ(again.id, item.id);
-        EXPECT_EQ(again.mapId, item.mapId) << item.id << " " << index;
-        if (item.mapId != 0) {
-            EXPECT_NEAR(again.x, item.x, 0.01) << item.id << " " << index;
-            EXPECT_NEAR(again.y, item.y, 0.01) << item.id << " " << index;
+        const Saved& kept = second.at(index);
+        EXPECT_EQ(kept.id, item.id);
+        EXPECT_EQ(kept.mapId, item.mapId) << item.id << " " << index;
+        if (item.mapId != kInTheBox) {
+            EXPECT_NEAR(kept.x, item.x, 0.01) << item.id << " " << index;
+            EXPECT_NEAR(kept.y, item.y, 0.01) << item.id << " " << index;
         }
-        EXPECT_EQ(childrenOf(again), childrenOf(item)) << item.id << " " << index;
+        EXPECT_EQ(e2e::childrenOf(kept), e2e::childrenOf(item)) << item.id << " " << index;
     }
 }
 

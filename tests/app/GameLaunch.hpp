@@ -1,0 +1,59 @@
+#pragma once
+// Launches of the whole game for the end-to-end and soak tests: each in a child process, so every launch
+// starts the system afresh as a new process does, on the demo content, drawing nothing. And the save
+// archive a launch leaves, read back as the game's next launch would find it.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/script.hpp"
+
+namespace e2e {
+
+// The screen the scripts' pixels count on.
+inline constexpr int kWidth = 1280;
+inline constexpr int kHeight = 720;
+
+bool contentBuilt();
+
+// Starts a launch into dataDir playing script; the child's process id, or -1.
+pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1);
+// Waits for a started launch: true when it played its script to the end and left no leak.
+bool finishLaunch(pid_t child);
+inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1) {
+    return finishLaunch(startLaunch(dataDir, script, seed));
+}
+
+app::Script scriptFile(const std::string& name);
+
+// One saved item: where it stands in its place and the whole record.
+struct Saved {
+    std::string id;
+    int mapId = 0;
+    double x = 0, y = 0;
+    nlohmann::json record;
+};
+using Archive = std::map<std::uint32_t, Saved>;
+
+// The archive at path, gunzipped and parsed, every item by its index; the first fault found otherwise (an
+// unreadable file, no gzip, no JSON, a record without index or id, an index saved twice, a child link to
+// an item that is not there).
+struct ReadArchive {
+    Archive items;
+    std::string fault;
+};
+ReadArchive readArchive(const std::string& path);
+
+// The child indices an item's depth tree names (front, ahead, behind and back nodes); nullopt for a list
+// that does not read.
+std::optional<std::set<std::uint32_t>> childrenOf(const Saved& item);
+
+const Saved* find(const Archive& items, const std::string& id, int mapId);
+
+}  // namespace e2e
