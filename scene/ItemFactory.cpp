@@ -26,6 +26,7 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
+#include "items/place/LampItem.hpp"
 #include "items/place/WaterItem.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {64, "ShowerNozzleItem", nullptr},
     {68, "FaceLiftMachineBedItem", nullptr},
     {75, "ClockAItem", nullptr},
-    {76, "LampItem", nullptr},
+    {76, "LampItem", &Add<LampItem>},
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
     {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", nullptr},
