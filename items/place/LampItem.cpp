@@ -85,7 +85,8 @@ void LampItem::ApplyLight(bool on) {
 void LampItem::PlaySwitchSound(std::size_t entry) {
     const ItemData* row = itemData();
     const bool hasEntry = row && row->clickSound && row->clickSound->size() > entry;
-    AudioManager::Instance().PlaySound(hasEntry ? (*row->clickSound)[entry] : std::string(AudioConst::LAMP_OPEN_CLOSE), 0);
+    AudioManager::Instance().PlaySound(
+        hasEntry ? (*row->clickSound)[entry] : std::string(AudioConst::LAMP_OPEN_CLOSE), 0);
 }
 
 void LampItem::ShowSwitchOffEffect() {
@@ -93,5 +94,6 @@ void LampItem::ShowSwitchOffEffect() {
     host::Transform* light = lightTrans.get();
     if (!row || row->effect.empty() || !light) return;
     const host::Vec3 at = light->position() + host::Vec3{0.0f, 0.0f, SWITCH_OFF_EFFECT_Z};
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + row->effect, at, SWITCH_OFF_EFFECT_TIME);
+    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + row->effect, at,
+                                         SWITCH_OFF_EFFECT_TIME);
 }
