@@ -34,7 +34,9 @@ constexpr int kPlayed = 0;
 constexpr int kNotPlayed = 3;
 }  // namespace
 
-bool contentBuilt() { return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets"); }
+bool contentBuilt() {
+    return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets");
+}
 
 pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed) {
     std::fflush(nullptr);
@@ -100,7 +102,9 @@ std::string addRecord(Archive& items, const nlohmann::json& record) {
     // own place is kept apart.
     const bool character = record.contains("64");
     auto number = [&](const char* key) {
-        return record.contains(key) && record.at(key).is_string() ? std::stod(record.at(key).get<std::string>()) : 0.0;
+        return record.contains(key) && record.at(key).is_string()
+                   ? std::stod(record.at(key).get<std::string>())
+                   : 0.0;
     };
     items[index] = {record.at("1").get<std::string>(), record.value("54", 0), number(character ? "64" : "2"),
                     number(character ? "65" : "3"), record};
@@ -129,10 +133,13 @@ ReadArchive readArchive(const std::string& path) {
         if (std::string fault = addRecord(read.items, record); !fault.empty()) return {{}, fault};
     for (const auto& [index, item] : read.items) {
         std::optional<std::set<std::uint32_t>> children = childrenOf(item);
-        if (!children) return {{}, item.id + " " + std::to_string(index) + ": a node list that does not read"};
+        if (!children)
+            return {{}, item.id + " " + std::to_string(index) + ": a node list that does not read"};
         for (std::uint32_t child : *children)
             if (!read.items.count(child))
-                return {{}, item.id + " " + std::to_string(index) + " links to missing item " + std::to_string(child)};
+                return {{},
+                        item.id + " " + std::to_string(index) + " links to missing item " +
+                            std::to_string(child)};
     }
     return read;
 }

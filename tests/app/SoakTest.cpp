@@ -38,11 +38,12 @@ struct Building {
     bool toLeftEnd, toRightEnd;
     float x, y;
 };
-constexpr Building kBuildings[] = {{true, false, 210, 440},  {false, false, 105, 440}, {false, false, 478, 440},
-                                   {false, false, 853, 440}, {false, false, 1180, 440}, {false, true, 980, 340}};
+constexpr Building kBuildings[] = {{true, false, 210, 440},   {false, false, 105, 440},
+                                   {false, false, 478, 440},  {false, false, 853, 440},
+                                   {false, false, 1180, 440}, {false, true, 980, 340}};
 
 class ScriptBuilder {
-public:
+  public:
     explicit ScriptBuilder(std::uint64_t seed) : random_(seed) {}
 
     void wait(int frames) { add(ScriptOp::Wait).frames = frames; }
@@ -111,7 +112,7 @@ public:
         return std::move(script_);
     }
 
-private:
+  private:
     struct Point {
         float x = 0, y = 0;
     };
@@ -165,7 +166,8 @@ TEST(SoakTest, RandomTouchesInRandomPlacesEndWithoutACrashAndLeaveALoadableArchi
     builder.focus(false);
     builder.wait(10);
     const std::string folder = freshFolder("soak-touches");
-    ASSERT_TRUE(e2e::launch(folder, builder.take(), seed)) << "seed " << seed << ", " << touches << " touches";
+    ASSERT_TRUE(e2e::launch(folder, builder.take(), seed))
+        << "seed " << seed << ", " << touches << " touches";
     ASSERT_EQ(archiveFault(folder), "") << "seed " << seed;
 
     // The next launch loads it and plays on it.
@@ -190,7 +192,8 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
         builder.start();
         builder.intoRandomPlace();
         for (int i = 0; i < 2000; ++i) {
-            builder.drag(static_cast<float>(builder.pick(100, 1180)), 150, static_cast<float>(builder.pick(100, 1180)), 200);
+            builder.drag(static_cast<float>(builder.pick(100, 1180)), 150,
+                         static_cast<float>(builder.pick(100, 1180)), 200);
             builder.focus(false);
             builder.wait(1);
             builder.focus(true);
@@ -199,12 +202,14 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
         const pid_t child = e2e::startLaunch(folder, builder.take(), seed + round);
         ASSERT_GT(child, 0);
         // The place takes a second or two to be entered; the saves start after that.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 4000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 4000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the launch ended before it was killed (kill " << round << ")";
-        const bool archivedNow = fs::exists(folder + "/archive_1.0") || fs::exists(folder + "/archive_1.0.bak");
+        const bool archivedNow =
+            fs::exists(folder + "/archive_1.0") || fs::exists(folder + "/archive_1.0.bak");
         if (archived || archivedNow) {
             EXPECT_EQ(archiveFault(folder), "") << "after kill " << round << ", seed " << seed;
         }
