@@ -187,13 +187,16 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
     std::mt19937_64 random(seed);
     const std::string folder = freshFolder("soak-kills");
     for (std::uint64_t round = 0; round < kills; ++round) {
-        // Into a place, then a drag and a save (the focus lost) again and again, until killed.
+        // Into a place, then saves (the focus lost) again and again, until killed.
         ScriptBuilder builder(seed + round);
         builder.start();
         builder.intoRandomPlace();
-        for (int i = 0; i < 2000; ++i) {
-            builder.drag(static_cast<float>(builder.pick(100, 1180)), 150,
-                         static_cast<float>(builder.pick(100, 1180)), 200);
+        // A save every other frame, so that most kills land inside one; a drag now and then changes what
+        // is saved.
+        for (int i = 0; i < 20000; ++i) {
+            if (i % 10 == 0)
+                builder.drag(static_cast<float>(builder.pick(100, 1180)), 150,
+                             static_cast<float>(builder.pick(100, 1180)), 200);
             builder.focus(false);
             builder.wait(1);
             builder.focus(true);
