@@ -28,7 +28,7 @@ Map1
     Audio
     Texture
       Background pos=16,5.12
-        +SpriteRenderer sprite=@home
+        +SpriteRenderer sprite=@home shader=Sprites/Lit
     Border pos=32,0
   DistLayer
     Item
