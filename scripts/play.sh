@@ -10,4 +10,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/pebbletown "$@"
 fi
 shots="${PEBBLE_SCREENSHOTS:-$(pwd)/build/screenshots}"
-exec build/bin/pebbletown --headless --script scripts/demo.script --screenshot-dir "$shots" "$@"
+# The demo starts from a new town every time, so its drags find what they expect; the second launch on the
+# same folder shows the town as the first left it.
+data="$(pwd)/build/demo-data"
+rm -rf "$data"
+build/bin/pebbletown --headless --data-dir "$data" --script scripts/demo.script --screenshot-dir "$shots" "$@"
+exec build/bin/pebbletown --headless --data-dir "$data" --script scripts/demo-again.script --screenshot-dir "$shots" "$@"
