@@ -1,11 +1,25 @@
 #include "app/start_scene.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/client/Client.hpp"
+#include "host/core/capture.hpp"
 #include "host/render/camera.hpp"
 #include "scene/Scene.hpp"
 #include "scene/SceneController.hpp"
 
 namespace app {
+namespace {
+
+// The main camera as a scripted run's dump shows it: its world position and half height.
+nlohmann::json dumpCamera() {
+    const host::Camera* camera = host::Camera::main();
+    if (!camera) return nullptr;
+    const host::Vec3 at = camera->object().position();
+    return {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"orthographicSize", camera->orthographicSize()}};
+}
+
+}  // namespace
 
 StartScene buildHostScene(host::Runtime& runtime) {
     host::World& world = runtime.world();
@@ -16,6 +30,7 @@ StartScene buildHostScene(host::Runtime& runtime) {
     camera->setMain(true);
     camera->setOrthographicSize(kCameraSize);
     scene.ui = host::ui::createUiRoot(world);
+    host::capture::setDumpSection("camera", dumpCamera);
     return scene;
 }
 

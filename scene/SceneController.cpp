@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "core/camera/CameraManager.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
@@ -13,6 +15,7 @@
 #include "core/model/SceneModel.hpp"
 #include "core/save/SaveManager.hpp"
 #include "core/ui/UIManager.hpp"
+#include "host/core/capture.hpp"
 #include "host/log.hpp"
 #include "views/GameView.hpp"
 #include "views/LoadingView.hpp"
@@ -93,10 +96,15 @@ SceneController::SceneController() {
         model->ResetArchiveData();
     }
     uiManager = &UIManager::Instance();
+    // A scripted run's dump names the screen the player is on.
+    host::capture::setDumpSection("screen", [this] {
+        return nlohmann::json{{"sceneType", static_cast<int>(sceneType)}};
+    });
     OnSplashViewClose();
 }
 
 SceneController::~SceneController() {
+    host::capture::setDumpSection("screen", nullptr);
     for (const GlobalBinding& binding : kGlobalEvents) {
         GlobalEventSystem::UnBind(binding.eventName, EventObjectHandler(this, binding.handler));
     }

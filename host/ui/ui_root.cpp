@@ -8,10 +8,12 @@
 #include "host/ui/event_system.hpp"
 #include "host/ui/graphic_raycaster.hpp"
 #include "host/ui/rect_transform.hpp"
+#include "host/ui/ui_dump.hpp"
 
 namespace host::ui {
 
 UiRoot createUiRoot(World& world, const UiRootOptions& options) {
+    registerUiDump();
     UiRoot root;
     root.canvas = world.createObject("Canvas");
     root.canvas->setLayer(options.layer);
