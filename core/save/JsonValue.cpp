@@ -112,8 +112,8 @@ std::optional<std::uint32_t> JsonValue::AsUInt() const {
 std::optional<float> JsonValue::AsFloat() const {
     if (kind_ == Kind::String) return NumberFormat::ParseFloat(text_);
     auto value = AsDouble();
-    if (!value || *value > 3.4028234663852886e38 || *value < -3.4028234663852886e38) return std::nullopt;
-    return static_cast<float>(*value);
+    if (!value) return std::nullopt;
+    return NumberFormat::ToFloat(*value);
 }
 
 std::string JsonValue::AsText() const {

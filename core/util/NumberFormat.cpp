@@ -55,8 +55,17 @@ std::optional<double> NumberFormat::ParseDouble(std::string_view text) {
 
 std::optional<float> NumberFormat::ParseFloat(std::string_view text) {
     auto value = ParseDouble(text);
-    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*value);
+    if (!value) return std::nullopt;
+    return ToFloat(*value);
+}
+
+std::optional<float> NumberFormat::ToFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // Half a float step (2^104 at the top of the range) above the largest float: anything below rounds to it.
+    constexpr double kRoundsToLargest = kLargest + 0x1p103;
+    if (!(std::fabs(value) < kRoundsToLargest)) return std::nullopt;
+    if (std::fabs(value) >= kLargest) return static_cast<float>(value < 0 ? -kLargest : kLargest);
+    return static_cast<float>(value);
 }
 
 std::optional<std::int32_t> NumberFormat::ParseInt(std::string_view text) {

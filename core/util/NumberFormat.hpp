@@ -19,6 +19,9 @@ public:
     // Parsers take the whole text (surrounding blanks allowed) and refuse anything else; none on failure.
     static std::optional<double> ParseDouble(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
+    // The float nearest to a double, none when it lies beyond the float range. A value that rounds to the
+    // largest float counts as it: the 15 digits written for FLT_MAX read back just above it.
+    static std::optional<float> ToFloat(double value);
     static std::optional<std::int32_t> ParseInt(std::string_view text);
     // Accepts a plain unsigned decimal, or an integral decimal or exponent form written through a float.
     static std::optional<std::uint32_t> ParseUInt(std::string_view text);

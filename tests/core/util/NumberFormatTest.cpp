@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <locale>
 
 namespace {
@@ -68,6 +69,11 @@ TEST_F(NumberFormatTest, ParsesThePointFormAndRefusesTheCommaForm) {
     EXPECT_FALSE(NumberFormat::ParseFloat("1.5x"));
     EXPECT_FALSE(NumberFormat::ParseFloat("nan"));
     EXPECT_FALSE(NumberFormat::ParseFloat("1e300"));
+    // The largest float as it is written (15 digits) reads back as itself; beyond its rounding it is refused.
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(NumberFormat::ParseFloat(NumberFormat::FormatFloat(largest)), largest);
+    EXPECT_EQ(NumberFormat::ParseFloat(NumberFormat::FormatFloat(-largest)), -largest);
+    EXPECT_FALSE(NumberFormat::ParseFloat("3.5e38"));
     EXPECT_EQ(NumberFormat::ParseFloat(NumberFormat::FormatFloat(0.1f)), 0.1f);
 }
 
