@@ -170,8 +170,7 @@ TEST_F(Rope, AToolRemovedFromACharactersHandIsNotHungBackOnItsHolder) {
     hook->ReleaseAttachItem(dryer);
     kid->AttachItem(dryer, DepthType::Front, BaseItem::AttachType::RightHandTake, false);
 
-    // The removal marks the item as going before it leaves the hand.
-    dryer->isDestroy = true;
+    // The removal itself marks the item as going before it leaves the hand.
     Remove(dryer);
     EXPECT_TRUE(kid->childItems.empty());
     EXPECT_TRUE(hook->childItems.empty());
