@@ -27,6 +27,7 @@
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/LampItem.hpp"
+#include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
 
 namespace {
@@ -58,7 +59,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {42, "TreasureKeyItem", nullptr},
     {45, "SurfboardItem", nullptr},
     {46, "ScissorItem", nullptr},
-    {49, "TrashcanItem", nullptr},
+    {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", nullptr},
     {53, "JewelryHolderItem", nullptr},

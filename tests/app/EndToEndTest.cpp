@@ -39,14 +39,14 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
     ASSERT_EQ(read.fault, "");
     const Archive& first = read.items;
 
-    // Dragged: the clinic's cup (from 20.5), the park's ball and bucket by two fingers at once (from 15.5
-    // and 17) and its hat (from 29).
-    const Saved* cup = find(first, "cup", kClinic);
-    ASSERT_NE(cup, nullptr);
-    EXPECT_GT(cup->x, 25.0);
+    // Dragged: the park's ball and bucket by two fingers at once (from 15.5 and 17).
     EXPECT_EQ(countAt(first, "ball", kPark, 17.0, 19.0), 1);
     EXPECT_EQ(countAt(first, "bucket", kPark, 18.5, 21.0), 1);
-    EXPECT_EQ(countAt(first, "hat", kPark, 29.5, 32.0), 1);
+    // Binned: the clinic's cup and the park's hat; the bins stay.
+    EXPECT_EQ(find(first, "cup", kClinic), nullptr);
+    EXPECT_EQ(find(first, "hat", kPark), nullptr);
+    EXPECT_NE(find(first, "bin", kClinic), nullptr);
+    EXPECT_NE(find(first, "bin", kPark), nullptr);
     // Seated: character 8 is a child of the clinic's chair.
     const Saved* chair = find(first, "chair", kClinic);
     ASSERT_NE(chair, nullptr);
@@ -76,19 +76,16 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
         "visit");
     ASSERT_TRUE(visit) << visit.error();
     ASSERT_TRUE(e2e::launch(data, visit.value()));
-    // The clinic as it was left: the cup where it was dropped, the character on the chair.
+    // The clinic as it was left: the character on the chair, no cup.
     std::ifstream dumpFile(data + "/screenshots/clinic.json");
     const nlohmann::json clinic = nlohmann::json::parse(dumpFile, nullptr, false);
     ASSERT_FALSE(clinic.is_discarded()) << "no dump of the clinic";
     bool cupSeen = false, seatedSeen = false;
     for (const nlohmann::json& item : clinic.at("items")) {
-        if (item.at("index") == cup->record.at("0")) {
-            cupSeen = true;
-            EXPECT_NEAR(item.at("x").get<double>(), cup->x, 0.01);
-        }
+        cupSeen = cupSeen || item.at("id") == "cup";
         if (item.at("index") == 8) seatedSeen = item.at("parent") == chair->record.at("0");
     }
-    EXPECT_TRUE(cupSeen);
+    EXPECT_FALSE(cupSeen);
     EXPECT_TRUE(seatedSeen);
 
     const e2e::ReadArchive again = e2e::readArchive(data + "/archive_1.0");

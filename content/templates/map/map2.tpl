@@ -20,7 +20,7 @@ Map2
       hook pos=13.5,3.62
         "hairdryer,front,2" pos=0.1,0.08
       cord pos=11.56,3.72
-      bin pos=31,1.92
+      bin pos=30.2,1.92
       glasses pos=4.9,1.92
       beanie pos=6.0,1.92
     Audio

@@ -25,7 +25,7 @@ Map3
       cashregister pos=14.6,1.92
       gumballmachine pos=20,1.92
       lamp pos=21.5,1.92
-      bin pos=31,1.92
+      bin pos=30.2,1.92
       watch pos=7.9,1.92
       hanger pos=25.5,1.92
         "pants3,front,2" pos=0,0.96

@@ -19,7 +19,7 @@ Map4
       toycar pos=20.5,1.92
       toybox pos=22.3,1.92
       giftbox pos=27.2,1.92
-      bin pos=31,1.92
+      bin pos=30.2,1.92
     Audio
     Texture
       Background pos=16,5.12

@@ -16,7 +16,7 @@ Map5
       pill pos=23.5,1.92
       clinicbed pos=26,1.92
       curtain pos=10.5,4.72
-      bin pos=31,1.92
+      bin pos=30.2,1.92
     Audio
     Texture
       Background pos=16,5.12

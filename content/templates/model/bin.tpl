@@ -4,3 +4,4 @@ bin layer=9
   Model layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@bin
+    DestroyPoint pos=0,0.75
