@@ -4,11 +4,9 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
+#include "bench/ArchiveReference.hpp"
 #include "core/model/ArchiveItem.hpp"
 #include "core/model/SceneModel.hpp"
-#include "core/save/Compressor.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/save/SaveManager.hpp"
 #include "host/files.hpp"
@@ -74,7 +72,7 @@ struct Town {
         model.SaveArchiveData(1, items, 10.0f, 1000 + RECORDS);
     }
 
-    std::string Text() { return Compressor::UnCompress(*SaveManager::Instance().LoadArchive()).value(); }
+    std::string Text() { return archive_reference::Read().value().text; }
 };
 
 Town& TheTown() {
@@ -91,18 +89,11 @@ void BM_SaveArchive(benchmark::State& state) {
 // The same save with the file written but not synced: what the save costs apart from the disk's flush.
 void BM_SaveArchiveWithoutSync(benchmark::State& state) {
     Town& town = TheTown();
-    SaveManager& save = SaveManager::Instance();
-    save.fileSystem.writeAtomic = [](const std::string& path, const host::Bytes& bytes) {
-        return host::files::write(path, bytes);
-    };
+    archive_reference::UnsyncedWrites unsynced;
     for (auto _ : state) town.model.SaveArchiveData(1, town.items, 10.0f, 1000 + RECORDS);
-    save.fileSystem = SaveManager::FileSystem::Host();
 }
 
-void BM_BareGzipOfTheText(benchmark::State& state) {
-    std::string text = TheTown().Text();
-    for (auto _ : state) benchmark::DoNotOptimize(Compressor::Compress(text));
-}
+void BM_BareGzipOfTheText(benchmark::State& state) { archive_reference::BareGzip(state, TheTown().Text()); }
 
 void BM_LoadArchive(benchmark::State& state) {
     Town& town = TheTown();
@@ -110,11 +101,8 @@ void BM_LoadArchive(benchmark::State& state) {
 }
 
 void BM_BareGunzipAndParse(benchmark::State& state) {
-    auto bytes = *SaveManager::Instance().LoadArchive();
-    for (auto _ : state) {
-        auto text = Compressor::UnCompress(bytes);
-        benchmark::DoNotOptimize(nlohmann::json::parse(text.value()));
-    }
+    TheTown();
+    archive_reference::BareGunzipAndParse(state, archive_reference::Read().value().bytes);
 }
 
 }  // namespace

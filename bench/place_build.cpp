@@ -1,64 +1,156 @@
-// Building a place of 500 items from loaded bundles: the records of the hair salon's kinds made into items
-// (model instantiated, class added, record read, hung under the layer, children re-attached, state reset,
-// depth sorted). The bundles load once, before the measured part; no image is decoded while it runs.
+// Building places in the game launched headless on the demo content (BenchGame.hpp).
+//
+// BM_BuildPlaceOf500Items: the records of the hair salon's kinds made into 500 items (model instantiated,
+// class added, record read, hung under the layer, children re-attached, state reset, depth sorted): the
+// Scene's init-items step alone, on models already loaded.
+//
+// BM_BuildLargestDemoPlace: each of the six demo places is entered once on a new town to find the one that
+// builds the most items from its level. Each iteration then builds that place as on a child's first visit
+// in a new town: timed from the Scene's InitMap (what the controller calls once the curtain is opaque) to
+// `isGameStart`, with the frames in between (their count is the "frames" counter): the level instantiated,
+// the character sheet, the storage box and the items made from the placeholders, the models and effects
+// loaded, then the items. The curtain's fades are not in it.
+//   /bundles_loaded: every bundle the build takes is held loaded beforehand, so the loads find their assets
+//     in memory: the system's own work.
+//   /bundles_opened: as the game runs, which releases a place's bundles when it is left: each build opens
+//     the level and model bundles again (from the page cache) and decodes their drawings.
+//
+// BM_MakeItemsOfLargestDemoPlace: the init-items step of that build alone, on the records its level gave.
 //   PEBBLE_CONTENT_DIR=<build>/content bench_place_build
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "core/client/Client.hpp"
+#include "bench/BenchGame.hpp"
+#include "core/assets/AssetBundleData.hpp"
+#include "core/assets/AssetBundleManager.hpp"
 #include "core/model/SceneModel.hpp"
-#include "core/ui/UIManager.hpp"
-#include "host/core/world.hpp"
-#include "host/files.hpp"
-#include "host/render/camera.hpp"
-#include "host/ui/ui_root.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "scene/Scene.hpp"
-#include "scene/SceneController.hpp"
 
 namespace {
 
 constexpr int ITEMS = 500;
+constexpr int PLACES = 6;
 
-struct Game {
-    host::World world{host::WorldConfig{}};
-    bool ready = false;
+BenchGame& Game() {
+    static BenchGame& game = *new BenchGame("place-build");
+    return game;
+}
 
-    Game() {
-        const char* dir = std::getenv("PEBBLE_CONTENT_DIR");
-        const std::string content = dir ? dir : "build/content";
-        if (!std::filesystem::exists(content + "/StreamingAssets")) return;
-        const auto data = std::filesystem::temp_directory_path() / "pebble-bench-place";
-        std::filesystem::create_directories(data);
-        host::files::setDataFolder(data.string() + "/");
-        host::files::setContentFolder(content + "/");
-        world.createObject("Main Camera")->addComponent<host::Camera>()->setMain(true);
-        const host::ui::UiRoot ui = host::ui::createUiRoot(world);
-        UIManager::Instance().canvas = ui.canvas;
-        UIManager::Instance().uiLayer = ui.uiLayer;
-        Client::crashReporting = false;
-        Client::controllerFactory = [] { return std::make_unique<SceneController>(); };
-        SceneController::sceneFactory = [] { return &Scene::Instance(); };
-        Client* client = world.createObject("Client")->addComponent<Client>();
-        auto controller = [&] { return dynamic_cast<SceneController*>(client->sceneClr.get()); };
-        if (!Until([&] { return controller() && !controller()->loadingView; })) return;
-        controller()->ChangeScene(SceneType::SCENE_2);
-        ready = Until([&] { return Scene::Instance().isGameStart && !controller()->loadingView; });
+// The items a build made from its level: the characters come from the storage box and keep their own
+// indices below the generated ones.
+int LevelItems() {
+    int count = 0;
+    for (const auto& handle : Scene::Instance().items) {
+        const BaseItem* item = handle.get();
+        count += item && item->Index() >= SceneModel::MIN_INDEX;
     }
-    template <class Condition>
-    bool Until(Condition condition) {
-        for (int i = 0; i < 3000 && !condition(); ++i) world.step();
-        return condition();
+    return count;
+}
+
+struct LargestPlace {
+    int id = 0;
+    int levelItems = 0;
+};
+
+// Enters every place once, as a child does on a new town, and keeps the one whose level gives most items.
+LargestPlace FindLargestPlace(BenchGame& game) {
+    static const LargestPlace largest = [&] {
+        LargestPlace found;
+        // From the town map, where nothing is live, so no place left behind is saved into the new town.
+        if (!game.Enter(SceneType::MAP_VIEW)) return found;
+        SceneModel::Instance().ResetArchiveData();
+        for (int id = 1; id <= PLACES; ++id) {
+            if (!game.Enter(static_cast<SceneType>(id))) return LargestPlace{};
+            if (const int count = LevelItems(); count > found.levelItems) found = {id, count};
+        }
+        return found;
+    }();
+    return largest;
+}
+
+// Leaves the place built and forgets the town, so the next build of the place is a first visit again.
+void ForgetPlaceAndTown(BenchGame& game) {
+    Scene& scene = Scene::Instance();
+    scene.StopGame();
+    scene.ClearScene();
+    SceneModel::Instance().ResetArchiveData();
+    // The level's objects are destroyed at the end of a frame.
+    game.runtime.world().step();
+}
+
+// Holds on bundle records, which keep a bundle and its loaded asset for every later load.
+class BundleHolds {
+  public:
+    // Takes a hold on every bundle open now.
+    void TakeOpen() {
+        AssetBundleManager& manager = AssetBundleManager::Instance();
+        std::vector<std::string> keys;
+        for (const auto& [key, record] : manager.loadedResources) {
+            if (!held_.contains(key)) keys.push_back(key);
+        }
+        for (const std::string& key : keys) held_.emplace(key, manager.TakeRecord(key, key).first);
+    }
+    // The drawings' bundles stay loaded, as the game keeps them.
+    void ReleaseAll() {
+        for (const auto& [key, record] : held_) {
+            const bool kept = key.find("assets/sprite/") != std::string::npos;
+            AssetBundleManager::Instance().ReleaseRecord(key, record, kept);
+        }
+        held_.clear();
+    }
+    bool Empty() const { return held_.empty(); }
+
+  private:
+    std::unordered_map<std::string, std::shared_ptr<AssetBundleData>> held_;
+};
+
+BundleHolds& Holds() {
+    static BundleHolds holds;
+    return holds;
+}
+
+// The record lists a first-visit build hands to the init-items step.
+struct PlaceRecords {
+    std::vector<ItemArchiveList> lists;
+
+    static std::vector<SceneModel::List*> Of(SceneModel& model) {
+        return {&model.itemArchiveData, &model.storageboxData, &model.elevatorData, &model.estateCarData,
+                &model.cableCarData};
+    }
+    static ItemArchiveList Copy(const ItemArchiveList& list) {
+        ItemArchiveList copy;
+        for (const auto& record : list) copy.push_back(std::make_shared<ItemArchiveData>(*record));
+        return copy;
+    }
+    void Take(SceneModel& model) {
+        lists.clear();
+        for (SceneModel::List* list : Of(model)) lists.push_back(Copy(**list));
+    }
+    void Give(SceneModel& model) const {
+        std::vector<SceneModel::List*> targets = Of(model);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            *targets[i] = std::make_shared<ItemArchiveList>(Copy(lists[i]));
+        }
     }
 };
 
+void DestroyItems() {
+    Scene& scene = Scene::Instance();
+    for (const auto& handle : scene.items) {
+        if (BaseItem* item = handle.get()) item->object().destroyNow();
+    }
+    scene.items.clear();
+}
+
 void BM_BuildPlaceOf500Items(benchmark::State& state) {
-    static Game game;
-    if (!game.ready) {
+    BenchGame& game = Game();
+    if (!game.ready || !game.Enter(SceneType::SCENE_2)) {
         state.SkipWithError("demo content not found (set PEBBLE_CONTENT_DIR)");
         return;
     }
@@ -71,10 +163,7 @@ void BM_BuildPlaceOf500Items(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& handle : scene.items) {
-            if (BaseItem* item = handle.get()) item->object().destroyNow();
-        }
-        scene.items.clear();
+        DestroyItems();
         auto records = std::make_shared<ItemArchiveList>();
         for (int i = 0; i < ITEMS; ++i) {
             const auto& row = kinds[static_cast<std::size_t>(i) % kinds.size()];
@@ -93,5 +182,87 @@ void BM_BuildPlaceOf500Items(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(scene.items.size());
 }
 BENCHMARK(BM_BuildPlaceOf500Items)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BuildLargestDemoPlace(benchmark::State& state, bool bundlesLoaded) {
+    BenchGame& game = Game();
+    const LargestPlace largest = game.ready ? FindLargestPlace(game) : LargestPlace{};
+    if (largest.id == 0) {
+        state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
+        return;
+    }
+    Scene& scene = Scene::Instance();
+    const MapData& place = SceneModel::Instance().mapConfig[largest.id - 1];
+    BundleHolds& holds = Holds();
+    holds.ReleaseAll();
+    if (bundlesLoaded) {
+        // A build with a hold taken on each bundle it opens, frame by frame, before the load lets go of it.
+        ForgetPlaceAndTown(game);
+        scene.InitMap(place);
+        const bool built = game.Until([&] {
+            holds.TakeOpen();
+            return scene.isGameStart;
+        });
+        if (!built || holds.Empty()) {
+            state.SkipWithError("the place did not complete");
+            return;
+        }
+    }
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetPlaceAndTown(game);
+        const std::uint64_t before = host::time().frameCount;
+        state.ResumeTiming();
+        scene.InitMap(place);
+        if (!game.Until([&] { return scene.isGameStart; })) {
+            state.SkipWithError("the place did not complete");
+            return;
+        }
+        frames += static_cast<std::int64_t>(host::time().frameCount - before);
+    }
+    state.counters["place"] = largest.id;
+    state.counters["level_items"] = LevelItems();
+    state.counters["items"] = static_cast<double>(scene.items.size());
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_opened, false)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_loaded, true)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
+    BenchGame& game = Game();
+    const LargestPlace largest = game.ready ? FindLargestPlace(game) : LargestPlace{};
+    if (largest.id == 0) {
+        state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
+        return;
+    }
+    Scene& scene = Scene::Instance();
+    SceneModel& model = SceneModel::Instance();
+    // The records stand once the level's placeholders are read and the models start loading; the items are
+    // made only when every load is done.
+    ForgetPlaceAndTown(game);
+    scene.InitMap(model.mapConfig[largest.id - 1]);
+    PlaceRecords records;
+    if (!game.Until([&] { return !scene.modelLoaderDic.empty() || scene.isGameStart; }) || scene.isGameStart) {
+        state.SkipWithError("the place's records were not seen before its items");
+        return;
+    }
+    records.Take(model);
+    if (!game.Until([&] { return scene.isGameStart; })) {
+        state.SkipWithError("the place did not complete");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        DestroyItems();
+        records.Give(model);
+        model.isEmptyScene = true;
+        state.ResumeTiming();
+        scene.InitItems();
+        benchmark::DoNotOptimize(scene.items.size());
+    }
+    state.counters["place"] = largest.id;
+    state.counters["items"] = static_cast<double>(scene.items.size());
+}
+BENCHMARK(BM_MakeItemsOfLargestDemoPlace)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
