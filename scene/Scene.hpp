@@ -104,6 +104,8 @@ class Scene : public Singleton<Scene>, public IScene {
     StorageBoxCameraMoveType sbCameraMoveType = StorageBoxCameraMoveType::Static;
 
     Scene();
+    // No place, no item and no finger held, as at the first start; the screen's width is taken anew.
+    void ClearLaunchState() override;
 
     // IScene.
     void SetController(SceneController* controller) override;

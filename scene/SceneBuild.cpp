@@ -71,6 +71,15 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
     host::capture::setDumpSection("items", [] { return Instance().DumpItems(); });
 }
 
+void Scene::ClearLaunchState() {
+    StopGame();
+    ClearScene();
+    mapData = {};
+    cameraMoveMinArea = 0.2f * static_cast<float>(host::device::screenWidth());
+    cameraMoveMaxArea = 0.8f * static_cast<float>(host::device::screenWidth());
+    BaseItem::globalDragIndex = 0;
+}
+
 void Scene::SetController(SceneController* controller) { clr = controller; }
 
 void Scene::InitMap(const MapData& data) {

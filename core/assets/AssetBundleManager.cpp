@@ -34,6 +34,26 @@ AssetBundleManager::AssetBundleManager() : Singleton() {
     AnimComponentTypes::Register();
 }
 
+void AssetBundleManager::ClearLaunchState() {
+    mainAssetBundle.reset();
+    manifest.reset();
+    commonResources.clear();
+    commonResources[FONT_BUNDLE] = nullptr;
+    loadedResources.clear();
+    if (host::Object* sheet = characterResModel.get()) sheet->destroy();
+    characterResModel.reset();
+    clothingSprites.clear();
+    bodySprites.clear();
+    faceSprites.clear();
+    hairSprites.clear();
+    font.reset();
+    lastUnloadTime = 0.0f;
+    // A sheet load that the last launch left unfinished would hold back every later one.
+    needLoadResNum = 0;
+    characterLoader_.reset();
+    warnedNoManifest_ = false;
+}
+
 void AssetBundleManager::Init() {
     ClientHooks::StartRoutine(InitRoutine());
 }

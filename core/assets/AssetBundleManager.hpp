@@ -63,6 +63,9 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     int needLoadResNum = 0;
 
     AssetBundleManager();
+    // No bundle, manifest, font or character sheet: all load again. The count of loads in flight stays, as
+    // the loads still running lower it themselves.
+    void ClearLaunchState() override;
 
     // Loads the manifest and the common font on the routine owner; fires "load.load_complete" when done.
     void Init() override;

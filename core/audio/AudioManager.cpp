@@ -35,6 +35,20 @@ void Start(host::AudioSource& source, bool enabled) {
 
 AudioManager::AudioManager() : Singleton() {
     name = "AudioManager";
+    TakeMainCamera();
+}
+
+void AudioManager::ClearLaunchState() {
+    Clear();
+    musicName.clear();
+    playTimes.clear();
+    soundsPlayers = {};
+    curSoundsPlayerIndex = 0;
+    musicPlayer.reset();
+    TakeMainCamera();
+}
+
+void AudioManager::TakeMainCamera() {
     camera = host::Camera::main();
     if (!camera) return;
     host::AudioSource* music = AddSource();

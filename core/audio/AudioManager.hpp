@@ -44,6 +44,8 @@ class AudioManager : public Singleton<AudioManager> {
 
     // Finds the main camera and puts the music source and the one-shot voices on its object.
     AudioManager();
+    // Silent, no clip, no owner voice, no sound remembered; the voices go on the current main camera.
+    void ClearLaunchState() override;
 
     void PlayMusic(std::string_view name);
     void StopMusic();
@@ -65,6 +67,7 @@ class AudioManager : public Singleton<AudioManager> {
     static float DistanceVolume(float distance);
 
   private:
+    void TakeMainCamera();
     std::shared_ptr<host::AudioClip> LoadAudioClip(const std::string& name);
     bool Holds(const std::shared_ptr<AudioPlayer>& player) const;
     host::AudioSource* AddSource() const;

@@ -6,6 +6,16 @@
 
 CameraManager::CameraManager() : Singleton() {
     name = "CameraManager";
+    TakeMainCamera();
+}
+
+void CameraManager::ClearLaunchState() {
+    cameraTrans.reset();
+    maxX = 0.0f;
+    TakeMainCamera();
+}
+
+void CameraManager::TakeMainCamera() {
     camera = host::Camera::main();
     if (!camera) {
         Trace::LogError("请设置主相机对象");

@@ -27,6 +27,8 @@ class CameraManager : public Singleton<CameraManager> {
 
     // Takes the main camera and the screen size of this moment.
     CameraManager();
+    // No travel; the current main camera and screen size are taken anew.
+    void ClearLaunchState() override;
 
     // The right edge of the view stops at `border`.
     void SetBorder(float border);
@@ -44,5 +46,6 @@ class CameraManager : public Singleton<CameraManager> {
     float TravelFraction() const;
 
   private:
+    void TakeMainCamera();
     void SetPosition(float x, float y);
 };

@@ -19,6 +19,7 @@
 #include "core/depth/DepthManager.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/LoadEvent.hpp"
+#include "core/events/SingletonRegistry.hpp"
 #include "core/light/LightManager.hpp"
 #include "core/pool/EffectManager.hpp"
 #include "core/pool/GamePoolManager.hpp"
@@ -91,6 +92,7 @@ void Client::Init() {
     }
 
     InitCrashReporter();
+    if (launchCount_++ > 0) SingletonRegistry::ClearLaunchState();
     CreateManagers();
     TextConst::InitLanguage();
     abManager->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Client::OnABManagerInit));

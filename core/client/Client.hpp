@@ -61,7 +61,8 @@ class Client final : public host::Component {
 
     Client() : Component(host::Calls::Frame | host::Calls::AfterFrame | host::Calls::Focus) {}
 
-    // The start-up sequence; runs once, before the first frame.
+    // The start-up sequence; runs once, before the first frame. A launch after another in the same process
+    // first clears what the one before left in the single instances.
     void Init();
     void OnABManagerInit(const BaseEvent& evt);
     void OnParseConfig(const BaseEvent& evt);
@@ -87,4 +88,7 @@ class Client final : public host::Component {
   private:
     void CreateManagers();
     void ReclaimMemory();
+
+    // Launches started in this process so far.
+    static inline int launchCount_ = 0;
 };

@@ -17,6 +17,14 @@ BaseEvent ParseConfigEvent(bool done, int loaded, int total) {
 
 }  // namespace
 
+void ConfigManager::ClearLaunchState() {
+    loadedNum = 0;
+    waitSign = 0;
+    txtScript.clear();
+    index = 0;
+    scriptNum = 0;
+}
+
 void ConfigManager::Init() {
     loadedNum = 0;
     waitSign = 0;

@@ -28,6 +28,8 @@ public:
     int scriptNum = 0;
 
     void Init() override;
+    // No table taken or parsed.
+    void ClearLaunchState() override;
 
     // Undoes the scramble in place and returns the same bytes.
     static std::vector<std::uint8_t>& DeEncrypt(std::vector<std::uint8_t>& data);

@@ -46,3 +46,8 @@ void DepthManager::Clear() {
     sceneLayer.reset();
     distLayer.reset();
 }
+
+void DepthManager::ClearLaunchState() {
+    Clear();
+    storageBoxLayer.reset();
+}

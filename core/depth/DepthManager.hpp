@@ -26,4 +26,6 @@ class DepthManager : public Singleton<DepthManager> {
     void SortStorageBoxLayer(bool needUpdatePos);
     // Forgets the scene and distant roots; the storage box's stays until the next Init.
     void Clear();
+    // Forgets all three roots.
+    void ClearLaunchState() override;
 };

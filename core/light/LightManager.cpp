@@ -11,6 +11,11 @@ LightManager::LightManager() : Singleton() {
     sceneLightIndex = host::shaderPropertyId("_SceneLightColor");
 }
 
+void LightManager::ClearLaunchState() {
+    sceneLightVal = 0.0f;
+    sceneLightColor = {};
+}
+
 void LightManager::SetSceneLight(float val) {
     sceneLightVal = val;
     // A level that is not a number reads as 0.

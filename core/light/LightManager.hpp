@@ -15,6 +15,8 @@ class LightManager : public Singleton<LightManager> {
     host::Color maxSceneLightColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     LightManager();
+    // The level and colour of a light never set.
+    void ClearLaunchState() override;
 
     // Publishes the colour of `val` (held inside [0, 1]) between the two end colours.
     void SetSceneLight(float val);

@@ -74,6 +74,37 @@ void SceneModel::InitData() {
     itemArchiveData->clear();
 }
 
+void SceneModel::ClearLaunchState() {
+    composeConfig.clear();
+    itemConfig.clear();
+    topsConfig.clear();
+    pantsConfig.clear();
+    shoesConfig.clear();
+    bodyConfig.clear();
+    itemIndexById_.clear();
+    topsIndexById_.clear();
+    pantsIndexById_.clear();
+    shoesIndexById_.clear();
+    bodyIndexById_.clear();
+    mapBasicData.Clear();
+    mapsData.Clear();
+    // New lists: a record list of the last launch may still be held by what it left.
+    itemArchiveData = std::make_shared<ItemArchiveList>();
+    storageboxData = std::make_shared<ItemArchiveList>();
+    elevatorData = std::make_shared<ItemArchiveList>();
+    estateCarData = std::make_shared<ItemArchiveList>();
+    cableCarData = std::make_shared<ItemArchiveList>();
+    isEmptyScene = true;
+    isSBArchiveExist = false;
+    maxItemIndex = MIN_INDEX;
+    cameraX = 0.0f;
+    isElevatorTransfer = false;
+    isEstateCarTransfer = false;
+    isCableCarTransfer = false;
+    mapViewScrollX = -2147483648.0f;
+    promoTxt.clear();
+}
+
 void SceneModel::LoadArchiveData(int mapId) {
     if (List* saved = mapsData.Find(mapId)) {
         itemArchiveData = *saved;

@@ -86,6 +86,8 @@ public:
     Unpacker unpackData;
 
     void InitData();
+    // No tables and no town in memory (the archive file stays): both are read again.
+    void ClearLaunchState() override;
     void LoadArchiveData(int mapId);
 
     // Table parse operations: each replaces its table with the rows of the stream.

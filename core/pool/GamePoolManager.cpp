@@ -7,6 +7,19 @@ GamePoolManager::GamePoolManager() : GamePoolManager(UIManager::Instance().canva
 
 GamePoolManager::GamePoolManager(host::Transform* canvas) : Singleton() {
     name = "GamePoolManager";
+    MakePoolRoot(canvas);
+}
+
+void GamePoolManager::ClearLaunchState() {
+    ClearPerfabPool();
+    // Gone with the last launch's world, unless that world runs on.
+    if (host::Object* root = poolRoot.get()) root->destroy();
+    poolRoot.reset();
+    pool.reset();
+    MakePoolRoot(UIManager::Instance().canvas.get());
+}
+
+void GamePoolManager::MakePoolRoot(host::Transform* canvas) {
     host::World* world = canvas ? &canvas->world() : host::World::current();
     if (!world) return;
     host::Object* root = world->createObject(POOL_ROOT, canvas);

@@ -24,6 +24,8 @@ class GamePoolManager : public Singleton<GamePoolManager> {
     GamePoolManager();
     // The pool root goes under `canvas` (a root object when null).
     explicit GamePoolManager(host::Transform* canvas);
+    // An empty pool on a new pool root under the canvas of UIManager.
+    void ClearLaunchState() override;
 
     // Registers `prefab` under `path`, culling returned instances above `cullAbove` 10 s after a return.
     void InitPrefabPool(const std::string& path, std::shared_ptr<const host::Template> prefab,
@@ -37,4 +39,7 @@ class GamePoolManager : public Singleton<GamePoolManager> {
     void DespawnAllToPool();
     // Returns everything, then drops every record and destroys its instances.
     void ClearPerfabPool();
+
+  private:
+    void MakePoolRoot(host::Transform* canvas);
 };

@@ -8,6 +8,23 @@
 
 UIManager::UIManager() : Singleton() {
     name = "UIManager";
+    FindUIObjects();
+}
+
+void UIManager::ClearLaunchState() {
+    canvas.reset();
+    uiLayer.reset();
+    uiCamera.reset();
+    evtSystem.reset();
+    graphicRaycaster.reset();
+    views.clear();
+    eventData = {};
+    resultList.clear();
+    hits_.clear();
+    FindUIObjects();
+}
+
+void UIManager::FindUIObjects() {
     host::World* world = host::World::current();
     if (!world) return;
     host::Object* canvasObject = world->findRoot(CANVAS);

@@ -47,6 +47,8 @@ class UIManager : public Singleton<UIManager> {
 
     // Finds the UI objects of the current world by name.
     UIManager();
+    // No views and no hits; the UI objects are found again in the current world.
+    void ClearLaunchState() override;
 
     // Appends the view (moving it to the end when it is already listed) and runs the hiding check.
     void AddView(IView* view);
@@ -63,6 +65,7 @@ class UIManager : public Singleton<UIManager> {
     host::Vec2 SceneToUIPoint(host::Vec3 point) const;
 
   private:
+    void FindUIObjects();
     // Views destroyed without being removed leave the list.
     void DropDestroyedViews();
 
