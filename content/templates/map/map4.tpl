@@ -12,7 +12,7 @@ Map4
       bench pos=25,1.92
         "apple,front,1" pos=-0.5,0.5
         # Noah starts sitting on this bench; the character itself comes from the storage box.
-        "Ccharacter7,behind,5" pos=0.4,0.5
+        "Ccharacter7,front,5" pos=0.4,-0.352
       hat pos=29,1.92
       ropeswing pos=5.5,1.92
       sign pos=13.8,1.92

@@ -17,7 +17,7 @@ storagebox
           "character2,2,12,1.92"
           "character6,3,8,1.92"
           "character3,4,13,1.92"
-          "character7,4,25.4,2.42"
+          "character7,4,25.4,1.568"
           "character4,6,11,1.92"
           "character8,5,22,1.92"
   Btn pos=-0.7,2.52,-0.1
