@@ -53,17 +53,18 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
     EXPECT_EQ(e2e::childrenOf(*chair)->count(8u), 1u);
     // Eaten: the home's cupcake.
     EXPECT_EQ(find(first, "cupcake", kHome), nullptr);
-    // Carried: character 1 from the home into the box, character 6 from the shop through the box into the
+    // Carried: character 1 from the home into the box, character 3 of the park through the box into the
     // salon, where it stands.
+    constexpr std::uint32_t kCarried = 3u;
     ASSERT_EQ(first.count(1u), 1u);
     EXPECT_EQ(first.at(1u).mapId, kInTheBox);
-    ASSERT_EQ(first.count(6u), 1u);
-    EXPECT_EQ(first.at(6u).mapId, kSalon);
-    EXPECT_NEAR(first.at(6u).y, 1.92, 0.01);
-    // Dressed: the top from the salon's hanger (tops5) is worn by character 6.
+    ASSERT_EQ(first.count(kCarried), 1u);
+    EXPECT_EQ(first.at(kCarried).mapId, kSalon);
+    EXPECT_NEAR(first.at(kCarried).y, 1.92, 0.01);
+    // Dressed: the top from the salon's hanger (tops5) is worn by the carried character.
     const Saved* top = find(first, "tops5", kSalon);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(e2e::childrenOf(first.at(6u))->count(top->record.at("0").get<std::uint32_t>()), 1u);
+    EXPECT_EQ(e2e::childrenOf(first.at(kCarried))->count(top->record.at("0").get<std::uint32_t>()), 1u);
     // Combined: bread and cheese became a sandwich.
     EXPECT_EQ(find(first, "bread", kShop), nullptr);
     EXPECT_EQ(find(first, "cheese", kShop), nullptr);
