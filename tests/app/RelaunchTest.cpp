@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/start_scene.hpp"
+#include "core/assets/AssetBundleManager.hpp"
 #include "core/client/Client.hpp"
 #include "core/model/SceneModel.hpp"
 #include "host/device.hpp"
@@ -77,9 +78,10 @@ bool StepUntil(host::World& world, const std::function<bool()>& condition) {
     return condition();
 }
 
-// The first launch leaves the game inside a place it has just saved, in the middle of play; the next
-// launch comes to the title exactly as the first did and finds the saved place as it was.
-TEST(RelaunchTest, ALaunchAfterOneThatEndedInAPlaceReachesTheTitleAsTheFirstAndFindsThePlace) {
+// Three launches on one data folder: the first ends inside a place it has just saved, the second while a
+// place is being built (its character sheet on the way). Every launch comes to the title exactly as the
+// first did, and the last finds the saved place as it was.
+TEST(RelaunchTest, LaunchesAfterOnesThatEndedInAPlaceOrWhileBuildingOneStartAsTheFirstDid) {
     if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
     const std::string data = host::files::dataFolder() + "relaunch/";
     std::filesystem::remove_all(data);
@@ -105,17 +107,25 @@ TEST(RelaunchTest, ALaunchAfterOneThatEndedInAPlaceReachesTheTitleAsTheFirstAndF
     ASSERT_FALSE(saved.empty());
     ASSERT_TRUE(std::filesystem::exists(data + "archive_1.0"));
 
-    std::set<std::uint32_t> found;
+    const Launch second = LaunchToTitle([](host::World& world) {
+        Controller()->ChangeScene(SceneType::SCENE_2);
+        ASSERT_TRUE(StepUntil(world, [] { return AssetBundleManager::Instance().needLoadResNum > 0; }));
+    });
+    ASSERT_TRUE(second.titleShown);
+    EXPECT_EQ(second.titleFrames, first.titleFrames);
+    EXPECT_EQ(second.titleLog, first.titleLog);
+
     std::size_t records = 0;
-    const Launch second = LaunchToTitle([&](host::World& world) {
+    std::set<std::uint32_t> found;
+    const Launch third = LaunchToTitle([&](host::World& world) {
         const SceneModel::List* place = SceneModel::Instance().mapsData.Find(kSalon);
         records = place && *place ? (*place)->size() : 0;
         ASSERT_TRUE(enterSalon(world));
         found = LiveItems();
     });
-    ASSERT_TRUE(second.titleShown);
-    EXPECT_EQ(second.titleFrames, first.titleFrames);
-    EXPECT_EQ(second.titleLog, first.titleLog);
+    ASSERT_TRUE(third.titleShown);
+    EXPECT_EQ(third.titleFrames, first.titleFrames);
+    EXPECT_EQ(third.titleLog, first.titleLog);
     EXPECT_GT(records, 0u);
     EXPECT_EQ(found, saved);
 }
