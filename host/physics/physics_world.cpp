@@ -320,35 +320,40 @@ void PhysicsWorld::setBodyVelocity(Rigidbody& rb, Vec2 velocity) {
 }
 
 void PhysicsWorld::syncBodies() {
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        BodySlot& slot = bodies_[i];
-        if (!slot.live) continue;
-        Rigidbody* rb = slot.rigidbody.get();
-        if (!rb) continue;
-        Object& object = rb->object();
-        bool active = rb->activeAndEnabled() && !goingAway(object);
-        if (active != slot.active) {
-            slot.body->SetEnabled(active);
-            slot.active = active;
-        }
-        if (!active) continue;
-        Vec3 p = object.position();
-        b2Vec2 pose(p.x, p.y);
-        float angle = object.rotation() / kDegrees;
-        bool moved = (pose - slot.pose).LengthSquared() > kPoseSlack * kPoseSlack ||
-                     std::fabs(wrapRadians(angle - slot.angle)) > kAngleSlack;
-        if (slot.body->GetType() == b2_kinematicBody) {
-            // The step moves it there; angle kept continuous so the spin takes the short way.
-            slot.pose = pose;
-            slot.angle = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
-        } else if (moved) {
-            // Code set the transform of a static or dynamic body: it is put there.
-            slot.body->SetTransform(pose, angle);
-            slot.body->SetAwake(true);
-            slot.pose = pose;
-            slot.angle = angle;
-        }
+    for (BodySlot& slot : bodies_) syncBody(slot);
+}
+
+void PhysicsWorld::syncBody(BodySlot& slot) {
+    if (!slot.live) return;
+    Rigidbody* rb = slot.rigidbody.get();
+    if (!rb) return;
+    Object& object = rb->object();
+    bool active = rb->activeAndEnabled() && !goingAway(object);
+    if (active != slot.active) {
+        slot.body->SetEnabled(active);
+        slot.active = active;
     }
+    if (!active) return;
+    Vec3 p = object.position();
+    b2Vec2 pose(p.x, p.y);
+    float angle = object.rotation() / kDegrees;
+    bool moved = (pose - slot.pose).LengthSquared() > kPoseSlack * kPoseSlack ||
+                 std::fabs(wrapRadians(angle - slot.angle)) > kAngleSlack;
+    if (slot.body->GetType() == b2_kinematicBody) {
+        // The step moves it there; angle kept continuous so the spin takes the short way.
+        slot.pose = pose;
+        slot.angle = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
+    } else if (moved) {
+        // Code set the transform of a static or dynamic body: it is put there.
+        slot.body->SetTransform(pose, angle);
+        slot.body->SetAwake(true);
+        slot.pose = pose;
+        slot.angle = angle;
+    }
+}
+
+void PhysicsWorld::syncBodyOf(const Rigidbody* rb) {
+    if (rb && rb->physicsSlot() < bodies_.size()) syncBody(bodies_[rb->physicsSlot()]);
 }
 
 // ---------------------------------------------------------------- joints
@@ -376,8 +381,11 @@ void PhysicsWorld::rebuildJoint(HingeJoint& joint) {
     if (index >= joints_.size() || !joints_[index].live) return;
     dropJoint(joints_[index]);
     if (joint.activeAndEnabled()) {
-        // The hinge is laid out from the bodies' poses, so they must match the transforms first.
-        syncBodies();
+        // The hinge is laid out from its two bodies' poses, so they must match their transforms first; the
+        // other bodies wait for the next step (a place of many hinges would otherwise re-read every body
+        // per hinge).
+        syncBodyOf(joint.getComponent<Rigidbody>());
+        syncBodyOf(joint.connectedBody().get());
         buildJoint(joints_[index], joint);
     }
 }

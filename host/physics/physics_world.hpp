@@ -93,6 +93,8 @@ private:
     class Goodbyes;
 
     void syncBodies();
+    void syncBody(BodySlot& slot);
+    void syncBodyOf(const Rigidbody* rb);
     void syncJoints();
     void syncColliders();
     void syncCollider(std::uint32_t index);
