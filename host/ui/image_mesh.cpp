@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <numbers>
 
 namespace host::ui {
@@ -75,8 +76,10 @@ void drawRadial(const ImageQuad& q, const Image& image, const Affine2& toScreen,
         const float along = folded(sign * (degrees - start));
         if (along > 0.0f && along < sweep) stops[count++] = {along, corner};
     }
-    std::sort(stops.begin() + 1, stops.begin() + count,
-              [](const Stop& a, const Stop& b) { return a.along < b.along; });
+    // At most four corners follow the start: an insertion sort in place.
+    for (int i = 2; i < count; ++i) {
+        for (int j = i; j > 1 && stops[j].along < stops[j - 1].along; --j) std::swap(stops[j], stops[j - 1]);
+    }
     stops[count++] = {sweep, edgePoint(r, start + sign * sweep)};
     const Point centre = pointAt(q, r.center());
     for (int i = 0; i + 1 < count; ++i) {
