@@ -2,8 +2,8 @@
 // The game launched in-process for a benchmark: the runtime the game binary runs on, its start scene, the
 // demo content and a new town in a data folder of its own, without a window (nothing is drawn). Once
 // constructed the town map is on screen, or `ready` is false (content missing, or a screen that never
-// came up). One launch per process, kept to the end: a second runtime does not restart the game, and a
-// runtime torn down at exit, after the game's singletons, reaches into them. So make it once and leave it:
+// came up). Kept to the end of the process: a runtime torn down at exit, after other statics are gone,
+// reaches into them. So make it once and leave it:
 //   static BenchGame& game = *new BenchGame("my-bench");
 //   PEBBLE_CONTENT_DIR=<build>/content (default build/content)
 #include <cstdlib>
