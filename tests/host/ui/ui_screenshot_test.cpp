@@ -149,6 +149,31 @@ TEST_F(UiScreenshotTest, APanelWithTextFillsAndAFadedGroup) {
     EXPECT_GT(right, 5);
 }
 
+TEST_F(UiScreenshotTest, ARadialFillCoversItsSweepWhicheverWayItTurns) {
+    // Three quarters from the top: clockwise leaves the upper-left quarter empty, counter-clockwise the
+    // upper-right one (its corners then come in the opposite order to the rectangle's).
+    struct Case {
+        bool clockwise;
+        Vec2 emptyQuarter;
+    };
+    const Color32 gold{250, 200, 40, 255}, grey{60, 60, 60, 255};
+    // Near the centre, where slices joined in the wrong order would overlap the empty quarter.
+    const Vec2 quarters[] = {{-60, 60}, {60, 60}, {-60, -60}, {60, -60}};
+    for (const Case& c : {Case{true, {-60, 60}}, Case{false, {60, 60}}}) {
+        SCOPED_TRACE(c.clockwise ? "clockwise" : "counter-clockwise");
+        ui::Image* ring = image("Ring", nullptr, {0, 0}, {400, 400}, gold);
+        ring->setType(ui::ImageType::Filled);
+        ring->setFillClockwise(c.clockwise);
+        ring->setFillAmount(0.75f);
+        renderer->render(world.get());
+        for (Vec2 quarter : quarters) {
+            const bool empty = quarter.x == c.emptyQuarter.x && quarter.y == c.emptyQuarter.y;
+            EXPECT_EQ(at(quarter), empty ? grey : gold) << quarter.x << ", " << quarter.y;
+        }
+        ring->object().destroyNow();
+    }
+}
+
 TEST_F(UiScreenshotTest, ATextWithoutAFontDrawsNothing) {
     ui::fonts::setDefaultFont(nullptr);
     auto* text = rect("Title", nullptr, {0, 0}, {1000, 200})->addComponent<ui::Text>();
