@@ -74,6 +74,13 @@ LargestPlace FindLargestPlace(BenchGame& game) {
     return largest;
 }
 
+// The largest place's id, or 0 with the benchmark skipped.
+int LargestPlaceOrSkip(benchmark::State& state, BenchGame& game) {
+    const int id = game.ready ? FindLargestPlace(game).id : 0;
+    if (id == 0) state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
+    return id;
+}
+
 // Leaves the place built and forgets the town, so the next build of the place is a first visit again.
 void ForgetPlaceAndTown(BenchGame& game) {
     Scene& scene = Scene::Instance();
@@ -185,13 +192,10 @@ BENCHMARK(BM_BuildPlaceOf500Items)->Unit(benchmark::kMillisecond)->Iterations(20
 
 void BM_BuildLargestDemoPlace(benchmark::State& state, bool bundlesLoaded) {
     BenchGame& game = Game();
-    const LargestPlace largest = game.ready ? FindLargestPlace(game) : LargestPlace{};
-    if (largest.id == 0) {
-        state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
-        return;
-    }
+    const int largest = LargestPlaceOrSkip(state, game);
+    if (largest == 0) return;
     Scene& scene = Scene::Instance();
-    const MapData& place = SceneModel::Instance().mapConfig[largest.id - 1];
+    const MapData& place = SceneModel::Instance().mapConfig[largest - 1];
     BundleHolds& holds = Holds();
     holds.ReleaseAll();
     if (bundlesLoaded) {
@@ -220,7 +224,7 @@ void BM_BuildLargestDemoPlace(benchmark::State& state, bool bundlesLoaded) {
         }
         frames += static_cast<std::int64_t>(host::time().frameCount - before);
     }
-    state.counters["place"] = largest.id;
+    state.counters["place"] = largest;
     state.counters["level_items"] = LevelItems();
     state.counters["items"] = static_cast<double>(scene.items.size());
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
@@ -230,17 +234,14 @@ BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_loaded, true)->Unit(benchmar
 
 void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
     BenchGame& game = Game();
-    const LargestPlace largest = game.ready ? FindLargestPlace(game) : LargestPlace{};
-    if (largest.id == 0) {
-        state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
-        return;
-    }
+    const int largest = LargestPlaceOrSkip(state, game);
+    if (largest == 0) return;
     Scene& scene = Scene::Instance();
     SceneModel& model = SceneModel::Instance();
     // The records stand once the level's placeholders are read and the models start loading; the items are
     // made only when every load is done.
     ForgetPlaceAndTown(game);
-    scene.InitMap(model.mapConfig[largest.id - 1]);
+    scene.InitMap(model.mapConfig[largest - 1]);
     PlaceRecords records;
     if (!game.Until([&] { return !scene.modelLoaderDic.empty() || scene.isGameStart; }) || scene.isGameStart) {
         state.SkipWithError("the place's records were not seen before its items");
@@ -260,7 +261,7 @@ void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
         scene.InitItems();
         benchmark::DoNotOptimize(scene.items.size());
     }
-    state.counters["place"] = largest.id;
+    state.counters["place"] = largest;
     state.counters["items"] = static_cast<double>(scene.items.size());
 }
 BENCHMARK(BM_MakeItemsOfLargestDemoPlace)->Unit(benchmark::kMillisecond)->Iterations(30);
