@@ -99,7 +99,7 @@ void MapView::OpenScrollView() {
     scrollRect = scroll;
     if (!scroll) return;
     const float saved = SceneModel::Instance().mapViewScrollX;
-    scroll->setHorizontalNormalizedPosition(saved == UNSET_SCROLL_X ? DEFAULT_SCROLL_X : saved);
+    scroll->setHorizontalNormalizedPosition(saved == SceneModel::UNSET_SCROLL_X ? DEFAULT_SCROLL_X : saved);
     scroll->addOnValueChanged([this, alive = AliveToken()](host::Vec2 val) {
         if (!alive.expired()) OnScrollRectValueChange(val);
     });

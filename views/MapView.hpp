@@ -22,8 +22,6 @@ class MapView final : public TownMapView {
         {"BtnSceneD", SceneType::SCENE_5}, {"BtnSceneE", SceneType::SCENE_6}, {"BtnSceneF", SceneType::SCENE_4},
     };
     static constexpr const char* LIGHT_SWITCHES[] = {"BtnLight1", "BtnLight2", "BtnLight3", "BtnLight4"};
-    // SceneModel::mapViewScrollX before the first opening of a run.
-    static constexpr float UNSET_SCROLL_X = -2147483648.0f;
 
     explicit MapView(SceneController* controller);
 

@@ -101,7 +101,7 @@ void SceneModel::ClearLaunchState() {
     isElevatorTransfer = false;
     isEstateCarTransfer = false;
     isCableCarTransfer = false;
-    mapViewScrollX = -2147483648.0f;
+    mapViewScrollX = UNSET_SCROLL_X;
     promoTxt.clear();
 }
 

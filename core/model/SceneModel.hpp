@@ -79,7 +79,9 @@ public:
     bool isElevatorTransfer = false;
     bool isEstateCarTransfer = false;
     bool isCableCarTransfer = false;
-    float mapViewScrollX = -2147483648.0f;
+    // The town map's scroll before the map has been left once.
+    static constexpr float UNSET_SCROLL_X = -2147483648.0f;
+    float mapViewScrollX = UNSET_SCROLL_X;
     std::string promoTxt;
 
     // The record reader of the loaders; the item framework installs its own at start-up.

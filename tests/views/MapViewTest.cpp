@@ -74,7 +74,7 @@ TEST_F(MapViewTest, TheFirstOpeningOfARunShowsTheMiddleAndALaterOneWhereThePlaye
     // A relaunch starts with the position unset again: the middle once more.
     clr_->ChangeScene(SceneType::MAIN_VIEW);
     ASSERT_TRUE(UntilCurtainGone());
-    SceneModel::Instance().mapViewScrollX = MapView::UNSET_SCROLL_X;
+    SceneModel::Instance().mapViewScrollX = SceneModel::UNSET_SCROLL_X;
     EXPECT_NEAR(OpenMapThroughController().scrollRect->horizontalNormalizedPosition(), 0.388f, 1e-3f);
 }
 

@@ -19,7 +19,7 @@ class MapViewFixture : public scenetest::ControllerFixture {
         ControllerFixture::SetUp();
         host::device::setScreenSize(2048, 1536);
         SetHour(12);
-        SceneModel::Instance().mapViewScrollX = MapView::UNSET_SCROLL_X;
+        SceneModel::Instance().mapViewScrollX = SceneModel::UNSET_SCROLL_X;
         SaveManager::Instance().IsMapViewLampOpen(false);
     }
     void TearDown() override {
