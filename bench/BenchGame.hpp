@@ -20,6 +20,19 @@
 #include "scene/SceneType.hpp"
 #include "views/LoadingView.hpp"
 
+// The demo content folder the benchmarks read, or empty when it is not built there.
+inline std::string BenchContentFolder() {
+    const char* dir = std::getenv("PEBBLE_CONTENT_DIR");
+    const std::string content = dir ? dir : "build/content";
+    return std::filesystem::exists(content + "/StreamingAssets") ? content : std::string();
+}
+
+// The running launch's scene controller, if it has one yet.
+inline SceneController* GameController() {
+    Client* client = Client::Instance.get();
+    return client ? dynamic_cast<SceneController*>(client->sceneClr.get()) : nullptr;
+}
+
 struct BenchGame {
     // Frames a screen change may take before it counts as failed (at 60 frames a second).
     static constexpr int MAX_FRAMES = 3000;
@@ -30,9 +43,8 @@ struct BenchGame {
 
     // `name` keeps the data folders of different benchmarks apart; the folder starts empty: a new town.
     explicit BenchGame(const std::string& name) {
-        const char* dir = std::getenv("PEBBLE_CONTENT_DIR");
-        const std::string content = dir ? dir : "build/content";
-        if (!std::filesystem::exists(content + "/StreamingAssets")) return;
+        const std::string content = BenchContentFolder();
+        if (content.empty()) return;
         dataFolder = std::filesystem::temp_directory_path() / ("pebble-bench-" + name);
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
@@ -56,10 +68,7 @@ struct BenchGame {
         return condition();
     }
 
-    SceneController* controller() const {
-        Client* client = Client::Instance.get();
-        return client ? dynamic_cast<SceneController*>(client->sceneClr.get()) : nullptr;
-    }
+    SceneController* controller() const { return GameController(); }
 
     // Switches screens as a child's tap does and waits until the curtain is gone and, for a place, the place
     // is built.

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/start_scene.hpp"
+#include "bench/BenchGame.hpp"
 #include "core/client/Client.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
@@ -26,15 +26,13 @@ namespace {
 constexpr int kFrameLimit = 1800;
 
 bool TitleShown() {
-    Client* client = Client::Instance.get();
-    auto* controller = client ? dynamic_cast<SceneController*>(client->sceneClr.get()) : nullptr;
+    const SceneController* controller = GameController();
     return controller && controller->mainView && controller->mainView->IsOpen() && !controller->loadingView;
 }
 
 void BM_StartUpToTitle(benchmark::State& state) {
-    const char* dir = std::getenv("PEBBLE_CONTENT_DIR");
-    const std::string content = dir ? dir : "build/content";
-    if (!std::filesystem::exists(content + "/StreamingAssets")) {
+    const std::string content = BenchContentFolder();
+    if (content.empty()) {
         state.SkipWithError("demo content not found (set PEBBLE_CONTENT_DIR)");
         return;
     }
