@@ -122,7 +122,9 @@ TEST_F(CharacterFace, WhatAPillCuresAndWhatCancelsACure) {
         Frames(60);
         EXPECT_FALSE(c->isIll);
         // A cure returns the head to the skin colour.
-        if (test.cures) EXPECT_EQ(c->head->spriteRenderer->color32(), (host::Color32{200, 150, 120, 255}));
+        if (test.cures) {
+            EXPECT_EQ(c->head->spriteRenderer->color32(), (host::Color32{200, 150, 120, 255}));
+        }
     }
     // Poison during a running cure cancels it.
     CharacterItem* c = MakeCharacter();

@@ -82,7 +82,9 @@ TEST_F(CharacterHolding, EachPlaceParentsOffsetsTurnsAndFlipsTheItem) {
         EXPECT_EQ(item->attachType, c.type);
         EXPECT_NEAR(item->object().localPosition().x, c.at.x, 1e-5f);
         EXPECT_NEAR(item->object().localPosition().y, c.at.y, 1e-5f);
-        if (c.angle) EXPECT_NEAR(item->GetLocalRotation().z, *c.angle, 1e-3f);
+        if (c.angle) {
+            EXPECT_NEAR(item->GetLocalRotation().z, *c.angle, 1e-3f);
+        }
         EXPECT_EQ(item->archiveData->dirX, c.dirX);
     }
 }
@@ -174,7 +176,9 @@ TEST_F(CharacterHolding, APartStaysHiddenUntilTheLastItemHidingItGoes) {
         EXPECT_TRUE(k.visible(*c));
         ASSERT_TRUE(c->AttachItem(a, DepthType::Front, k.first, true));
         ASSERT_TRUE(c->AttachItem(b, DepthType::Front, k.second, true));
-        if (k.otherSide != Attach::None) ASSERT_TRUE(c->AttachItem(hiding("o"), DepthType::Front, k.otherSide, true));
+        if (k.otherSide != Attach::None) {
+            ASSERT_TRUE(c->AttachItem(hiding("o"), DepthType::Front, k.otherSide, true));
+        }
         EXPECT_FALSE(k.visible(*c));
         c->ReleaseAttachItem(a);
         EXPECT_FALSE(k.visible(*c));

@@ -131,8 +131,9 @@ TEST_F(BaseItemPlacementTest, PlatformsTakeOnlyWhatTheirRowsAllow) {
         row->placeAmount = c.placeAmount;
         row->onlyAboveCanPlace = c.onlyAbove;
         BaseItem* shelf = Shelf(row);
-        if (c.placeAmount > 0)
+        if (c.placeAmount > 0) {
             ASSERT_TRUE(shelf->AttachItem(MakeItem("Book"), DepthType::Behind, AttachType::Place, false));
+        }
         BaseItem* cup = Movable("Cup", c.dropAt);
         EXPECT_EQ(cup->CheckPlatforms(ContactsWith({shelf})), c.placed);
         EXPECT_EQ(cup->parentItem.get() == shelf, c.placed);
