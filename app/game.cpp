@@ -72,7 +72,8 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     host::RuntimeOptions config;
     config.world.frameDt = fixedClock ? 1.0f / 60.0f : 0.0f;
     config.world.seed = options.seed.value_or(
-        fixedClock ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fixedClock ? 1u
+                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     host::Runtime runtime(config);
     host::World& world = runtime.world();
     host::logInfo("Pebbletown: data folder " + host::files::dataFolder() + ", content folder " +
@@ -82,16 +83,17 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     host::WindowBackend* window = openWindow(world, options, headless);
     // Headless runs never open a sound device; their sources keep time all the same.
     if (window && !headless) {
-        if (host::Status sound = host::audio::startDevice(); !sound) host::logWarning("no sound: " + sound.error());
+        if (host::Status sound = host::audio::startDevice(); !sound)
+            host::logWarning("no sound: " + sound.error());
     }
     buildStartScene(runtime);
 
     int exitCode = 0;
     if (scripted) {
         RunSettings settings;
-        settings.screenshotDir = withSeparator(options.screenshotDir.empty()
-                                                   ? host::files::dataFolder() + "screenshots"
-                                                   : options.screenshotDir);
+        settings.screenshotDir =
+            withSeparator(options.screenshotDir.empty() ? host::files::dataFolder() + "screenshots"
+                                                        : options.screenshotDir);
         settings.maxFrames = options.frames;
         ScriptRunner runner(world, settings);
         host::Status played = runner.run(script);

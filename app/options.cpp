@@ -52,8 +52,8 @@ host::Result<Options> parseOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        static constexpr const char* kValued[] = {"--script", "--data-dir", "--content-dir", "--screenshot-dir",
-                                                  "--size", "--seed", "--frames"};
+        static constexpr const char* kValued[] = {
+            "--script", "--data-dir", "--content-dir", "--screenshot-dir", "--size", "--seed", "--frames"};
         if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued))
             return R::failure("unknown option " + arg);
         if (i + 1 >= args.size()) return R::failure("option " + arg + " needs a value");
@@ -67,7 +67,8 @@ host::Result<Options> parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot-dir") {
             options.screenshotDir = value;
         } else if (arg == "--size") {
-            if (!parseSize(value, options.width, options.height)) return R::failure("bad --size " + value + ", want WxH");
+            if (!parseSize(value, options.width, options.height))
+                return R::failure("bad --size " + value + ", want WxH");
         } else if (arg == "--seed") {
             std::uint64_t seed;
             if (!parseNumber(value, seed)) return R::failure("bad --seed " + value);

@@ -16,11 +16,16 @@ struct CommandForm {
 };
 
 constexpr CommandForm kForms[] = {
-    {"wait", ScriptOp::Wait, "c"},          {"wait-seconds", ScriptOp::WaitSeconds, "s"},
-    {"press", ScriptOp::Press, "Fxy"},      {"move", ScriptOp::Move, "Fxy"},
-    {"release", ScriptOp::Release, "Fxy"},  {"tap", ScriptOp::Tap, "xy"},
-    {"drag", ScriptOp::Drag, "xyXYc"},      {"focus", ScriptOp::FocusLost, "w"},
-    {"screenshot", ScriptOp::Screenshot, "n"}, {"dump", ScriptOp::Dump, "n"},
+    {"wait", ScriptOp::Wait, "c"},
+    {"wait-seconds", ScriptOp::WaitSeconds, "s"},
+    {"press", ScriptOp::Press, "Fxy"},
+    {"move", ScriptOp::Move, "Fxy"},
+    {"release", ScriptOp::Release, "Fxy"},
+    {"tap", ScriptOp::Tap, "xy"},
+    {"drag", ScriptOp::Drag, "xyXYc"},
+    {"focus", ScriptOp::FocusLost, "w"},
+    {"screenshot", ScriptOp::Screenshot, "n"},
+    {"dump", ScriptOp::Dump, "n"},
     {"quit", ScriptOp::Quit, ""},
 };
 
@@ -51,8 +56,8 @@ bool number(std::string_view text, T& out) {
 bool safeName(std::string_view name) {
     if (name.empty() || name.size() > 100 || name.front() == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;
@@ -70,8 +75,12 @@ std::string readArgument(char kind, std::string_view word, ScriptCommand& comman
         case 'X':
         case 'Y': {
             float value;
-            if (!number(word, value) || !std::isfinite(value)) return "\"" + std::string(word) + "\" is not a pixel position";
-            float* slot = kind == 'x' ? &command.x1 : kind == 'y' ? &command.y1 : kind == 'X' ? &command.x2 : &command.y2;
+            if (!number(word, value) || !std::isfinite(value))
+                return "\"" + std::string(word) + "\" is not a pixel position";
+            float* slot = kind == 'x'   ? &command.x1
+                          : kind == 'y' ? &command.y1
+                          : kind == 'X' ? &command.x2
+                                        : &command.y2;
             *slot = value;
             return {};
         }
@@ -88,7 +97,8 @@ std::string readArgument(char kind, std::string_view word, ScriptCommand& comman
                 return "\"" + std::string(word) + "\" is not a number of seconds";
             return {};
         case 'n':
-            if (!safeName(word)) return "name must be letters, digits, '_', '-' or '.', not starting with '.'";
+            if (!safeName(word))
+                return "name must be letters, digits, '_', '-' or '.', not starting with '.'";
             command.name = word;
             return {};
         case 'w':
@@ -110,8 +120,9 @@ std::string parseLine(const std::vector<std::string_view>& parts, ScriptCommand&
         if (form.word != parts[0]) continue;
         command.op = form.op;
         if (parts.size() - 1 != form.args.size()) {
-            return "\"" + std::string(form.word) + "\" takes " + std::to_string(form.args.size()) + " argument" +
-                   (form.args.size() == 1 ? "" : "s") + ", not " + std::to_string(parts.size() - 1);
+            return "\"" + std::string(form.word) + "\" takes " + std::to_string(form.args.size()) +
+                   " argument" + (form.args.size() == 1 ? "" : "s") + ", not " +
+                   std::to_string(parts.size() - 1);
         }
         for (std::size_t i = 0; i < form.args.size(); ++i) {
             std::string reason = readArgument(form.args[i], parts[i + 1], command);
@@ -139,7 +150,8 @@ host::Result<Script> parseScript(std::string_view text, std::string_view fileNam
         command.line = lineNumber;
         std::string reason = parseLine(parts, command);
         if (!reason.empty()) {
-            return host::Result<Script>::failure(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + reason);
+            return host::Result<Script>::failure(std::string(fileName) + ":" + std::to_string(lineNumber) +
+                                                 ": " + reason);
         }
         script.push_back(std::move(command));
     }

@@ -19,7 +19,20 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, WaitSeconds, Press, Move, Release, Tap, Drag, FocusLost, FocusGained, Screenshot, Dump, Quit };
+enum class ScriptOp {
+    Wait,
+    WaitSeconds,
+    Press,
+    Move,
+    Release,
+    Tap,
+    Drag,
+    FocusLost,
+    FocusGained,
+    Screenshot,
+    Dump,
+    Quit
+};
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;

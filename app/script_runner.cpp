@@ -9,7 +9,8 @@
 
 namespace app {
 
-ScriptRunner::ScriptRunner(host::World& world, RunSettings settings) : world_(world), settings_(std::move(settings)) {}
+ScriptRunner::ScriptRunner(host::World& world, RunSettings settings)
+    : world_(world), settings_(std::move(settings)) {}
 
 bool ScriptRunner::stepFrames(std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) {
@@ -29,14 +30,22 @@ host::Status ScriptRunner::run(const Script& script) {
     for (const ScriptCommand& c : script) {
         bool going = true;
         switch (c.op) {
-            case ScriptOp::Wait: going = stepFrames(static_cast<std::uint64_t>(c.frames)); break;
+            case ScriptOp::Wait:
+                going = stepFrames(static_cast<std::uint64_t>(c.frames));
+                break;
             case ScriptOp::WaitSeconds:
                 // The small allowance keeps 0.5 s at 60 frames a second at 30 frames despite rounding.
                 going = stepFrames(static_cast<std::uint64_t>(std::ceil(c.seconds / frameDt - 1e-6)));
                 break;
-            case ScriptOp::Press: input.press(c.finger, {c.x1, c.y1}); break;
-            case ScriptOp::Move: input.move(c.finger, {c.x1, c.y1}); break;
-            case ScriptOp::Release: input.release(c.finger, {c.x1, c.y1}); break;
+            case ScriptOp::Press:
+                input.press(c.finger, {c.x1, c.y1});
+                break;
+            case ScriptOp::Move:
+                input.move(c.finger, {c.x1, c.y1});
+                break;
+            case ScriptOp::Release:
+                input.release(c.finger, {c.x1, c.y1});
+                break;
             case ScriptOp::Tap:
                 input.press(0, {c.x1, c.y1});
                 going = stepFrames(1);
@@ -54,15 +63,24 @@ host::Status ScriptRunner::run(const Script& script) {
                 input.release(0, {c.x2, c.y2});
                 going = going && stepFrames(1);
                 break;
-            case ScriptOp::FocusLost: world_.setFocus(false); break;
-            case ScriptOp::FocusGained: world_.setFocus(true); break;
-            case ScriptOp::Screenshot: screenshot(c); break;
-            case ScriptOp::Dump: dump(c); break;
-            case ScriptOp::Quit: return {};
+            case ScriptOp::FocusLost:
+                world_.setFocus(false);
+                break;
+            case ScriptOp::FocusGained:
+                world_.setFocus(true);
+                break;
+            case ScriptOp::Screenshot:
+                screenshot(c);
+                break;
+            case ScriptOp::Dump:
+                dump(c);
+                break;
+            case ScriptOp::Quit:
+                return {};
         }
         if (!going) {
-            host::logInfo("frame limit of " + std::to_string(*settings_.maxFrames) + " reached at script line " +
-                          std::to_string(c.line));
+            host::logInfo("frame limit of " + std::to_string(*settings_.maxFrames) +
+                          " reached at script line " + std::to_string(c.line));
             return {};
         }
     }
@@ -88,7 +106,8 @@ void ScriptRunner::dump(const ScriptCommand& c) {
     const std::string text = state.dump(2) + "\n";
     const std::string path = settings_.screenshotDir + c.name + ".json";
     host::Status made = host::files::makeFolder(settings_.screenshotDir);
-    host::Status written = made ? host::files::writeAtomic(path, host::Bytes(text.begin(), text.end())) : made;
+    host::Status written =
+        made ? host::files::writeAtomic(path, host::Bytes(text.begin(), text.end())) : made;
     if (!written) {
         host::logWarning("dump " + c.name + " (line " + std::to_string(c.line) + "): " + written.error());
         return;

@@ -18,7 +18,7 @@ struct RunSettings {
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(host::World& world, RunSettings settings);
 
     // Plays every command up to the end or a quit. A screenshot or dump that fails is logged, not fatal.
@@ -28,7 +28,7 @@ public:
     int filesWritten() const { return filesWritten_; }
     bool frameLimitReached() const { return limitReached_; }
 
-private:
+  private:
     // False once the frame limit stops the run.
     bool stepFrames(std::uint64_t frames);
     void screenshot(const ScriptCommand& command);

@@ -60,9 +60,8 @@ inline void CountSize(benchmark::State& state, const Archive& archive) {
 class UnsyncedWrites {
   public:
     UnsyncedWrites() {
-        SaveManager::Instance().fileSystem.writeAtomic = [](const std::string& path, const host::Bytes& bytes) {
-            return host::files::write(path, bytes);
-        };
+        SaveManager::Instance().fileSystem.writeAtomic =
+            [](const std::string& path, const host::Bytes& bytes) { return host::files::write(path, bytes); };
     }
     ~UnsyncedWrites() { SaveManager::Instance().fileSystem = SaveManager::FileSystem::Host(); }
     UnsyncedWrites(const UnsyncedWrites&) = delete;

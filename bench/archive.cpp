@@ -17,7 +17,7 @@ constexpr int RECORDS = 2000;
 constexpr int PLACES = 6;
 
 class BenchItem : public ArchiveItem {
-public:
+  public:
     explicit BenchItem(std::shared_ptr<ItemArchiveData> record) { archiveData = std::move(record); }
     void PackData(JsonValue& obj) override { archiveData->PackData(obj); }
     void CheckCanPutOtherScene() override {}
@@ -32,7 +32,8 @@ struct Town {
     std::vector<ArchiveItem*> items;
 
     Town() {
-        static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pebble-bench-archive";
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "pebble-bench-archive";
         std::filesystem::create_directories(folder);
         host::files::setDataFolder(folder.string() + "/");
         for (int kind = 0; kind < 50; ++kind) {
@@ -65,7 +66,8 @@ struct Town {
                 live.push_back(std::make_unique<BenchItem>(record));
                 items.push_back(live.back().get());
             } else {
-                if (!model.mapsData.Find(place)) model.mapsData.Set(place, std::make_shared<ItemArchiveList>());
+                if (!model.mapsData.Find(place))
+                    model.mapsData.Set(place, std::make_shared<ItemArchiveList>());
                 (*model.mapsData.Find(place))->push_back(record);
             }
         }
@@ -93,7 +95,9 @@ void BM_SaveArchiveWithoutSync(benchmark::State& state) {
     for (auto _ : state) town.model.SaveArchiveData(1, town.items, 10.0f, 1000 + RECORDS);
 }
 
-void BM_BareGzipOfTheText(benchmark::State& state) { archive_reference::BareGzip(state, TheTown().Text()); }
+void BM_BareGzipOfTheText(benchmark::State& state) {
+    archive_reference::BareGzip(state, TheTown().Text());
+}
 
 void BM_LoadArchive(benchmark::State& state) {
     Town& town = TheTown();

@@ -23,7 +23,8 @@ constexpr int PLACES = 6;
 
 // The demo town's archive as the save left it; none when the game or a place did not come up.
 const std::optional<archive_reference::Archive>& DemoTown() {
-    static const std::optional<archive_reference::Archive> town = []() -> std::optional<archive_reference::Archive> {
+    static const std::optional<archive_reference::Archive> town =
+        []() -> std::optional<archive_reference::Archive> {
         static BenchGame& game = *new BenchGame("demo-archive");
         if (!game.ready) return std::nullopt;
         for (int id = 1; id <= PLACES; ++id) {

@@ -227,10 +227,15 @@ void BM_BuildLargestDemoPlace(benchmark::State& state, bool bundlesLoaded) {
     state.counters["place"] = largest;
     state.counters["level_items"] = LevelItems();
     state.counters["items"] = static_cast<double>(scene.items.size());
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_opened, false)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_loaded, true)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_opened, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_BuildLargestDemoPlace, bundles_loaded, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
     BenchGame& game = Game();
@@ -243,7 +248,8 @@ void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
     ForgetPlaceAndTown(game);
     scene.InitMap(model.mapConfig[largest - 1]);
     PlaceRecords records;
-    if (!game.Until([&] { return !scene.modelLoaderDic.empty() || scene.isGameStart; }) || scene.isGameStart) {
+    if (!game.Until([&] { return !scene.modelLoaderDic.empty() || scene.isGameStart; }) ||
+        scene.isGameStart) {
         state.SkipWithError("the place's records were not seen before its items");
         return;
     }

@@ -18,7 +18,9 @@ SceneModel& Model() {
     static SceneModel* model = [] {
         host::setLogSink([](host::LogLevel, std::string_view, void*) {}, nullptr);
         SaveManager::FileSystem files;
-        files.exists = [](const std::string& path) { return path == SaveManager::Instance().GetArchivePath(); };
+        files.exists = [](const std::string& path) {
+            return path == SaveManager::Instance().GetArchivePath();
+        };
         files.read = [](const std::string&) { return host::Result<host::Bytes>(input); };
         files.rename = [](const std::string&, const std::string&) { return host::Status(); };
         files.remove = [](const std::string&) { return host::Status(); };
@@ -44,8 +46,10 @@ SceneModel& Model() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SceneModel& model = Model();
     if (size == 0) return 0;
-    if (data[0] == 0) input.assign(data + 1, data + size);
-    else input = Compressor::Compress(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    if (data[0] == 0)
+        input.assign(data + 1, data + size);
+    else
+        input = Compressor::Compress(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     model.LoadArchiveData(true);
     model.LoadArchiveData(2);
     model.GenerateItemIndex();

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto payload = contents->payload(i);
         // A payload handed out must lie inside the file.
-        if (payload && !payload->empty() && (payload->data() < data || payload->data() + payload->size() > data + size))
+        if (payload && !payload->empty() &&
+            (payload->data() < data || payload->data() + payload->size() > data + size))
             __builtin_trap();
         if (contents->find(entries[i].name) < 0) __builtin_trap();
         contents->find(host::bundle::stemOf(entries[i].name), &entries[i].type);

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!source) return 0;
     host::bundle::AssetReference reference;
     for (const auto& component : source->root.components) {
-        for (const auto& [key, value] : component.fields.items()) host::bundle::asAssetReference(value, reference);
+        for (const auto& [key, value] : component.fields.items())
+            host::bundle::asAssetReference(value, reference);
     }
     return 0;
 }

@@ -29,12 +29,12 @@ struct LanguageCode {
 
 // ISO 639 codes of the languages the texts know; Chinese is told apart by region or script below.
 constexpr LanguageCode kLanguages[] = {
-    {"da", Language::Danish},     {"nl", Language::Dutch},      {"fi", Language::Finnish},
-    {"fr", Language::French},     {"de", Language::German},     {"id", Language::Indonesian},
-    {"in", Language::Indonesian}, {"it", Language::Italian},    {"ja", Language::Japanese},
-    {"ko", Language::Korean},     {"nb", Language::Norwegian},  {"nn", Language::Norwegian},
-    {"no", Language::Norwegian},  {"pl", Language::Polish},     {"pt", Language::Portuguese},
-    {"ru", Language::Russian},    {"es", Language::Spanish},    {"sv", Language::Swedish},
+    {"da", Language::Danish},     {"nl", Language::Dutch},     {"fi", Language::Finnish},
+    {"fr", Language::French},     {"de", Language::German},    {"id", Language::Indonesian},
+    {"in", Language::Indonesian}, {"it", Language::Italian},   {"ja", Language::Japanese},
+    {"ko", Language::Korean},     {"nb", Language::Norwegian}, {"nn", Language::Norwegian},
+    {"no", Language::Norwegian},  {"pl", Language::Polish},    {"pt", Language::Portuguese},
+    {"ru", Language::Russian},    {"es", Language::Spanish},   {"sv", Language::Swedish},
     {"tr", Language::Turkish},    {"en", Language::English},
 };
 
@@ -70,10 +70,16 @@ Language languageFromLocale(std::string_view locale) {
     return Language::Other;
 }
 
-Platform platform() { return Platform::PC; }
+Platform platform() {
+    return Platform::PC;
+}
 
-int screenWidth() { return state().width; }
-int screenHeight() { return state().height; }
+int screenWidth() {
+    return state().width;
+}
+int screenHeight() {
+    return state().height;
+}
 void setScreenSize(int width, int height) {
     state().width = width;
     state().height = height;
@@ -84,7 +90,9 @@ Language systemLanguage() {
     return *state().language;
 }
 
-void setSystemLanguage(Language language) { state().language = language; }
+void setSystemLanguage(Language language) {
+    state().language = language;
+}
 
 LocalTime localTime() {
     if (state().fixedTime) return *state().fixedTime;
@@ -102,9 +110,17 @@ void setLocalTimeOverride(const LocalTime* fixed) {
     }
 }
 
-void setSleepTimeout(int seconds) { state().sleepTimeout = seconds; }
-int sleepTimeout() { return state().sleepTimeout; }
-void setTargetFrameRate(int framesPerSecond) { state().frameRate = framesPerSecond; }
-int targetFrameRate() { return state().frameRate; }
+void setSleepTimeout(int seconds) {
+    state().sleepTimeout = seconds;
+}
+int sleepTimeout() {
+    return state().sleepTimeout;
+}
+void setTargetFrameRate(int framesPerSecond) {
+    state().frameRate = framesPerSecond;
+}
+int targetFrameRate() {
+    return state().frameRate;
+}
 
 }  // namespace host::device

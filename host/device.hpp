@@ -13,9 +13,29 @@ int screenHeight();
 void setScreenSize(int width, int height);
 
 // The system languages the host tells apart; anything unrecognised reads as Other.
-enum class Language { Other, Chinese, ChineseSimplified, ChineseTraditional, Danish, Dutch, Finnish, French,
-                      German, Indonesian, Italian, Japanese, Korean, Norwegian, Polish, Portuguese, Russian,
-                      Spanish, Swedish, Turkish, English };
+enum class Language {
+    Other,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Danish,
+    Dutch,
+    Finnish,
+    French,
+    German,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Russian,
+    Spanish,
+    Swedish,
+    Turkish,
+    English
+};
 // Mapped from LANGUAGE / LC_ALL / LC_MESSAGES / LANG unless set.
 Language systemLanguage();
 // A locale name ("pt_BR.UTF-8", "zh_TW", "zh-Hans") as one of the languages above.

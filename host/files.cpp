@@ -17,8 +17,10 @@ std::string withSeparator(std::string folder) {
 }
 
 std::string defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSeparator(xdg) + "pebbletown/";
-    if (const char* home = std::getenv("HOME"); home && *home) return withSeparator(home) + ".local/share/pebbletown/";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return withSeparator(xdg) + "pebbletown/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return withSeparator(home) + ".local/share/pebbletown/";
     return "./pebbletown-data/";
 }
 
@@ -56,10 +58,18 @@ std::string folderOf(const std::string& path) {
 }
 }  // namespace
 
-const std::string& dataFolder() { return dataFolderRef(); }
-const std::string& contentFolder() { return contentFolderRef(); }
-void setDataFolder(std::string folder) { dataFolderRef() = withSeparator(std::move(folder)); }
-void setContentFolder(std::string folder) { contentFolderRef() = withSeparator(std::move(folder)); }
+const std::string& dataFolder() {
+    return dataFolderRef();
+}
+const std::string& contentFolder() {
+    return contentFolderRef();
+}
+void setDataFolder(std::string folder) {
+    dataFolderRef() = withSeparator(std::move(folder));
+}
+void setContentFolder(std::string folder) {
+    contentFolderRef() = withSeparator(std::move(folder));
+}
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -144,7 +154,8 @@ Status makeFolder(const std::string& path) {
         const std::size_t slash = path.find('/', at);
         const std::size_t end = slash == std::string::npos ? path.size() : slash;
         partial = path.substr(0, end);
-        if (!partial.empty() && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return failure(partial, errno);
+        if (!partial.empty() && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+            return failure(partial, errno);
         if (slash == std::string::npos) break;
         at = slash + 1;
     }

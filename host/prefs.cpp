@@ -49,7 +49,9 @@ void save() {
 }
 }  // namespace
 
-bool hasKey(const std::string& key) { return values().contains(key); }
+bool hasKey(const std::string& key) {
+    return values().contains(key);
+}
 
 std::string getString(const std::string& key, const std::string& fallback) {
     auto it = values().find(key);
@@ -85,6 +87,8 @@ void deleteKey(const std::string& key) {
     if (values().erase(key) > 0) save();
 }
 
-void reload() { store().values.reset(); }
+void reload() {
+    store().values.reset();
+}
 
 }  // namespace host::prefs

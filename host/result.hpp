@@ -8,7 +8,7 @@ namespace host {
 
 template <class T>
 class Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}
     static Result failure(std::string message) { return Result(std::move(message), 0); }
 
@@ -22,7 +22,7 @@ public:
     // Empty when ok().
     const std::string& error() const { return error_; }
 
-private:
+  private:
     Result(std::string message, int) : error_(std::move(message)) {}
     std::optional<T> value_;
     std::string error_;
@@ -30,7 +30,7 @@ private:
 
 // The outcome of an operation that yields nothing but may fail.
 class Status {
-public:
+  public:
     Status() = default;
     static Status failure(std::string message) {
         Status s;
@@ -41,7 +41,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::string error_;
 };
 

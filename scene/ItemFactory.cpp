@@ -164,7 +164,8 @@ void ItemFactory::MapScriptType(int scriptType, Adder add) {
 }
 
 BaseItem* ItemFactory::AddItemClass(host::Object& object, const ItemData& row) {
-    if (auto extra = ExtraAdders().find(row.scriptType); extra != ExtraAdders().end()) return extra->second(object);
+    if (auto extra = ExtraAdders().find(row.scriptType); extra != ExtraAdders().end())
+        return extra->second(object);
     const Entry* entry = Find(row.scriptType);
     if (entry && entry->add) return entry->add(object);
     Trace::LogError("无法找到的脚本类型：" + std::to_string(row.scriptType) + " 物件ID：" + row.id, &object);

@@ -8,9 +8,13 @@
 #include "host/bundle/template.hpp"
 #include "host/log.hpp"
 
-Map::Map() { name = "Map"; }
+Map::Map() {
+    name = "Map";
+}
 
-Map::~Map() { ClearMap(); }
+Map::~Map() {
+    ClearMap();
+}
 
 void Map::Init() {
     DropLoader();

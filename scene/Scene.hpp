@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "core/config/ItemData.hpp"
 #include "core/depth/DepthType.hpp"
 #include "core/events/BaseEvent.hpp"
@@ -20,7 +21,6 @@
 #include "core/model/ChildNodeData.hpp"
 #include "core/model/ItemArchiveData.hpp"
 #include "core/model/MapData.hpp"
-#include <nlohmann/json.hpp>
 
 #include "host/core/handle.hpp"
 #include "host/core/input.hpp"
@@ -138,8 +138,9 @@ class Scene : public Singleton<Scene>, public IScene {
     // Whose placeholders a child walk reads: a place's own (records in the place or the box) or a vehicle
     // template's (records of riders, kept with the vehicle).
     enum class ChildRecords { Place, Vehicle };
-    void AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem, host::Transform* parentTrans,
-                                 int layer, int mapId, ChildRecords owner = ChildRecords::Place);
+    void AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem,
+                                 host::Transform* parentTrans, int layer, int mapId,
+                                 ChildRecords owner = ChildRecords::Place);
     static void LogMissingPlaceholder(const std::string& name);
     void AddModelLoader(ItemData* data, const ItemArchiveData* archiveData, const std::string& id);
     void AddPreLoadResource(const std::string& path);
@@ -228,8 +229,10 @@ class Scene : public Singleton<Scene>, public IScene {
     void AddVehicleItemModelLoader(host::Transform* trans, int layer);
     // A character named in a vehicle template rides along when it waits in the box.
     void RideAlong(const std::string& id, const host::Transform& placeholder, int mapId);
-    void KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder, int layer);
-    // After the items are made: the riders get on their vehicles and a vehicle that brought the player arrives.
+    void KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder,
+                   int layer);
+    // After the items are made: the riders get on their vehicles and a vehicle that brought the player
+    // arrives.
     void InitVehicles();
 
   private:

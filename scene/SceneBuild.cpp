@@ -36,10 +36,14 @@ std::array<TouchEventData, sizeof...(I)> MakeTouchRecords(std::index_sequence<I.
 
 std::optional<std::vector<ChildNodeData>>& NodeList(ItemArchiveData& record, DepthType type) {
     switch (type) {
-        case DepthType::Front: return record.frontNodes;
-        case DepthType::Ahead: return record.aheadNodes;
-        case DepthType::Behind: return record.behindNodes;
-        case DepthType::Back: break;
+        case DepthType::Front:
+            return record.frontNodes;
+        case DepthType::Ahead:
+            return record.aheadNodes;
+        case DepthType::Behind:
+            return record.behindNodes;
+        case DepthType::Back:
+            break;
     }
     return record.backNodes;
 }
@@ -57,7 +61,9 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
     light = &LightManager::Instance();
     // Saved records are read with the item's own key choice by script type (the archive loads after this).
     model->unpackData = &BaseItem::UnpackData;
-    ItemSceneHooks::attachItemToLayer = [](BaseItem* item, int layer) { Instance().AttachItemToLayer(item, layer); };
+    ItemSceneHooks::attachItemToLayer = [](BaseItem* item, int layer) {
+        Instance().AttachItemToLayer(item, layer);
+    };
     ItemSceneHooks::getItem = [](std::uint32_t index) { return Instance().GetItem(index); };
     ItemSceneHooks::getMapId = [] { return Instance().GetMapId(); };
     ItemSceneHooks::changeItem = [](BaseItem* item, const std::string& id) {
@@ -67,7 +73,9 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
         return Instance().CreateItem(id, position, layer);
     };
     ItemSceneHooks::getItemById = [](const std::string& id) { return Instance().GetItemById(id); };
-    ItemSceneHooks::isRiderOfPresentVehicle = [](int mapId) { return Instance().IsRiderOfPresentVehicle(mapId); };
+    ItemSceneHooks::isRiderOfPresentVehicle = [](int mapId) {
+        return Instance().IsRiderOfPresentVehicle(mapId);
+    };
     host::capture::setDumpSection("items", [] { return Instance().DumpItems(); });
 }
 
@@ -80,7 +88,9 @@ void Scene::ClearLaunchState() {
     BaseItem::globalDragIndex = 0;
 }
 
-void Scene::SetController(SceneController* controller) { clr = controller; }
+void Scene::SetController(SceneController* controller) {
+    clr = controller;
+}
 
 void Scene::InitMap(const MapData& data) {
     if (!map) map = std::make_unique<Map>();
@@ -100,7 +110,8 @@ void Scene::InitData() {
     if (storageBox) storageBox->isOpen = false;
     for (TouchEventData& touch : touchEvtDatas) touch.Init(false);
     InitTouchData();
-    assetManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
+    assetManager->UnBind(LoadEvent::LOAD_COMPLETE,
+                         EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
     DropLoaders();
     depthManager->Clear();
     needLoadItemIds.clear();
@@ -128,7 +139,8 @@ void Scene::DropLoaders() {
 }
 
 void Scene::OnMapLoadComplete(const BaseEvent& evt) {
-    assetManager->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
+    assetManager->Bind(LoadEvent::LOAD_COMPLETE,
+                       EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
     assetManager->LoadCharacterResources();
 }
 
@@ -143,7 +155,8 @@ void Scene::OnMapLoadError(const BaseEvent& evt) {
 }
 
 void Scene::OnCharacterResLoadComplete(const BaseEvent& evt) {
-    assetManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
+    assetManager->UnBind(LoadEvent::LOAD_COMPLETE,
+                         EventObjectHandler(this, &Scene::OnCharacterResLoadComplete));
     if (!map) return;
     model->LoadArchiveData(map->mapId);
     if (storageBox) {
@@ -157,7 +170,8 @@ void Scene::OnCharacterResLoadComplete(const BaseEvent& evt) {
 
 void Scene::OnStorageBoxLoadComplete(const BaseEvent& evt) {
     if (storageBox) {
-        storageBox->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnStorageBoxLoadComplete));
+        storageBox->UnBind(LoadEvent::LOAD_COMPLETE,
+                           EventObjectHandler(this, &Scene::OnStorageBoxLoadComplete));
     }
     if (map) MapLoadComplete();
 }
@@ -270,8 +284,8 @@ void Scene::LogMissingPlaceholder(const std::string& name) {
     host::logError("ID为" + name + "的物件不存在");
 }
 
-void Scene::AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem, host::Transform* parentTrans,
-                                    int layer, int mapId, ChildRecords owner) {
+void Scene::AddChildItemModelLoader(const std::shared_ptr<ItemArchiveData>& parentItem,
+                                    host::Transform* parentTrans, int layer, int mapId, ChildRecords owner) {
     const bool rider = owner == ChildRecords::Vehicle;
     for (std::size_t i = 0; i < parentTrans->childCount(); ++i) {
         host::Object* placeholder = parentTrans->child(i);
@@ -323,13 +337,15 @@ void Scene::AddModelLoader(ItemData* data, const ItemArchiveData* archiveData, c
             return;
         }
     }
-    if (archiveData && data->scriptType == ItemScriptTypeConst::ITEM_CREATOR_C && !archiveData->stringParam.empty()) {
+    if (archiveData && data->scriptType == ItemScriptTypeConst::ITEM_CREATOR_C &&
+        !archiveData->stringParam.empty()) {
         AddModelLoader(nullptr, nullptr, archiveData->stringParam);
     }
     if (!needLoadItemIds.insert(data->id).second) return;
 
     if (!modelLoaderIndex_.contains(data->model)) {
-        auto loader = std::make_shared<ResourceLoader>(PathConst::MODEL + data->model, data->model + ".prefab", true);
+        auto loader =
+            std::make_shared<ResourceLoader>(PathConst::MODEL + data->model, data->model + ".prefab", true);
         loader->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnModelLoadComplete));
         loader->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &Scene::OnModelLoadError));
         modelLoaderIndex_.emplace(data->model, modelLoaderDic.size());
@@ -413,7 +429,8 @@ void Scene::OnResLoadComplete(const BaseEvent& evt) {
 void Scene::OnResLoadError(const BaseEvent& evt) {
     // The effect shows nothing in this place; the place still completes.
     auto* loader = dynamic_cast<ResourceLoader*>(evt.Sender());
-    host::logError("Scene: effect \"" + (loader ? loader->path : std::string("?")) + "\" could not be loaded");
+    host::logError("Scene: effect \"" + (loader ? loader->path : std::string("?")) +
+                   "\" could not be loaded");
     OnResLoadComplete(evt);
 }
 
@@ -428,4 +445,6 @@ void Scene::CompletePlace() {
     isGameStart = true;
 }
 
-std::shared_ptr<ItemData> Scene::FindRow(const std::string& id) const { return model->GetItemRow(id); }
+std::shared_ptr<ItemData> Scene::FindRow(const std::string& id) const {
+    return model->GetItemRow(id);
+}

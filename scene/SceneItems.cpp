@@ -23,7 +23,8 @@ ResourceLoader* Scene::GetModelLoader(const std::string& modelName) const {
     return host::assetAs<host::Template>(loader->resource) ? loader : nullptr;
 }
 
-BaseItem* Scene::InitItem(const std::shared_ptr<ItemArchiveData>& archiveData, bool isChange, bool isGameInit) {
+BaseItem* Scene::InitItem(const std::shared_ptr<ItemArchiveData>& archiveData, bool isChange,
+                          bool isGameInit) {
     ItemData* row = archiveData ? archiveData->itemData.get() : nullptr;
     if (!row) return nullptr;
     ResourceLoader* loader = GetModelLoader(row->model);
@@ -87,10 +88,9 @@ void Scene::InitItems() {
     for (const auto& record : placeRecords) InitItem(record, false, false);
     for (const auto& record : boxRecords) InitItem(record, false, false);
 
-    const std::pair<bool, const SceneModel::List*> riders[] = {
-        {isElevatorExist, &model->elevatorData},
-        {isEstateCarExist, &model->estateCarData},
-        {isCableCarExist, &model->cableCarData}};
+    const std::pair<bool, const SceneModel::List*> riders[] = {{isElevatorExist, &model->elevatorData},
+                                                               {isEstateCarExist, &model->estateCarData},
+                                                               {isCableCarExist, &model->cableCarData}};
     for (const auto& [present, list] : riders) {
         if (!present) continue;
         const ItemArchiveList records = **list;

@@ -34,7 +34,8 @@ std::vector<BaseItem*> AllItems(const std::vector<host::Handle<BaseItem>>& items
 }
 
 bool HasLiveChild(const BaseItem& item) {
-    return std::ranges::any_of(item.childItems, [](const host::Handle<BaseItem>& child) { return child.alive(); });
+    return std::ranges::any_of(item.childItems,
+                               [](const host::Handle<BaseItem>& child) { return child.alive(); });
 }
 
 }  // namespace
@@ -163,9 +164,13 @@ void Scene::AttachItemToLayer(BaseItem* item, int layer) {
     SetItemParent(item);
 }
 
-int Scene::GetMapId() const { return map ? map->mapId : 0; }
+int Scene::GetMapId() const {
+    return map ? map->mapId : 0;
+}
 
-float Scene::GetMapBorder() const { return map ? map->sceneLayerBorder : 0.0f; }
+float Scene::GetMapBorder() const {
+    return map ? map->sceneLayerBorder : 0.0f;
+}
 
 void Scene::SaveMapArchive() {
     if (!isGameStart || items.empty() || !map) return;

@@ -147,7 +147,8 @@ void Scene::RideAlong(const std::string& id, const host::Transform& placeholder,
     }
 }
 
-void Scene::KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder, int layer) {
+void Scene::KeepRider(const std::shared_ptr<ItemArchiveData>& record, const host::Transform& placeholder,
+                      int layer) {
     SetLocal(*record, placeholder);
     RiderList(*model, layer).push_back(record);
 }

@@ -32,10 +32,24 @@ void MainTestView::OpenPlace(int placeId) {
     if (clr) clr->ChangeScene(static_cast<SceneType>(placeId));
 }
 
-void MainTestView::OnBtnAClick() { OpenPlace(1); }
-void MainTestView::OnBtnBClick() { OpenPlace(2); }
-void MainTestView::OnBtnCClick() { OpenPlace(3); }
-void MainTestView::OnBtnDClick() { OpenPlace(4); }
-void MainTestView::OnBtnEClick() { OpenPlace(5); }
-void MainTestView::OnBtnFClick() { OpenPlace(6); }
-void MainTestView::OnBtnResetClick() { SceneModel::Instance().ResetArchiveData(); }
+void MainTestView::OnBtnAClick() {
+    OpenPlace(1);
+}
+void MainTestView::OnBtnBClick() {
+    OpenPlace(2);
+}
+void MainTestView::OnBtnCClick() {
+    OpenPlace(3);
+}
+void MainTestView::OnBtnDClick() {
+    OpenPlace(4);
+}
+void MainTestView::OnBtnEClick() {
+    OpenPlace(5);
+}
+void MainTestView::OnBtnFClick() {
+    OpenPlace(6);
+}
+void MainTestView::OnBtnResetClick() {
+    SceneModel::Instance().ResetArchiveData();
+}

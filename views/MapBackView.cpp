@@ -30,7 +30,8 @@ void MapBackView::AddButtonScript(host::Object* btnObj) {
     const auto* found = std::find(std::begin(PLACE_BUTTONS), std::end(PLACE_BUTTONS), name);
     if (found == std::end(PLACE_BUTTONS)) return;
     // BtnA opens the first place, BtnF the sixth.
-    const auto place = static_cast<SceneType>(static_cast<int>(SceneType::SCENE_1) + (found - std::begin(PLACE_BUTTONS)));
+    const auto place =
+        static_cast<SceneType>(static_cast<int>(SceneType::SCENE_1) + (found - std::begin(PLACE_BUTTONS)));
     UIEventSystem::Get(btnObj)->AddEventListener(
         host::ui::PointerEventKind::Click, [this, alive = AliveToken(), place](host::ui::PointerEventData&) {
             if (alive.expired()) return;
@@ -39,4 +40,6 @@ void MapBackView::AddButtonScript(host::Object* btnObj) {
         });
 }
 
-void MapBackView::ClearAllPlaces() { SceneModel::Instance().ResetArchiveData(); }
+void MapBackView::ClearAllPlaces() {
+    SceneModel::Instance().ResetArchiveData();
+}

@@ -140,10 +140,10 @@ void MapView::AddButtonScript(host::Object* btnObj) {
         if (host::ui::ScrollRect* target = scroll.get()) target->endDrag(data);
     });
     BindPressFeedback(*events, anim);
-    events->AddEventListener(PointerEventKind::Click,
-                             [this, alive = AliveToken(), image = btnObj->handle()](host::ui::PointerEventData&) {
-                                 if (!alive.expired()) OnPlaceButtonClick(image.get());
-                             });
+    events->AddEventListener(PointerEventKind::Click, [this, alive = AliveToken(), image = btnObj->handle()](
+                                                          host::ui::PointerEventData&) {
+        if (!alive.expired()) OnPlaceButtonClick(image.get());
+    });
 }
 
 void MapView::OnPlaceButtonClick(const host::Object* btnObj) {
@@ -160,8 +160,8 @@ void MapView::BindLamps() {
     if (lamps) lamps->setActive(SaveManager::Instance().IsMapViewLampOpen());
     for (const char* name : LIGHT_SWITCHES) {
         if (host::Object* lampSwitch = area->findChild(name)) {
-            UIEventSystem::Get(lampSwitch)->AddEventListener(PointerEventKind::Click,
-                                                             PointerListener(&MapView::OnBtnLightClick));
+            UIEventSystem::Get(lampSwitch)
+                ->AddEventListener(PointerEventKind::Click, PointerListener(&MapView::OnBtnLightClick));
         }
     }
 }
@@ -173,9 +173,10 @@ void MapView::BindBackButton() {
     anim->InitParams(BACK_PRESS_SCALE, BACK_PRESS_SCALE, 1.0f, 1.0f);
     UIEventSystem* events = UIEventSystem::Get(back);
     BindPressFeedback(*events, anim);
-    events->AddEventListener(PointerEventKind::Click, [this, alive = AliveToken()](host::ui::PointerEventData&) {
-        if (!alive.expired() && clr) clr->ChangeScene(SceneType::MAIN_VIEW);
-    });
+    events->AddEventListener(PointerEventKind::Click,
+                             [this, alive = AliveToken()](host::ui::PointerEventData&) {
+                                 if (!alive.expired() && clr) clr->ChangeScene(SceneType::MAIN_VIEW);
+                             });
 }
 
 void MapView::ClearAllPlaces() {

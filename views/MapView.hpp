@@ -18,8 +18,9 @@ class MapView final : public TownMapView {
     };
     // The letters are not in place order.
     static constexpr PlaceButton PLACE_BUTTONS[] = {
-        {"BtnSceneA", SceneType::SCENE_3}, {"BtnSceneB", SceneType::SCENE_2}, {"BtnSceneC", SceneType::SCENE_1},
-        {"BtnSceneD", SceneType::SCENE_5}, {"BtnSceneE", SceneType::SCENE_6}, {"BtnSceneF", SceneType::SCENE_4},
+        {"BtnSceneA", SceneType::SCENE_3}, {"BtnSceneB", SceneType::SCENE_2},
+        {"BtnSceneC", SceneType::SCENE_1}, {"BtnSceneD", SceneType::SCENE_5},
+        {"BtnSceneE", SceneType::SCENE_6}, {"BtnSceneF", SceneType::SCENE_4},
     };
     static constexpr const char* LIGHT_SWITCHES[] = {"BtnLight1", "BtnLight2", "BtnLight3", "BtnLight4"};
 

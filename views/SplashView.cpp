@@ -83,7 +83,9 @@ void SplashView::DropPoint(float x) {
     AudioManager::Instance().PlaySound(POINT_SOUND + std::to_string(curPointIndex), 0);
 }
 
-void SplashView::OnCloseMaskDown(host::ui::PointerEventData& evt) { Close(); }
+void SplashView::OnCloseMaskDown(host::ui::PointerEventData& evt) {
+    Close();
+}
 
 void SplashView::Close() {
     if (clr) clr->OnSplashViewClose();

@@ -33,8 +33,10 @@ host::Result<std::vector<std::string>> tokenize(const std::string& line) {
         char c = line[i];
         if (quoted) {
             current += c;
-            if (c == '\\' && i + 1 < line.size()) current += line[++i];
-            else if (c == '"') quoted = false;
+            if (c == '\\' && i + 1 < line.size())
+                current += line[++i];
+            else if (c == '"')
+                quoted = false;
             continue;
         }
         if (c == '"') quoted = true;
@@ -112,13 +114,20 @@ host::Status applyObjectAttribute(json& node, const std::string& key, const std:
         json rect = {{"type", "RectTransform"}, {"enabled", true}, {"fields", json::object()}};
         json& f = rect["fields"];
         if (value == "fill") {
-            f = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 0.5}}, {"anchoredPosition", {0, 0}},
+            f = {{"anchorMin", {0, 0}},
+                 {"anchorMax", {1, 1}},
+                 {"pivot", {0.5, 0.5}},
+                 {"anchoredPosition", {0, 0}},
                  {"sizeDelta", {0, 0}}};
         } else {
             json v = numbersOrString(value);
-            if (!v.is_array() || v.size() != 6) return host::Status::failure("rect needs fill or ax,ay,x,y,w,h");
-            f = {{"anchorMin", {v[0], v[1]}}, {"anchorMax", {v[0], v[1]}}, {"pivot", {0.5, 0.5}},
-                 {"anchoredPosition", {v[2], v[3]}}, {"sizeDelta", {v[4], v[5]}}};
+            if (!v.is_array() || v.size() != 6)
+                return host::Status::failure("rect needs fill or ax,ay,x,y,w,h");
+            f = {{"anchorMin", {v[0], v[1]}},
+                 {"anchorMax", {v[0], v[1]}},
+                 {"pivot", {0.5, 0.5}},
+                 {"anchoredPosition", {v[2], v[3]}},
+                 {"sizeDelta", {v[4], v[5]}}};
         }
         if (!node.contains("components")) node["components"] = json::array();
         node["components"].insert(node["components"].begin(), rect);
@@ -136,17 +145,23 @@ host::Status parseSpriteDirective(const std::vector<std::string>& tokens, int li
     d.line = line;
     for (std::size_t i = 2; i < tokens.size(); ++i) {
         std::string key, value;
-        if (!splitKeyValue(tokens[i], key, value)) return host::Status::failure("bad !sprite option " + tokens[i]);
+        if (!splitKeyValue(tokens[i], key, value))
+            return host::Status::failure("bad !sprite option " + tokens[i]);
         json v = numbersOrString(value);
-        if (key == "as") d.as = value;
-        else if (key == "scale" && v.is_number()) d.scale = v.get<double>();
-        else if (key == "ppu" && v.is_number()) d.ppu = v.get<double>();
+        if (key == "as")
+            d.as = value;
+        else if (key == "scale" && v.is_number())
+            d.scale = v.get<double>();
+        else if (key == "ppu" && v.is_number())
+            d.ppu = v.get<double>();
         else if (key == "pivot" && v.is_array() && v.size() == 2) {
             d.pivotX = v[0].get<double>();
             d.pivotY = v[1].get<double>();
-        } else return host::Status::failure("bad !sprite option " + tokens[i]);
+        } else
+            return host::Status::failure("bad !sprite option " + tokens[i]);
     }
-    if (!(d.scale > 0) || !(d.ppu > 0)) return host::Status::failure("!sprite scale and ppu must be positive");
+    if (!(d.scale > 0) || !(d.ppu > 0))
+        return host::Status::failure("!sprite scale and ppu must be positive");
     out.sprites.push_back(d);
     return {};
 }
@@ -232,7 +247,9 @@ host::Result<BundleSource> parseBundleSource(const std::string& text, const std:
     std::stringstream lines(text);
     std::string raw;
     int lineNo = 0;
-    auto fail = [&](const std::string& why) { return R::failure(file + ":" + std::to_string(lineNo) + ": " + why); };
+    auto fail = [&](const std::string& why) {
+        return R::failure(file + ":" + std::to_string(lineNo) + ": " + why);
+    };
     while (std::getline(lines, raw)) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -260,8 +277,10 @@ host::Result<BundleSource> parseBundleSource(const std::string& text, const std:
             for (std::size_t i = 1; i < t.size(); ++i) {
                 std::string key, value;
                 if (!splitKeyValue(t[i], key, value)) return fail("expected field=value, got " + t[i]);
-                if (key == "enabled") component["enabled"] = value != "false";
-                else component["fields"][key] = parseValue(value);
+                if (key == "enabled")
+                    component["enabled"] = value != "false";
+                else
+                    component["fields"][key] = parseValue(value);
             }
             (*stack.back())["components"].push_back(std::move(component));
             continue;

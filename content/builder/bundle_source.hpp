@@ -12,7 +12,8 @@
 namespace content {
 
 struct SpriteDirective {
-    std::string art;    // path under content/art without ".svg"; may end in "*" (every drawing with that prefix)
+    std::string
+        art;  // path under content/art without ".svg"; may end in "*" (every drawing with that prefix)
     double scale = 1.0;  // raster scale of the drawing
     double ppu = 100.0;  // pixels of the raster per world unit
     double pivotX = 0.5, pivotY = 0.5;
@@ -22,7 +23,8 @@ struct SpriteDirective {
 
 struct AtlasDirective {
     std::string name;
-    std::vector<std::string> sprites;  // sprite names of this bundle; "prefix*" takes every match in name order
+    std::vector<std::string>
+        sprites;  // sprite names of this bundle; "prefix*" takes every match in name order
     int line = 0;
 };
 

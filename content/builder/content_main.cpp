@@ -29,7 +29,8 @@ int table(const std::vector<std::string>& a) {
     if (!built) return fail(built.error());
     std::vector<std::uint8_t> bytes = std::move(built.value());
     content::scrambleTable(bytes);
-    if (!content::writeIfChanged(a[2], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    if (!content::writeIfChanged(a[2],
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return fail("cannot write " + a[2]);
     return 0;
 }
@@ -44,13 +45,17 @@ int synth(const std::vector<std::string>& a) {
         auto samples = content::synthesise(spec);
         if (!samples) return fail(a[0] + ":" + std::to_string(spec.line) + ": " + samples.error());
         const std::string out = a[1] + "/" + spec.name + ".wav";
-        if (!content::writeIfChanged(out, content::wavFile(samples.value()))) return fail("cannot write " + out);
+        if (!content::writeIfChanged(out, content::wavFile(samples.value())))
+            return fail("cannot write " + out);
     }
-    return content::writeIfChanged(a[2], std::to_string(specs->size()) + " clips\n") ? 0 : fail("cannot write " + a[2]);
+    return content::writeIfChanged(a[2], std::to_string(specs->size()) + " clips\n")
+               ? 0
+               : fail("cannot write " + a[2]);
 }
 
 int pack(const std::vector<std::string>& a) {
-    if (a.size() != 7) return fail("usage: pack <desc> <out> <art dir> <png dir> <tables dir> <component list> <index>");
+    if (a.size() != 7)
+        return fail("usage: pack <desc> <out> <art dir> <png dir> <tables dir> <component list> <index>");
     return content::runPack({a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
 }
 

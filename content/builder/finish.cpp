@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "content/builder/scramble.hpp"
 #include "content/builder/write_if_changed.hpp"
 #include "core/config/BodyData.hpp"
 #include "core/config/ComposeData.hpp"
-#include "content/builder/scramble.hpp"
 #include "core/config/ItemData.hpp"
 #include "core/config/PantsData.hpp"
 #include "core/config/ShoesData.hpp"
@@ -43,7 +43,8 @@ std::vector<std::string> split(const std::string& text, char by) {
 }
 
 bool globMatch(const std::string& pattern, const std::string& text) {
-    if (!pattern.empty() && pattern.back() == '*') return text.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+    if (!pattern.empty() && pattern.back() == '*')
+        return text.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
     return pattern == text;
 }
 
@@ -64,7 +65,7 @@ const json* findPath(const json& root, const std::string& path) {
 }
 
 class Finisher {
-public:
+  public:
     explicit Finisher(const FinishOptions& o) : o_(o) {}
 
     int run() {
@@ -79,7 +80,7 @@ public:
         return writeIfChanged(o_.stamp, "ok\n") ? 0 : 1;
     }
 
-private:
+  private:
     void error(const std::string& message) {
         std::fprintf(stderr, "content error: %s\n", message.c_str());
         ++errors_;
@@ -100,10 +101,12 @@ private:
             BundleIndex b;
             b.source = j.value("source", path);
             for (const auto& d : j["direct"]) b.direct.push_back(d.get<std::string>());
-            for (const auto& a : j["assets"]) b.assets.insert({a["name"].get<std::string>(), a["type"].get<std::string>()});
+            for (const auto& a : j["assets"])
+                b.assets.insert({a["name"].get<std::string>(), a["type"].get<std::string>()});
             b.references = j["references"];
             const std::string name = j.value("bundle", "");
-            if (bundles_.count(name)) error(b.source + ": the bundle " + name + " is also made by " + bundles_[name].source);
+            if (bundles_.count(name))
+                error(b.source + ": the bundle " + name + " is also made by " + bundles_[name].source);
             bundles_[name] = std::move(b);
         }
         return true;
@@ -118,14 +121,16 @@ private:
             return false;
         }
         host::bundle::Writer writer;
-        host::Status s = writer.addText(host::bundle::kManifestAsset, host::bundle::AssetType::Manifest, manifest->toJson());
+        host::Status s = writer.addText(host::bundle::kManifestAsset, host::bundle::AssetType::Manifest,
+                                        manifest->toJson());
         if (!s) {
             error(s.error());
             return false;
         }
         host::Bytes bytes = writer.finish();
         const std::string out = (fs::path(o_.contentDir) / host::bundle::kManifestBundle).string();
-        if (!writeIfChanged(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        if (!writeIfChanged(out,
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
             error("cannot write " + out);
             return false;
         }
@@ -145,7 +150,8 @@ private:
     void checkReferences() {
         for (const auto& [name, b] : bundles_) {
             for (const json& ref : b.references) {
-                const std::string bundle = ref.value("bundle", ""), asset = ref.value("asset", ""), type = ref.value("type", "");
+                const std::string bundle = ref.value("bundle", ""), asset = ref.value("asset", ""),
+                                  type = ref.value("type", "");
                 if (!hasAsset(bundle, asset, type))
                     error(b.source + ": names " + asset + " in " + bundle + ", which does not hold it");
             }
@@ -201,7 +207,8 @@ private:
                     continue;
                 }
                 for (const std::string& path : wanted)
-                    if (!findPath(*root, path)) error(b.source + ": the child \"" + path + "\" that the game looks up is missing");
+                    if (!findPath(*root, path))
+                        error(b.source + ": the child \"" + path + "\" that the game looks up is missing");
             }
             if (matched == 0) error(o_.rules + ": no bundle matches \"" + pattern + "\"");
         }
@@ -250,7 +257,8 @@ private:
     void needSprite(const std::set<std::string>& list, const std::string& listName, const std::string& sprite,
                     const std::string& row) {
         if (!sprite.empty() && !list.count(host::bundle::toLower(sprite)))
-            error("the " + row + " names the sprite \"" + sprite + "\", which the " + listName + " list of characterresmodel lacks");
+            error("the " + row + " names the sprite \"" + sprite + "\", which the " + listName +
+                  " list of characterresmodel lacks");
     }
 
     void needSound(const std::optional<std::vector<std::string>>& names, const std::string& row) {
@@ -296,7 +304,8 @@ private:
             }
             for (const std::string* effect : {&item.effect, &item.dragEfc})
                 if (!effect->empty() && !bundles_.count("assets/effect/" + host::bundle::toLower(*effect)))
-                    error("the " + row + " names the effect \"" + *effect + "\", which has no bundle assets/effect/" + *effect);
+                    error("the " + row + " names the effect \"" + *effect +
+                          "\", which has no bundle assets/effect/" + *effect);
             needSound(item.dragSound, item.id);
             needSound(item.clickSound, item.id);
             needSound(item.quicklyClickSound, item.id);
@@ -305,29 +314,36 @@ private:
                     for (const std::string& id : **list) needItem(id, "the " + row);
         }
         for (const ComposeData& c : compose) {
-            for (const std::string* id : {&c.id1, &c.id2, &c.id3}) needItem(*id, "the compose row " + c.id1 + "+" + c.id2);
+            for (const std::string* id : {&c.id1, &c.id2, &c.id3})
+                needItem(*id, "the compose row " + c.id1 + "+" + c.id2);
         }
         const std::string sheet = "prefabs/model/characterresmodel";
         const auto clothing = atlasSprites(sheet, "clothing"), bodyList = atlasSprites(sheet, "body"),
                    face = atlasSprites(sheet, "face"), hair = atlasSprites(sheet, "hair");
         for (const TopsData& t : tops)
-            for (const std::string* s : {&t.topsSprite, &t.topsBackSprite, &t.leftUpperSprite, &t.leftLowerSprite,
-                                         &t.rightUpperSprite, &t.rightLowerSprite})
+            for (const std::string* s : {&t.topsSprite, &t.topsBackSprite, &t.leftUpperSprite,
+                                         &t.leftLowerSprite, &t.rightUpperSprite, &t.rightLowerSprite})
                 needSprite(clothing, "Clothing", *s, "tops row " + std::to_string(t.id));
         for (const PantsData& p : pants)
-            for (const std::string* s : {&p.pantsSprite, &p.pantsBackSprite, &p.leftUpperSprite, &p.leftLowerSprite,
-                                         &p.rightUpperSprite, &p.rightLowerSprite})
+            for (const std::string* s : {&p.pantsSprite, &p.pantsBackSprite, &p.leftUpperSprite,
+                                         &p.leftLowerSprite, &p.rightUpperSprite, &p.rightLowerSprite})
                 needSprite(clothing, "Clothing", *s, "pants row " + std::to_string(p.id));
         for (const ShoesData& s : shoes)
             for (const std::string* name : {&s.leftSprite, &s.rightSprite})
                 needSprite(clothing, "Clothing", *name, "shoes row " + std::to_string(s.id));
         for (const BodyData& b : body) {
             const std::string& id = b.id;
-            const bool isFace = id.rfind("brow", 0) == 0 || id.rfind("eye", 0) == 0 || id.rfind("nose", 0) == 0 ||
-                                id.rfind("mouth", 0) == 0 || id.rfind("feature", 0) == 0;
+            const bool isFace = id.rfind("brow", 0) == 0 || id.rfind("eye", 0) == 0 ||
+                                id.rfind("nose", 0) == 0 || id.rfind("mouth", 0) == 0 ||
+                                id.rfind("feature", 0) == 0;
             const bool isHair = id.rfind("frontHair", 0) == 0 || id.rfind("backHair", 0) == 0;
-            needSprite(isFace ? face : isHair ? hair : bodyList, isFace ? "Face" : isHair ? "Hair" : "Body", b.sprite,
-                       "body row " + id);
+            needSprite(isFace   ? face
+                       : isHair ? hair
+                                : bodyList,
+                       isFace   ? "Face"
+                       : isHair ? "Hair"
+                                : "Body",
+                       b.sprite, "body row " + id);
         }
         checkPlaceholders(ids);
     }
@@ -340,8 +356,10 @@ private:
             const json* root = templateOf(bundle);
             if (!root) continue;
             std::vector<std::pair<std::string, int>> itemNodes;  // path, parts of a top-level name
-            if (level) itemNodes = {{"SceneLayer/Item", 1}, {"DistLayer/Item", 1}};
-            else itemNodes = {{"Floor/Anchor/Box/Item", 4}};
+            if (level)
+                itemNodes = {{"SceneLayer/Item", 1}, {"DistLayer/Item", 1}};
+            else
+                itemNodes = {{"Floor/Anchor/Box/Item", 4}};
             for (const auto& [path, parts] : itemNodes) {
                 const json* node = findPath(*root, path);
                 if (!node || !node->contains("children")) continue;
@@ -349,7 +367,8 @@ private:
                     const std::string name = child.value("name", "");
                     const std::vector<std::string> p = split(name, ',');
                     if (static_cast<int>(p.size()) != parts)
-                        error(b.source + ": the placeholder \"" + name + "\" needs " + std::to_string(parts) + " part(s)");
+                        error(b.source + ": the placeholder \"" + name + "\" needs " + std::to_string(parts) +
+                              " part(s)");
                     else if (!ids.count(p[0]))
                         error(b.source + ": the placeholder \"" + name + "\" names an item without a row");
                     checkNested(child, ids, b.source);
@@ -370,7 +389,8 @@ private:
             static const std::set<std::string> kNodes = {"front", "ahead", "behind", "back"};
             if (p.size() != 3 || !ids.count(id) || !kNodes.count(p[1]) || p[2].empty() ||
                 p[2].find_first_not_of("0123456789") != std::string::npos)
-                error(source + ": the nested placeholder \"" + name + "\" must read id,front|ahead|behind|back,attachType");
+                error(source + ": the nested placeholder \"" + name +
+                      "\" must read id,front|ahead|behind|back,attachType");
             checkNested(child, ids, source);
         }
     }
@@ -383,6 +403,8 @@ private:
 
 }  // namespace
 
-int runFinish(const FinishOptions& options) { return Finisher(options).run(); }
+int runFinish(const FinishOptions& options) {
+    return Finisher(options).run();
+}
 
 }  // namespace content

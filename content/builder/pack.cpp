@@ -51,10 +51,12 @@ std::vector<std::string> expandArt(const std::string& artDir, const std::string&
     return found;
 }
 
-std::string baseName(const std::string& art) { return fs::path(art).filename().string(); }
+std::string baseName(const std::string& art) {
+    return fs::path(art).filename().string();
+}
 
 class Packer {
-public:
+  public:
     explicit Packer(const PackOptions& options) : options_(options) {}
 
     int run() {
@@ -67,12 +69,13 @@ public:
         if (!addSprites() || !addAtlases() || !addFiles() || !addTemplate()) return 1;
         if (!checkSingleMainAsset()) return 1;
         host::Bytes bytes = writer_.finish();
-        if (!writeIfChanged(options_.out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        if (!writeIfChanged(options_.out,
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
             return fail("cannot write " + options_.out);
         return writeIndex() ? 0 : 1;
     }
 
-private:
+  private:
     int fail(const std::string& message) {
         std::fprintf(stderr, "content error: %s\n", message.c_str());
         return 1;
@@ -103,11 +106,14 @@ private:
                 const std::string png = rasterPath(options_.pngDir, art, d.scale);
                 std::string bytes;
                 if (!readFile(png, bytes)) return failed(where(d.line) + ": missing raster " + png);
-                if (!d.as.empty() && arts.size() != 1) return failed(where(d.line) + ": \"as\" names a single drawing");
-                PackedSprite sprite{d.as.empty() ? baseName(art) : d.as, {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
+                if (!d.as.empty() && arts.size() != 1)
+                    return failed(where(d.line) + ": \"as\" names a single drawing");
+                PackedSprite sprite{
+                    d.as.empty() ? baseName(art) : d.as, {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
                 auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
                 if (!readPngSize(span, sprite.size)) return failed(png + " is not a PNG");
-                if (sprites_.count(sprite.name)) return failed(where(d.line) + ": sprite " + sprite.name + " twice");
+                if (sprites_.count(sprite.name))
+                    return failed(where(d.line) + ": sprite " + sprite.name + " twice");
                 if (!add(sprite.name + ".png", host::bundle::AssetType::Texture, span)) return false;
                 json meta = {{"texture", sprite.name + ".png"},
                              {"pivot", {sprite.pivotX, sprite.pivotY}},
@@ -136,14 +142,17 @@ private:
                         list.push_back({{"asset", name}, {"type", "sprite"}});
                         ++matched;
                     }
-                    if (!matched) return failed(where(a.line) + ": atlas " + a.name + ": no sprite matches " + entry);
+                    if (!matched)
+                        return failed(where(a.line) + ": atlas " + a.name + ": no sprite matches " + entry);
                 } else {
                     if (!sprites_.count(entry))
-                        return failed(where(a.line) + ": atlas " + a.name + " names the missing sprite " + entry);
+                        return failed(where(a.line) + ": atlas " + a.name + " names the missing sprite " +
+                                      entry);
                     list.push_back({{"asset", entry}, {"type", "sprite"}});
                 }
             }
-            if (!addText(a.name, host::bundle::AssetType::Atlas, json{{"sprites", list}}.dump())) return false;
+            if (!addText(a.name, host::bundle::AssetType::Atlas, json{{"sprites", list}}.dump()))
+                return false;
             atlases_.insert(bundleLower(a.name));
         }
         return true;
@@ -177,7 +186,8 @@ private:
         for (json& c : node["components"]) {
             json& fields = c["fields"];
             for (const char* key : {"sprite"}) {
-                if (fields.contains(key) && fields[key].is_object() && !fields[key].contains("bundle")) drawn = &fields[key];
+                if (fields.contains(key) && fields[key].is_object() && !fields[key].contains("bundle"))
+                    drawn = &fields[key];
             }
         }
         for (json& c : node["components"]) {
@@ -185,7 +195,8 @@ private:
             for (auto it = fields.begin(); it != fields.end(); ++it) {
                 if (!it->is_string() || *it != "auto") continue;
                 if (!drawn || !sprites_.count(drawn->value("asset", "")))
-                    return failed(source_.file + ": " + path + ": \"auto\" needs a sprite of this bundle on the object");
+                    return failed(source_.file + ": " + path +
+                                  ": \"auto\" needs a sprite of this bundle on the object");
                 const PackedSprite& s = sprites_.at(drawn->value("asset", ""));
                 const double w = s.size.width / s.pixelsPerUnit, h = s.size.height / s.pixelsPerUnit;
                 if (it.key() == "sizeDelta") {
@@ -239,7 +250,8 @@ private:
                 foreignRefs_.push_back(ref);
             }
         }
-        return addText(bundleLower(root.value("name", "")) + ".prefab", host::bundle::AssetType::Template, text);
+        return addText(bundleLower(root.value("name", "")) + ".prefab", host::bundle::AssetType::Template,
+                       text);
     }
 
     bool hasOwnAsset(const host::bundle::AssetReference& ref) const {
@@ -295,6 +307,8 @@ std::string rasterPath(const std::string& pngDir, const std::string& art, double
     return (fs::path(pngDir) / (art + "@" + formatScale(scale) + ".png")).string();
 }
 
-int runPack(const PackOptions& options) { return Packer(options).run(); }
+int runPack(const PackOptions& options) {
+    return Packer(options).run();
+}
 
 }  // namespace content

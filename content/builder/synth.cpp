@@ -16,7 +16,10 @@ std::vector<std::string> tokens(const std::string& line) {
     std::string current;
     bool quoted = false;
     for (char c : line) {
-        if (c == '"') { quoted = !quoted; continue; }
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
         if (!quoted && (c == ' ' || c == '\t')) {
             if (!current.empty()) out.push_back(current);
             current.clear();
@@ -97,16 +100,23 @@ std::vector<double> tone(const Settings& s, std::uint32_t seed) {
             const double t = static_cast<double>(i) / kSampleRate;
             const double k = t / dur;
             double f = f0 * std::pow(f1 / f0, k);
-            if (!arp.empty()) f *= std::pow(2.0, arp[std::min<std::size_t>(arp.size() - 1, static_cast<std::size_t>(k * arp.size()))] / 12.0);
+            if (!arp.empty())
+                f *= std::pow(
+                    2.0,
+                    arp[std::min<std::size_t>(arp.size() - 1, static_cast<std::size_t>(k * arp.size()))] /
+                        12.0);
             if (vib > 0) f *= std::pow(2.0, vibDepth / 12.0 * std::sin(2 * std::numbers::pi * vib * t));
             phase += f / kSampleRate;
             double v = wave(kind, phase, noise) * (1 - noiseMix) + noise.next() * noiseMix;
             smooth = smooth * lowpass + v * (1 - lowpass);
             v = smooth;
             double env = 1.0;
-            if (t < attack) env = t / attack;
-            else if (t < attack + decay) env = 1.0 - (1.0 - sustain) * (t - attack) / decay;
-            else env = sustain;
+            if (t < attack)
+                env = t / attack;
+            else if (t < attack + decay)
+                env = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+            else
+                env = sustain;
             if (t > dur - release) env *= std::max(0.0, (dur - t) / release);
             if (trem > 0) env *= 0.75 + 0.25 * std::sin(2 * std::numbers::pi * trem * t);
             out.push_back(v * env);
@@ -122,8 +132,13 @@ bool noteFrequency(const std::string& name, double& hz) {
     if (name.empty() || name[0] < 'A' || name[0] > 'G') return false;
     int semi = kSemis[name[0] - 'A'];
     std::size_t i = 1;
-    if (i < name.size() && name[i] == '#') { ++semi; ++i; }
-    else if (i < name.size() && name[i] == 'b') { --semi; ++i; }
+    if (i < name.size() && name[i] == '#') {
+        ++semi;
+        ++i;
+    } else if (i < name.size() && name[i] == 'b') {
+        --semi;
+        ++i;
+    }
     if (i >= name.size()) return false;
     const int octave = std::atoi(name.c_str() + i);
     hz = 440.0 * std::pow(2.0, (semi - 9 + 12 * (octave - 4)) / 12.0);
@@ -147,9 +162,13 @@ host::Result<std::vector<double>> melody(const Settings& s, const std::string& k
         }
         double hz;
         if (!noteFrequency(pitch, hz)) return host::Result<std::vector<double>>::failure("bad note " + note);
-        Settings t = {{"wave", kind}, {"f", std::to_string(hz)}, {"dur", std::to_string(beats * beat * 0.95)},
-                      {"attack", "0.01"}, {"release", std::to_string(std::min(0.2, beats * beat * 0.6))},
-                      {"decay", "0.08"}, {"sustain", "0.7"}};
+        Settings t = {{"wave", kind},
+                      {"f", std::to_string(hz)},
+                      {"dur", std::to_string(beats * beat * 0.95)},
+                      {"attack", "0.01"},
+                      {"release", std::to_string(std::min(0.2, beats * beat * 0.6))},
+                      {"decay", "0.08"},
+                      {"sustain", "0.7"}};
         std::vector<double> v = tone(t, seed++);
         v.resize(length, 0.0);
         for (double& x : v) x *= volume;
@@ -174,8 +193,10 @@ host::Result<std::vector<SoundSpec>> parseSounds(const std::string& source, cons
             ++lineNo;
             if (std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            if ((line[0] == ' ' || line[0] == '\t') && !entries.empty()) entries.back().second += " " + line;
-            else entries.push_back({lineNo, line});
+            if ((line[0] == ' ' || line[0] == '\t') && !entries.empty())
+                entries.back().second += " " + line;
+            else
+                entries.push_back({lineNo, line});
         }
     }
     for (const auto& [lineNo, line] : entries) {
@@ -217,8 +238,10 @@ host::Result<std::vector<std::int16_t>> synthesise(const SoundSpec& spec) {
     if (text(s, "kind", "") == "music") {
         const double beat = 60.0 / std::clamp(number(s, "tempo", 110), 30.0, 300.0);
         for (const char* voice : {"melody", "bass", "harmony"}) {
-            const std::string kind = text(s, std::string(voice) + "wave", voice == std::string("bass") ? "triangle" : "square");
-            auto part = melody(s, voice, kind, beat, number(s, std::string(voice) + "vol", 0.3), hashOf(spec.name + voice));
+            const std::string kind =
+                text(s, std::string(voice) + "wave", voice == std::string("bass") ? "triangle" : "square");
+            auto part = melody(s, voice, kind, beat, number(s, std::string(voice) + "vol", 0.3),
+                               hashOf(spec.name + voice));
             if (!part) return R::failure(spec.name + ": " + part.error());
             if (part->size() > mix.size()) mix.resize(part->size(), 0.0);
             for (std::size_t i = 0; i < part->size(); ++i) mix[i] += (*part)[i];
@@ -251,8 +274,13 @@ host::Result<std::vector<std::int16_t>> synthesise(const SoundSpec& spec) {
 
 std::string wavFile(const std::vector<std::int16_t>& samples) {
     std::string out;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [&](std::uint16_t v) { out += static_cast<char>(v & 0xff); out += static_cast<char>(v >> 8); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out += static_cast<char>(v & 0xff);
+        out += static_cast<char>(v >> 8);
+    };
     const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
     out += "RIFF";
     u32(36 + dataSize);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "content/builder/scramble.hpp"
 #include "core/config/BodyData.hpp"
 #include "core/config/ComposeData.hpp"
-#include "content/builder/scramble.hpp"
 #include "core/config/ItemData.hpp"
 #include "core/config/PantsData.hpp"
 #include "core/config/ShoesData.hpp"
@@ -54,12 +54,17 @@ std::string setField(Row& row, const RowField<Row>& field, const std::string& ra
             T& value = row.*member;
             if constexpr (std::is_same_v<T, std::uint8_t>) {
                 int v = 0;
-                if (!parseInteger(text, v) || v < 0 || v > 255) error = "needs a byte (0..255)";
-                else value = static_cast<std::uint8_t>(v);
+                if (!parseInteger(text, v) || v < 0 || v > 255)
+                    error = "needs a byte (0..255)";
+                else
+                    value = static_cast<std::uint8_t>(v);
             } else if constexpr (std::is_same_v<T, bool>) {
-                if (text == "true" || text == "1") value = true;
-                else if (text == "false" || text == "0" || text.empty()) value = false;
-                else error = "needs true or false";
+                if (text == "true" || text == "1")
+                    value = true;
+                else if (text == "false" || text == "0" || text.empty())
+                    value = false;
+                else
+                    error = "needs true or false";
             } else if constexpr (std::is_same_v<T, std::int32_t>) {
                 if (!parseInteger(text, value)) error = "needs a whole number";
             } else if constexpr (std::is_same_v<T, float>) {
@@ -67,27 +72,39 @@ std::string setField(Row& row, const RowField<Row>& field, const std::string& ra
             } else if constexpr (std::is_same_v<T, std::string>) {
                 if (text.size() > static_cast<std::size_t>(ParseUtil::MAX_STRING_LENGTH))
                     error = "is longer than 2048 bytes";
-                else value = text;
+                else
+                    value = text;
             } else if constexpr (std::is_same_v<T, std::optional<std::vector<std::int32_t>>>) {
-                if (text.empty()) { value.reset(); return; }
+                if (text.empty()) {
+                    value.reset();
+                    return;
+                }
                 std::vector<std::int32_t> list;
                 for (const std::string& p : splitList(text)) {
                     std::int32_t v;
-                    if (!parseInteger(p, v)) { error = "needs whole numbers separated by commas"; return; }
+                    if (!parseInteger(p, v)) {
+                        error = "needs whole numbers separated by commas";
+                        return;
+                    }
                     list.push_back(v);
                 }
                 value = list;
             } else if constexpr (std::is_same_v<T, std::optional<std::vector<std::string>>>) {
-                if (text.empty()) { value.reset(); return; }
+                if (text.empty()) {
+                    value.reset();
+                    return;
+                }
                 std::vector<std::string> list = splitList(text);
                 for (const std::string& p : list)
-                    if (p.size() > static_cast<std::size_t>(ParseUtil::MAX_STRING_LENGTH)) error = "holds a text longer than 2048 bytes";
+                    if (p.size() > static_cast<std::size_t>(ParseUtil::MAX_STRING_LENGTH))
+                        error = "holds a text longer than 2048 bytes";
                 value = list;
             } else {
                 std::vector<std::string> parts = splitList(text);
                 int c[3];
                 if (parts.size() != 3 || !parseInteger(parts[0], c[0]) || !parseInteger(parts[1], c[1]) ||
-                    !parseInteger(parts[2], c[2]) || c[0] < 0 || c[0] > 255 || c[1] < 0 || c[1] > 255 || c[2] < 0 || c[2] > 255) {
+                    !parseInteger(parts[2], c[2]) || c[0] < 0 || c[0] > 255 || c[1] < 0 || c[1] > 255 ||
+                    c[2] < 0 || c[2] > 255) {
                     error = "needs a colour r,g,b (0..255 each)";
                     return;
                 }
@@ -107,7 +124,8 @@ std::string checkIds(const Row& row) {
         const std::string name = field.name;
         if (name != "id" && name != "id1" && name != "id2" && name != "id3") continue;
         if (auto* member = std::get_if<std::string Row::*>(&field.member)) {
-            if ((row.**member).find(',') != std::string::npos) bad = "the id \"" + row.**member + "\" holds a \",\"";
+            if ((row.**member).find(',') != std::string::npos)
+                bad = "the id \"" + row.**member + "\" holds a \",\"";
         }
     }
     return bad;
@@ -130,14 +148,15 @@ host::Result<Bytes> buildColumns(const std::string& text, const std::string& fil
         while (words >> word) values.push_back(word);
         const std::string at = file + ":" + std::to_string(lineNo) + ": ";
         if (values.size() != fields.size())
-            return host::Result<Bytes>::failure(at + "expected " + std::to_string(fields.size()) + " columns, found " +
-                                                std::to_string(values.size()));
+            return host::Result<Bytes>::failure(at + "expected " + std::to_string(fields.size()) +
+                                                " columns, found " + std::to_string(values.size()));
         Row row;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const std::string error = setField(row, fields[i], values[i]);
             if (!error.empty()) return host::Result<Bytes>::failure(at + fields[i].name + " " + error);
         }
-        if (const std::string bad = checkIds(row); !bad.empty()) return host::Result<Bytes>::failure(at + bad);
+        if (const std::string bad = checkIds(row); !bad.empty())
+            return host::Result<Bytes>::failure(at + bad);
         rows.push_back(std::move(row));
     }
     return WriteTable(rows, fields);
@@ -173,7 +192,8 @@ host::Result<Bytes> buildItems(const std::string& text, const std::string& file)
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (eq == std::string::npos || !current) return host::Result<Bytes>::failure(at + "expected field = value inside a block");
+        if (eq == std::string::npos || !current)
+            return host::Result<Bytes>::failure(at + "expected field = value inside a block");
         const std::string key = trim(line.substr(0, eq));
         const std::string value = trim(line.substr(eq + 1));
         if (key == "id") return host::Result<Bytes>::failure(at + "the id comes from the [id] line");

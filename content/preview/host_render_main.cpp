@@ -40,7 +40,7 @@ struct Tables {
 };
 
 class Shooter {
-public:
+  public:
     explicit Shooter(host::RenderDevice& device) : renderer_(device), device_(device) {}
 
     bool loadTables() {
@@ -60,7 +60,8 @@ public:
         }
         auto manifestBundle = open(host::bundle::kManifestBundle);
         if (!manifestBundle) return false;
-        auto manifest = host::assetAs<host::ManifestAsset>(manifestBundle->loadAsset(host::bundle::kManifestAsset).value());
+        auto manifest = host::assetAs<host::ManifestAsset>(
+            manifestBundle->loadAsset(host::bundle::kManifestAsset).value());
         if (!manifest) return false;
         manifest_ = manifest->manifest();
         return !tables_.items.empty();
@@ -124,7 +125,9 @@ public:
                     }
                     if (parts.size() != 4 || parts[1] != std::to_string(place)) continue;
                     host::Object* c = makeItem(parts[0], nullptr);
-                    if (c) c->setPosition({std::stof(parts[2]), std::stof(parts[3]), -0.5f - 0.01f * static_cast<float>(i)});
+                    if (c)
+                        c->setPosition({std::stof(parts[2]), std::stof(parts[3]),
+                                        -0.5f - 0.01f * static_cast<float>(i)});
                 }
             }
             boxed->destroyNow();
@@ -134,15 +137,18 @@ public:
         camera->setMain(true);
         camera->setOrthographicSize(5.12f);
         camera->setBackgroundColor({0.6f, 0.8f, 1.0f, 1.0f});
-        const float halfWidth = 5.12f * static_cast<float>(device_.width()) / static_cast<float>(device_.height());
-        const float border = map->find("SceneLayer/Border") ? map->find("SceneLayer/Border")->position().x : 32.0f;
+        const float halfWidth =
+            5.12f * static_cast<float>(device_.width()) / static_cast<float>(device_.height());
+        const float border =
+            map->find("SceneLayer/Border") ? map->find("SceneLayer/Border")->position().x : 32.0f;
         const std::pair<const char*, float> shots[] = {{"start", halfWidth}, {"end", border - halfWidth}};
         for (const auto& [suffix, x] : shots) {
             cameraObject->setPosition({x, 0.0f, -6.0f});
             world.step();
             renderer_.render(&world);
             const std::string out = outDir + "/map" + std::to_string(place) + "_" + suffix + ".png";
-            if (auto s = device_.saveScreenshot(out); !s) std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
+            if (auto s = device_.saveScreenshot(out); !s)
+                std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
         }
     }
 
@@ -159,7 +165,8 @@ public:
         world.step();
         renderer_.render(&world);
         const std::string out = outDir + "/" + host::bundle::toLower(name) + ".png";
-        if (auto s = device_.saveScreenshot(out); !s) std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
+        if (auto s = device_.saveScreenshot(out); !s)
+            std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
     }
 
     void newWorld() {
@@ -167,7 +174,7 @@ public:
         world_ = std::make_unique<host::World>();
     }
 
-private:
+  private:
     void placeItems(host::Object& holder) {
         for (std::size_t i = 0; i < holder.childCount(); ++i) {
             host::Object* placeholder = holder.child(i);
@@ -216,18 +223,23 @@ private:
         const host::Color32 hair{row.hairColor.r, row.hairColor.g, row.hairColor.b, 255};
         const std::string B = "Model/Body/", n = std::to_string(row.bodyId);
         const std::pair<const char*, float> depths[] = {
-            {"Sprite", -10}, {"Tops", -13}, {"Tops/Back", 20}, {"Pants", -11}, {"Pants/Back", 18}, {"Head", -12},
-            {"Head/Face", -1}, {"Head/Face/Brow", -1}, {"Head/Face/Eye", -1}, {"Head/Face/Nose", -1},
-            {"Head/Face/Mouth", -1}, {"Head/FrontHair", -4}, {"Head/BackHair", 14}};
+            {"Sprite", -10},       {"Tops", -13},          {"Tops/Back", 20},       {"Pants", -11},
+            {"Pants/Back", 18},    {"Head", -12},          {"Head/Face", -1},       {"Head/Face/Brow", -1},
+            {"Head/Face/Eye", -1}, {"Head/Face/Nose", -1}, {"Head/Face/Mouth", -1}, {"Head/FrontHair", -4},
+            {"Head/BackHair", 14}};
         for (const auto& [path, z] : depths)
             if (host::Object* o = item.find(B + path)) o->setLocalZ(z * 1e-5f);
         bodyPart(item, B + "Sprite", "body" + n, skin);
         bodyPart(item, B + "Head/Sprite", "head" + std::to_string(row.headId), skin);
-        bodyPart(item, B + "Head/Face/Brow/Sprite", "brow" + std::to_string(row.browId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Brow/Sprite", "brow" + std::to_string(row.browId),
+                 {255, 255, 255, 255});
         bodyPart(item, B + "Head/Face/Eye/Sprite", "eye" + std::to_string(row.eyeId), {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Nose/Sprite", "nose" + std::to_string(row.noseId), {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Mouth/Sprite", "mouth" + std::to_string(row.mouthId), {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Feature/Sprite", "feature" + std::to_string(row.featureId), {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Nose/Sprite", "nose" + std::to_string(row.noseId),
+                 {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Mouth/Sprite", "mouth" + std::to_string(row.mouthId),
+                 {255, 255, 255, 255});
+        bodyPart(item, B + "Head/Face/Feature/Sprite", "feature" + std::to_string(row.featureId),
+                 {255, 255, 255, 255});
         bodyPart(item, B + "Head/FrontHair/Sprite", "frontHair" + std::to_string(row.hairId), hair);
         bodyPart(item, B + "Head/BackHair/Sprite", "backHair" + std::to_string(row.hairId), hair);
         for (const char* side : {"Left", "Right"}) {
@@ -237,9 +249,13 @@ private:
                 arm->setLocalRotation(30.0f);
                 arm->setLocalZ(-1e-5f);
             }
-            for (const auto& [path, z] : {std::pair{hand + "/Clothing", -2e-5f}, {hand + "/LowerArm", -1e-5f},
-                                          {hand + "/LowerArm/Clothing", -2e-5f}, {leg, -8e-5f}, {leg + "/Clothing", -1e-5f},
-                                          {leg + "/LowerLeg", 3e-5f}, {leg + "/LowerLeg/Clothing", -2e-5f},
+            for (const auto& [path, z] : {std::pair{hand + "/Clothing", -2e-5f},
+                                          {hand + "/LowerArm", -1e-5f},
+                                          {hand + "/LowerArm/Clothing", -2e-5f},
+                                          {leg, -8e-5f},
+                                          {leg + "/Clothing", -1e-5f},
+                                          {leg + "/LowerLeg", 3e-5f},
+                                          {leg + "/LowerLeg/Clothing", -2e-5f},
                                           {leg + "/LowerLeg/Shoe", -1e-5f}})
                 if (host::Object* o = item.find(path)) o->setLocalZ(z);
             bodyPart(item, hand + "/Sprite", l + "UpperArm" + n, skin);
@@ -251,19 +267,27 @@ private:
             if (t.id != row.topsId) continue;
             setPart(item, B + "Tops/Sprite", t.topsSprite, t.topsX, t.topsY);
             setPart(item, B + "Tops/Back/Sprite", t.topsBackSprite, t.topsBackX, t.topsBackY);
-            setPart(item, B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX, t.leftUpperY);
-            setPart(item, B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX, t.leftLowerY);
-            setPart(item, B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX, t.rightUpperY);
-            setPart(item, B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite, t.rightLowerX, t.rightLowerY);
+            setPart(item, B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX,
+                    t.leftUpperY);
+            setPart(item, B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX,
+                    t.leftLowerY);
+            setPart(item, B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX,
+                    t.rightUpperY);
+            setPart(item, B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite,
+                    t.rightLowerX, t.rightLowerY);
         }
         for (const PantsData& p : tables_.pants) {
             if (p.id != row.pantsId) continue;
             setPart(item, B + "Pants/Sprite", p.pantsSprite, p.pantsX, p.pantsY);
             setPart(item, B + "Pants/Back/Sprite", p.pantsBackSprite, p.pantsBackX, p.pantsBackY);
-            setPart(item, B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX, p.leftUpperY);
-            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX, p.leftLowerY);
-            setPart(item, B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX, p.rightUpperY);
-            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX, p.rightLowerY);
+            setPart(item, B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX,
+                    p.leftUpperY);
+            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX,
+                    p.leftLowerY);
+            setPart(item, B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX,
+                    p.rightUpperY);
+            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX,
+                    p.rightLowerY);
         }
         for (const ShoesData& s : tables_.shoes) {
             if (s.id != row.shoesId) continue;

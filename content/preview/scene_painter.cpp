@@ -49,9 +49,11 @@ std::vector<std::string> split(const std::string& s, char by) {
 
 cairo_matrix_t localMatrix(const json& node) {
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, num(node.value("position", json::array()), 0, 0), num(node.value("position", json::array()), 1, 0));
+    cairo_matrix_init_translate(&m, num(node.value("position", json::array()), 0, 0),
+                                num(node.value("position", json::array()), 1, 0));
     cairo_matrix_rotate(&m, node.value("rotation", 0.0) * M_PI / 180.0);
-    cairo_matrix_scale(&m, num(node.value("scale", json::array()), 0, 1), num(node.value("scale", json::array()), 1, 1));
+    cairo_matrix_scale(&m, num(node.value("scale", json::array()), 0, 1),
+                       num(node.value("scale", json::array()), 1, 1));
     return m;
 }
 
@@ -139,14 +141,17 @@ const ScenePainter::Sprite* ScenePainter::sprite(const std::string& bundle, cons
 cairo_surface_t* ScenePainter::tinted(const Sprite& sprite, const Tint& tint) {
     if (tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1) return sprite.surface;
     char key[128];
-    std::snprintf(key, sizeof key, "%p/%.3f/%.3f/%.3f/%.3f", static_cast<void*>(sprite.surface), tint.r, tint.g, tint.b, tint.a);
+    std::snprintf(key, sizeof key, "%p/%.3f/%.3f/%.3f/%.3f", static_cast<void*>(sprite.surface), tint.r,
+                  tint.g, tint.b, tint.a);
     if (auto it = tintCache_.find(key); it != tintCache_.end()) return it->second;
-    const int w = cairo_image_surface_get_width(sprite.surface), h = cairo_image_surface_get_height(sprite.surface);
+    const int w = cairo_image_surface_get_width(sprite.surface),
+              h = cairo_image_surface_get_height(sprite.surface);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_flush(sprite.surface);
     const unsigned char* src = cairo_image_surface_get_data(sprite.surface);
     unsigned char* dst = cairo_image_surface_get_data(out);
-    const int srcStride = cairo_image_surface_get_stride(sprite.surface), dstStride = cairo_image_surface_get_stride(out);
+    const int srcStride = cairo_image_surface_get_stride(sprite.surface),
+              dstStride = cairo_image_surface_get_stride(out);
     const double m[4] = {tint.b, tint.g, tint.r, tint.a};  // ARGB32 is B, G, R, A in memory on little-endian
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w * 4; ++x) {
@@ -189,8 +194,8 @@ bool ScenePainter::loadConfig() {
     return failure.empty();
 }
 
-void ScenePainter::walkWorld(const json& node, const std::string& bundle, const cairo_matrix_t& parent, double z,
-                             const std::string& path, const Overrides& overrides) {
+void ScenePainter::walkWorld(const json& node, const std::string& bundle, const cairo_matrix_t& parent,
+                             double z, const std::string& path, const Overrides& overrides) {
     if (!node.value("active", true)) return;
     cairo_matrix_t local = localMatrix(node);
     double localZ = num(node.value("position", json::array()), 2, 0);
@@ -225,7 +230,8 @@ void ScenePainter::walkWorld(const json& node, const std::string& bundle, const 
             spriteName = over->second.sprite;
             tint = over->second.tint;
         }
-        if (const Sprite* s = spriteName.empty() ? nullptr : sprite(spriteBundle, host::bundle::toLower(spriteName))) {
+        if (const Sprite* s =
+                spriteName.empty() ? nullptr : sprite(spriteBundle, host::bundle::toLower(spriteName))) {
             const double w = cairo_image_surface_get_width(s->surface) / s->ppu;
             const double h = cairo_image_surface_get_height(s->surface) / s->ppu;
             cairo_matrix_t image;
@@ -236,7 +242,8 @@ void ScenePainter::walkWorld(const json& node, const std::string& bundle, const 
     }
     if (node.contains("children"))
         for (const json& c : node["children"])
-            walkWorld(c, bundle, world, worldZ, path.empty() ? c.value("name", "") : path + "/" + c.value("name", ""), overrides);
+            walkWorld(c, bundle, world, worldZ,
+                      path.empty() ? c.value("name", "") : path + "/" + c.value("name", ""), overrides);
 }
 
 ScenePainter::Overrides ScenePainter::characterParts(const ItemData& row) const {
@@ -298,20 +305,36 @@ ScenePainter::Overrides ScenePainter::characterParts(const ItemData& row) const 
     for (const TopsData& t : tops_) {
         if (t.id != row.topsId) continue;
         set(B + "Tops/Sprite", t.topsSprite, t.topsX, t.topsY, none);
-        if (!t.topsBackSprite.empty()) set(B + "Tops/Back/Sprite", t.topsBackSprite, t.topsBackX, t.topsBackY, none);
-        if (!t.leftUpperSprite.empty()) set(B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX, t.leftUpperY, none);
-        if (!t.leftLowerSprite.empty()) set(B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX, t.leftLowerY, none);
-        if (!t.rightUpperSprite.empty()) set(B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX, t.rightUpperY, none);
-        if (!t.rightLowerSprite.empty()) set(B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite, t.rightLowerX, t.rightLowerY, none);
+        if (!t.topsBackSprite.empty())
+            set(B + "Tops/Back/Sprite", t.topsBackSprite, t.topsBackX, t.topsBackY, none);
+        if (!t.leftUpperSprite.empty())
+            set(B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX, t.leftUpperY, none);
+        if (!t.leftLowerSprite.empty())
+            set(B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX,
+                t.leftLowerY, none);
+        if (!t.rightUpperSprite.empty())
+            set(B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX, t.rightUpperY,
+                none);
+        if (!t.rightLowerSprite.empty())
+            set(B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite, t.rightLowerX,
+                t.rightLowerY, none);
     }
     for (const PantsData& p : pants_) {
         if (p.id != row.pantsId) continue;
         set(B + "Pants/Sprite", p.pantsSprite, p.pantsX, p.pantsY, none);
-        if (!p.pantsBackSprite.empty()) set(B + "Pants/Back/Sprite", p.pantsBackSprite, p.pantsBackX, p.pantsBackY, none);
-        if (!p.leftUpperSprite.empty()) set(B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX, p.leftUpperY, none);
-        if (!p.leftLowerSprite.empty()) set(B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX, p.leftLowerY, none);
-        if (!p.rightUpperSprite.empty()) set(B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX, p.rightUpperY, none);
-        if (!p.rightLowerSprite.empty()) set(B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX, p.rightLowerY, none);
+        if (!p.pantsBackSprite.empty())
+            set(B + "Pants/Back/Sprite", p.pantsBackSprite, p.pantsBackX, p.pantsBackY, none);
+        if (!p.leftUpperSprite.empty())
+            set(B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX, p.leftUpperY, none);
+        if (!p.leftLowerSprite.empty())
+            set(B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX,
+                p.leftLowerY, none);
+        if (!p.rightUpperSprite.empty())
+            set(B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX, p.rightUpperY,
+                none);
+        if (!p.rightLowerSprite.empty())
+            set(B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX,
+                p.rightLowerY, none);
     }
     for (const ShoesData& s : shoes_) {
         if (s.id != row.shoesId) continue;
@@ -386,14 +409,16 @@ void ScenePainter::paintWorld(cairo_t* cr, double pixelsPerUnit, double left, do
     }
 }
 
-void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bundle, double px, double py, double pw,
-                          double ph, double canvasHeight) {
+void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bundle, double px, double py,
+                          double pw, double ph, double canvasHeight) {
     if (!node.value("active", true)) return;
     double x0 = px, y0 = py, w = pw, h = ph;
     if (const json* rt = findComponent(node, "RectTransform")) {
         const json& f = (*rt)["fields"];
-        const json amin = f.value("anchorMin", json::array({0.5, 0.5})), amax = f.value("anchorMax", json::array({0.5, 0.5}));
-        const json pivot = f.value("pivot", json::array({0.5, 0.5})), pos = f.value("anchoredPosition", json::array({0, 0}));
+        const json amin = f.value("anchorMin", json::array({0.5, 0.5})),
+                   amax = f.value("anchorMax", json::array({0.5, 0.5}));
+        const json pivot = f.value("pivot", json::array({0.5, 0.5})),
+                   pos = f.value("anchoredPosition", json::array({0, 0}));
         const json size = f.value("sizeDelta", json::array({0, 0}));
         const double ax0 = px + num(amin, 0, 0.5) * pw, ax1 = px + num(amax, 0, 0.5) * pw;
         const double ay0 = py + num(amin, 1, 0.5) * ph, ay1 = py + num(amax, 1, 0.5) * ph;
@@ -406,9 +431,11 @@ void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bund
     }
     // A horizontal scroll view shows its content from the map's first scroll position.
     double shift = 0;
-    if (const json* scroll = findComponent(node, "ScrollRect"); scroll && (*scroll)["fields"].value("horizontal", false)) {
+    if (const json* scroll = findComponent(node, "ScrollRect");
+        scroll && (*scroll)["fields"].value("horizontal", false)) {
         if (const json* area = child(node, "Area")) {
-            const double areaW = num(findComponent(*area, "RectTransform")->at("fields").value("sizeDelta", json::array()), 0, w);
+            const double areaW = num(
+                findComponent(*area, "RectTransform")->at("fields").value("sizeDelta", json::array()), 0, w);
             shift = -(areaW - w) * 0.388;
         }
     }
@@ -424,8 +451,11 @@ void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bund
             const std::string b = f["sprite"].value("bundle", bundle);
             if (const Sprite* s = sprite(b, f["sprite"].value("asset", ""))) {
                 Tint tint;
-                if (f.contains("color")) tint = {num(f["color"], 0, 1), num(f["color"], 1, 1), num(f["color"], 2, 1), num(f["color"], 3, 1)};
-                const double iw = cairo_image_surface_get_width(s->surface), ih = cairo_image_surface_get_height(s->surface);
+                if (f.contains("color"))
+                    tint = {num(f["color"], 0, 1), num(f["color"], 1, 1), num(f["color"], 2, 1),
+                            num(f["color"], 3, 1)};
+                const double iw = cairo_image_surface_get_width(s->surface),
+                             ih = cairo_image_surface_get_height(s->surface);
                 cairo_save(cr);
                 cairo_translate(cr, x0, canvasHeight - (y0 + h));
                 cairo_scale(cr, w / iw, h / ih);
@@ -450,7 +480,9 @@ void ScenePainter::walkUi(cairo_t* cr, const json& node, const std::string& bund
             cairo_text_extents_t e;
             cairo_text_extents(cr, t.c_str(), &e);
             const std::string align = f.value("alignment", "Center");
-            const double tx = align == "Left" ? x0 : align == "Right" ? x0 + w - e.width : x0 + (w - e.width) / 2 - e.x_bearing;
+            const double tx = align == "Left"    ? x0
+                              : align == "Right" ? x0 + w - e.width
+                                                 : x0 + (w - e.width) / 2 - e.x_bearing;
             cairo_move_to(cr, tx, canvasHeight - (y0 + h / 2) + e.height / 2);
             cairo_show_text(cr, t.c_str());
         }
@@ -470,14 +502,16 @@ host::Status ScenePainter::paint(const std::string& bundle, const std::string& o
     cairo_surface_t* surface = nullptr;
     if (bundle.rfind("prefabs/map/map", 0) == 0) {
         const double ppu = 50, width = 32, height = 10.24;
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width * ppu), static_cast<int>(height * ppu));
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width * ppu),
+                                             static_cast<int>(height * ppu));
         cairo_matrix_t identity;
         cairo_matrix_init_identity(&identity);
         json level = *root;
         walkWorld(level, bundle, identity, 0, "", {});
         const cairo_matrix_t sceneLayer = identity;
         if (const json* layer = child(*root, "SceneLayer"))
-            if (const json* items = child(*layer, "Item")) walkItems(*items, compose(sceneLayer, localMatrix(*layer)), -0.5);
+            if (const json* items = child(*layer, "Item"))
+                walkItems(*items, compose(sceneLayer, localMatrix(*layer)), -0.5);
         // The characters whose first place this is, from the storage box's placeholders.
         const std::string mapId = bundle.substr(std::string("prefabs/map/map").size());
         if (const json* box = tree("prefabs/map/storagebox")) {
@@ -497,7 +531,8 @@ host::Status ScenePainter::paint(const std::string& bundle, const std::string& o
         cairo_destroy(cr);
     } else {
         const double W = 2732, H = 1536, scale = 0.5;
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(W * scale), static_cast<int>(H * scale));
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(W * scale),
+                                             static_cast<int>(H * scale));
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
         cairo_paint(cr);

@@ -18,12 +18,12 @@
 namespace content {
 
 class ScenePainter {
-public:
+  public:
     explicit ScenePainter(std::string contentDir);
     ~ScenePainter();
     host::Status paint(const std::string& bundle, const std::string& out);
 
-private:
+  private:
     struct Sprite {
         cairo_surface_t* surface = nullptr;
         double pivotX = 0.5, pivotY = 0.5, ppu = 100;
@@ -52,14 +52,14 @@ private:
     cairo_surface_t* tinted(const Sprite& sprite, const Tint& tint);
     bool loadConfig();
 
-    void walkWorld(const nlohmann::json& node, const std::string& bundle, const cairo_matrix_t& parent, double z,
-                   const std::string& path, const Overrides& overrides);
+    void walkWorld(const nlohmann::json& node, const std::string& bundle, const cairo_matrix_t& parent,
+                   double z, const std::string& path, const Overrides& overrides);
     void walkItems(const nlohmann::json& holder, const cairo_matrix_t& parent, double z);
     void drawItem(const std::string& id, const cairo_matrix_t& at, double z);
     Overrides characterParts(const ItemData& row) const;
     void paintWorld(cairo_t* cr, double pixelsPerUnit, double left, double top);
-    void walkUi(cairo_t* cr, const nlohmann::json& node, const std::string& bundle, double x0, double y0, double w,
-                double h, double canvasHeight);
+    void walkUi(cairo_t* cr, const nlohmann::json& node, const std::string& bundle, double x0, double y0,
+                double w, double h, double canvasHeight);
 
     std::string dir_;
     std::map<std::string, nlohmann::json> trees_;

@@ -54,7 +54,8 @@ host::Routine ConfigManager::LoadRoutine() {
             Fire(ParseConfigEvent(true, loadedNum, scriptNum));
             co_return;
         }
-        // Every batch parses at least eleven tables, then ends after each further one with one chance in five.
+        // Every batch parses at least eleven tables, then ends after each further one with one chance in
+        // five.
         if (waitSign < 11 || host::random().range(0, 100) > 19) continue;
         waitSign = 0;
         Fire(ParseConfigEvent(false, loadedNum, scriptNum));

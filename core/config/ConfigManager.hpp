@@ -11,7 +11,7 @@
 #include "host/core/routine.hpp"
 
 class ConfigManager : public Singleton<ConfigManager> {
-public:
+  public:
     // One text asset of the configuration bundle.
     struct TableAsset {
         std::string name;
@@ -38,7 +38,7 @@ public:
     // Parses one table into the model by its file name; other names are logged and skipped.
     void ParserConfig(const std::string& name, const std::vector<std::uint8_t>& buffer);
 
-private:
+  private:
     // Opens the bundle, takes its tables and parses them in batches, pausing 0.04 s between batches.
     host::Routine LoadRoutine();
     // Parses the table at `index`; true when it was the last one.

@@ -1,11 +1,12 @@
 #pragma once
-// A read position over bytes that it does not own; remembers whether a read ran past the end or met a bad length.
+// A read position over bytes that it does not own; remembers whether a read ran past the end or met a bad
+// length.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 class MemoryStream {
-public:
+  public:
     MemoryStream(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::size_t Position() const { return position_; }
@@ -20,7 +21,7 @@ public:
     // Marks the stream failed with the first reason given; later reads yield nothing.
     void Fail(const std::string& reason);
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_ = 0;

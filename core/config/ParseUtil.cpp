@@ -28,8 +28,8 @@ void WriteBigEndian(ParseUtil::Buffer& out, T value) {
 // here keeps a bad count from driving a huge allocation.
 bool CountFits(MemoryStream& stream, std::size_t count, std::size_t minElementSize) {
     if (count * minElementSize <= stream.Remaining()) return true;
-    stream.Fail("element count " + std::to_string(count) + " beyond the " + std::to_string(stream.Remaining()) +
-                " bytes left");
+    stream.Fail("element count " + std::to_string(count) + " beyond the " +
+                std::to_string(stream.Remaining()) + " bytes left");
     return false;
 }
 
@@ -69,11 +69,21 @@ bool ParseUtil::ReadBool(MemoryStream& stream) {
     return stream.Take(&value, 1) && value == 1;
 }
 
-std::uint16_t ParseUtil::ReadUInt16(MemoryStream& stream) { return ReadBigEndian<std::uint16_t>(stream); }
-std::int16_t ParseUtil::ReadInt16(MemoryStream& stream) { return ReadBigEndian<std::int16_t>(stream); }
-std::int32_t ParseUtil::ReadInt32(MemoryStream& stream) { return ReadBigEndian<std::int32_t>(stream); }
-std::int64_t ParseUtil::ReadLong(MemoryStream& stream) { return ReadBigEndian<std::int64_t>(stream); }
-float ParseUtil::ReadFloat32(MemoryStream& stream) { return std::bit_cast<float>(ReadBigEndian<std::uint32_t>(stream)); }
+std::uint16_t ParseUtil::ReadUInt16(MemoryStream& stream) {
+    return ReadBigEndian<std::uint16_t>(stream);
+}
+std::int16_t ParseUtil::ReadInt16(MemoryStream& stream) {
+    return ReadBigEndian<std::int16_t>(stream);
+}
+std::int32_t ParseUtil::ReadInt32(MemoryStream& stream) {
+    return ReadBigEndian<std::int32_t>(stream);
+}
+std::int64_t ParseUtil::ReadLong(MemoryStream& stream) {
+    return ReadBigEndian<std::int64_t>(stream);
+}
+float ParseUtil::ReadFloat32(MemoryStream& stream) {
+    return std::bit_cast<float>(ReadBigEndian<std::uint32_t>(stream));
+}
 
 std::string ParseUtil::ReadString(MemoryStream& stream) {
     std::int16_t length = ReadInt16(stream);
@@ -83,8 +93,8 @@ std::string ParseUtil::ReadString(MemoryStream& stream) {
         return {};
     }
     if (static_cast<std::size_t>(length) > stream.Remaining()) {
-        stream.Fail("string length " + std::to_string(length) + " beyond the " + std::to_string(stream.Remaining()) +
-                    " bytes left");
+        stream.Fail("string length " + std::to_string(length) + " beyond the " +
+                    std::to_string(stream.Remaining()) + " bytes left");
         return {};
     }
     std::string value(reinterpret_cast<const char*>(stream.Peek()), static_cast<std::size_t>(length));
@@ -116,15 +126,27 @@ std::vector<std::string> ParseUtil::ReadStringList(MemoryStream& stream) {
     return ReadElements<std::string>(stream, 2, ReadString);
 }
 
-void ParseUtil::WriteByte(Buffer& out, std::uint8_t value) { out.push_back(value); }
-void ParseUtil::WriteBool(Buffer& out, bool value) { out.push_back(value ? 1 : 0); }
+void ParseUtil::WriteByte(Buffer& out, std::uint8_t value) {
+    out.push_back(value);
+}
+void ParseUtil::WriteBool(Buffer& out, bool value) {
+    out.push_back(value ? 1 : 0);
+}
 void ParseUtil::WriteUInt16(Buffer& out, std::int64_t value) {
     WriteBigEndian(out, static_cast<std::uint16_t>(value & 0xFFFF));
 }
-void ParseUtil::WriteInt16(Buffer& out, std::int16_t value) { WriteBigEndian(out, value); }
-void ParseUtil::WriteInt32(Buffer& out, std::int32_t value) { WriteBigEndian(out, value); }
-void ParseUtil::WriteLong(Buffer& out, std::int64_t value) { WriteBigEndian(out, value); }
-void ParseUtil::WriteFloat32(Buffer& out, float value) { WriteBigEndian(out, std::bit_cast<std::uint32_t>(value)); }
+void ParseUtil::WriteInt16(Buffer& out, std::int16_t value) {
+    WriteBigEndian(out, value);
+}
+void ParseUtil::WriteInt32(Buffer& out, std::int32_t value) {
+    WriteBigEndian(out, value);
+}
+void ParseUtil::WriteLong(Buffer& out, std::int64_t value) {
+    WriteBigEndian(out, value);
+}
+void ParseUtil::WriteFloat32(Buffer& out, float value) {
+    WriteBigEndian(out, std::bit_cast<std::uint32_t>(value));
+}
 
 void ParseUtil::WriteString(Buffer& out, const std::string& value) {
     WriteUInt16(out, static_cast<std::int64_t>(value.size()));
@@ -150,6 +172,12 @@ void ParseUtil::WriteList(Buffer& out, const std::vector<std::string>& values) {
     WriteElements(out, values, WriteString);
 }
 
-void ParseUtil::Byte2Reverse(std::uint8_t* bytes) { std::reverse(bytes, bytes + 2); }
-void ParseUtil::Byte4Reverse(std::uint8_t* bytes) { std::reverse(bytes, bytes + 4); }
-void ParseUtil::Byte8Reverse(std::uint8_t* bytes) { std::reverse(bytes, bytes + 8); }
+void ParseUtil::Byte2Reverse(std::uint8_t* bytes) {
+    std::reverse(bytes, bytes + 2);
+}
+void ParseUtil::Byte4Reverse(std::uint8_t* bytes) {
+    std::reverse(bytes, bytes + 4);
+}
+void ParseUtil::Byte8Reverse(std::uint8_t* bytes) {
+    std::reverse(bytes, bytes + 8);
+}

@@ -9,7 +9,7 @@
 #include "core/config/MemoryStream.hpp"
 
 class ParseUtil {
-public:
+  public:
     static constexpr int MAX_STRING_LENGTH = 2048;
 
     // 255 at the end of the data.

@@ -29,11 +29,16 @@ void ReadRow(MemoryStream& stream, Row& row, std::span<const RowField<Row>> fiel
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(row.*member)>;
                 T& value = row.*member;
-                if constexpr (std::is_same_v<T, std::uint8_t>) value = ParseUtil::ReadByte(stream);
-                else if constexpr (std::is_same_v<T, bool>) value = ParseUtil::ReadBool(stream);
-                else if constexpr (std::is_same_v<T, std::int32_t>) value = ParseUtil::ReadInt32(stream);
-                else if constexpr (std::is_same_v<T, float>) value = ParseUtil::ReadFloat32(stream);
-                else if constexpr (std::is_same_v<T, std::string>) value = ParseUtil::ReadString(stream);
+                if constexpr (std::is_same_v<T, std::uint8_t>)
+                    value = ParseUtil::ReadByte(stream);
+                else if constexpr (std::is_same_v<T, bool>)
+                    value = ParseUtil::ReadBool(stream);
+                else if constexpr (std::is_same_v<T, std::int32_t>)
+                    value = ParseUtil::ReadInt32(stream);
+                else if constexpr (std::is_same_v<T, float>)
+                    value = ParseUtil::ReadFloat32(stream);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    value = ParseUtil::ReadString(stream);
                 else if constexpr (std::is_same_v<T, std::optional<std::vector<std::int32_t>>>)
                     value = ParseUtil::ReadInt32Array(stream);
                 else if constexpr (std::is_same_v<T, std::optional<std::vector<std::string>>>)
@@ -57,16 +62,22 @@ void WriteRow(ParseUtil::Buffer& out, const Row& row, std::span<const RowField<R
             [&](auto member) {
                 const auto& value = row.*member;
                 using T = std::remove_cvref_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::uint8_t>) ParseUtil::WriteByte(out, value);
-                else if constexpr (std::is_same_v<T, bool>) ParseUtil::WriteBool(out, value);
-                else if constexpr (std::is_same_v<T, std::int32_t>) ParseUtil::WriteInt32(out, value);
-                else if constexpr (std::is_same_v<T, float>) ParseUtil::WriteFloat32(out, value);
-                else if constexpr (std::is_same_v<T, std::string>) ParseUtil::WriteString(out, value);
+                if constexpr (std::is_same_v<T, std::uint8_t>)
+                    ParseUtil::WriteByte(out, value);
+                else if constexpr (std::is_same_v<T, bool>)
+                    ParseUtil::WriteBool(out, value);
+                else if constexpr (std::is_same_v<T, std::int32_t>)
+                    ParseUtil::WriteInt32(out, value);
+                else if constexpr (std::is_same_v<T, float>)
+                    ParseUtil::WriteFloat32(out, value);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    ParseUtil::WriteString(out, value);
                 else if constexpr (std::is_same_v<T, Color32>) {
                     ParseUtil::WriteByte(out, value.r);
                     ParseUtil::WriteByte(out, value.g);
                     ParseUtil::WriteByte(out, value.b);
-                } else ParseUtil::WriteArray(out, value);
+                } else
+                    ParseUtil::WriteArray(out, value);
             },
             field.member);
     }
@@ -75,7 +86,8 @@ void WriteRow(ParseUtil::Buffer& out, const Row& row, std::span<const RowField<R
 // Reads an Int32 row count and then the rows. A damaged table keeps the rows read whole before the damage;
 // `failure` tells what went wrong (empty when the table was whole).
 template <class Row>
-std::vector<Row> ReadTable(MemoryStream& stream, std::span<const RowField<Row>> fields, std::string& failure) {
+std::vector<Row> ReadTable(MemoryStream& stream, std::span<const RowField<Row>> fields,
+                           std::string& failure) {
     std::vector<Row> rows;
     failure.clear();
     std::int32_t count = ParseUtil::ReadInt32(stream);

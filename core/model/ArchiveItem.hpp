@@ -8,7 +8,7 @@
 class JsonValue;
 
 class ArchiveItem {
-public:
+  public:
     virtual ~ArchiveItem() = default;
 
     // The item's record.

@@ -55,11 +55,14 @@ std::string ArchiveLists::PackNodeData(const std::vector<ChildNodeData>& list) {
     });
 }
 
-void ArchiveLists::UnpackUIntList(std::string_view text, std::vector<std::uint32_t>& list, std::string& problems) {
+void ArchiveLists::UnpackUIntList(std::string_view text, std::vector<std::uint32_t>& list,
+                                  std::string& problems) {
     if (text.empty()) return;
     Split(text, ',', [&](std::string_view part) {
-        if (auto value = NumberFormat::ParseUInt(part)) list.push_back(*value);
-        else Note(problems, "unreadable index", part);
+        if (auto value = NumberFormat::ParseUInt(part))
+            list.push_back(*value);
+        else
+            Note(problems, "unreadable index", part);
     });
 }
 
@@ -67,8 +70,10 @@ std::optional<std::vector<int>> ArchiveLists::UnpackIntList(std::string_view tex
     if (text.empty()) return std::nullopt;
     std::vector<int> list;
     Split(text, ',', [&](std::string_view part) {
-        if (auto value = NumberFormat::ParseInt(part)) list.push_back(*value);
-        else Note(problems, "unreadable number", part);
+        if (auto value = NumberFormat::ParseInt(part))
+            list.push_back(*value);
+        else
+            Note(problems, "unreadable number", part);
     });
     return list;
 }
@@ -80,15 +85,19 @@ std::optional<std::vector<std::string>> ArchiveLists::UnpackStringList(std::stri
     return list;
 }
 
-std::optional<std::vector<ChildNodeData>> ArchiveLists::UnpackNodeData(std::string_view text, std::string& problems) {
+std::optional<std::vector<ChildNodeData>> ArchiveLists::UnpackNodeData(std::string_view text,
+                                                                       std::string& problems) {
     if (text.empty()) return std::nullopt;
     std::vector<ChildNodeData> list;
     Split(text, '|', [&](std::string_view part) {
         std::size_t comma = part.find(',');
         auto index = NumberFormat::ParseUInt(part.substr(0, comma));
-        auto attachType = comma == std::string_view::npos ? std::nullopt : NumberFormat::ParseInt(part.substr(comma + 1));
-        if (index && attachType) list.push_back({*index, *attachType});
-        else Note(problems, "unreadable child node", part);
+        auto attachType =
+            comma == std::string_view::npos ? std::nullopt : NumberFormat::ParseInt(part.substr(comma + 1));
+        if (index && attachType)
+            list.push_back({*index, *attachType});
+        else
+            Note(problems, "unreadable child node", part);
     });
     return list;
 }

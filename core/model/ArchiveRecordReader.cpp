@@ -30,7 +30,9 @@ const JsonValue* ArchiveRecordReader::Find(const char* key) const {
     return number >= 0 && number < KEY_COUNT ? byKey_[number] : obj_.Find(key);
 }
 
-bool ArchiveRecordReader::Has(const char* key) const { return Find(key) != nullptr; }
+bool ArchiveRecordReader::Has(const char* key) const {
+    return Find(key) != nullptr;
+}
 
 void ArchiveRecordReader::Note(const char* key, const char* what) {
     if (!problems_.empty()) problems_ += "; ";
@@ -106,7 +108,8 @@ Color32 ArchiveRecordReader::Color(const char* r, const char* g, const char* b) 
 }
 
 void ArchiveRecordReader::UIntList(const char* key, std::vector<std::uint32_t>& list) {
-    if (const JsonValue* value = Value(key, false)) ArchiveLists::UnpackUIntList(value->AsText(), list, problems_);
+    if (const JsonValue* value = Value(key, false))
+        ArchiveLists::UnpackUIntList(value->AsText(), list, problems_);
 }
 
 std::optional<std::vector<int>> ArchiveRecordReader::IntList(const char* key) {
@@ -124,7 +127,8 @@ std::optional<std::vector<ChildNodeData>> ArchiveRecordReader::Nodes(const char*
     return value ? ArchiveLists::UnpackNodeData(value->StringValue(), problems_) : std::nullopt;
 }
 
-std::shared_ptr<ItemArchiveData> ArchiveRecordReader::UnpackCommon(const JsonValue& obj, std::shared_ptr<ItemData> row,
+std::shared_ptr<ItemArchiveData> ArchiveRecordReader::UnpackCommon(const JsonValue& obj,
+                                                                   std::shared_ptr<ItemData> row,
                                                                    std::string& problems) {
     ArchiveRecordReader read(obj);
     auto data = std::make_shared<ItemArchiveData>();

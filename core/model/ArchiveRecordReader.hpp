@@ -16,7 +16,7 @@ class JsonValue;
 struct ItemData;
 
 class ArchiveRecordReader {
-public:
+  public:
     explicit ArchiveRecordReader(const JsonValue& obj);
 
     bool Has(const char* key) const;
@@ -43,10 +43,11 @@ public:
                                                          std::string& problems);
     // The common keys and every other key of the table: the stand-in reader until the item framework
     // installs its own, which reads only the keys of the row's script type.
-    static std::shared_ptr<ItemArchiveData> UnpackEveryKey(const JsonValue& obj, std::shared_ptr<ItemData> row,
+    static std::shared_ptr<ItemArchiveData> UnpackEveryKey(const JsonValue& obj,
+                                                           std::shared_ptr<ItemData> row,
                                                            std::string& problems);
 
-private:
+  private:
     const JsonValue* Find(const char* key) const;
     const JsonValue* Value(const char* key, bool wantText);
     void Note(const char* key, const char* what);

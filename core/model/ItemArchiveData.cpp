@@ -20,8 +20,10 @@ struct ObjectSink {
     bool fresh;
 
     void Put(std::string_view name, JsonValue value) {
-        if (fresh) obj.Append(name, std::move(value));
-        else obj.Set(name, std::move(value));
+        if (fresh)
+            obj.Append(name, std::move(value));
+        else
+            obj.Set(name, std::move(value));
     }
     void Int(std::string_view name, int value) { Put(name, JsonValue(value)); }
     void UInt(std::string_view name, std::uint32_t value) { Put(name, JsonValue(value)); }

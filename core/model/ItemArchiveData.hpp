@@ -14,7 +14,7 @@ class JsonValue;
 class JsonWriter;
 
 class ItemArchiveData {
-public:
+  public:
     std::uint32_t index = 0;
     int mapId = 0;
     float x = 0.0f;

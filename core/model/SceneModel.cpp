@@ -50,8 +50,10 @@ const T* PlaceTable<T>::Find(int mapId) const {
 
 template <class T>
 void PlaceTable<T>::Set(int mapId, T value) {
-    if (T* existing = Find(mapId)) *existing = std::move(value);
-    else entries_.emplace_back(mapId, std::move(value));
+    if (T* existing = Find(mapId))
+        *existing = std::move(value);
+    else
+        entries_.emplace_back(mapId, std::move(value));
 }
 
 template class PlaceTable<float>;
@@ -134,7 +136,9 @@ void SceneModel::ParseItemConfig(MemoryStream& stream) {
     itemIndexById_ = IndexRows<std::string>(itemConfig, [](const auto& row) { return row->id; });
 }
 
-void SceneModel::ParseComposeConfig(MemoryStream& stream) { composeConfig = ParseRows<ComposeData>(stream, "compose.bytes"); }
+void SceneModel::ParseComposeConfig(MemoryStream& stream) {
+    composeConfig = ParseRows<ComposeData>(stream, "compose.bytes");
+}
 
 void SceneModel::ParseTopsConfig(MemoryStream& stream) {
     topsConfig = ParseRows<TopsData>(stream, "tops.bytes");
@@ -161,7 +165,9 @@ std::shared_ptr<ItemData> SceneModel::FindItemRow(std::string_view id) const {
     return found == itemIndexById_.end() ? nullptr : itemConfig[found->second];
 }
 
-ItemData* SceneModel::GetItemData(std::string_view id) const { return FindItemRow(id).get(); }
+ItemData* SceneModel::GetItemData(std::string_view id) const {
+    return FindItemRow(id).get();
+}
 
 namespace {
 template <class Match>
@@ -174,31 +180,42 @@ ItemData* FirstItem(const std::vector<std::shared_ptr<ItemData>>& rows, Match ma
 }  // namespace
 
 ItemData* SceneModel::GetItemDataByTyreId(int id) const {
-    return FirstItem(itemConfig, [&](const ItemData& row) { return row.scriptType == 25 && row.tyreId == id; });
+    return FirstItem(itemConfig,
+                     [&](const ItemData& row) { return row.scriptType == 25 && row.tyreId == id; });
 }
 
 ItemData* SceneModel::GetClothingDataByTopsId(int id) const {
     if (id == 0) return nullptr;
-    return FirstItem(itemConfig, [&](const ItemData& row) { return row.scriptType == 14 && row.topsId == id; });
+    return FirstItem(itemConfig,
+                     [&](const ItemData& row) { return row.scriptType == 14 && row.topsId == id; });
 }
 
 ItemData* SceneModel::GetBabyClothingDataByTopsId(int id) const {
     if (id == 0) return nullptr;
-    return FirstItem(itemConfig, [&](const ItemData& row) { return row.scriptType == 163 && row.topsId == id; });
+    return FirstItem(itemConfig,
+                     [&](const ItemData& row) { return row.scriptType == 163 && row.topsId == id; });
 }
 
 ItemData* SceneModel::GetItemDataByPantsId(int id) const {
     if (id == 0) return nullptr;
-    return FirstItem(itemConfig, [&](const ItemData& row) { return row.scriptType == 14 && row.pantsId == id; });
+    return FirstItem(itemConfig,
+                     [&](const ItemData& row) { return row.scriptType == 14 && row.pantsId == id; });
 }
 
 ItemData* SceneModel::GetItemDataByShoesId(int id) const {
-    return FirstItem(itemConfig, [&](const ItemData& row) { return row.scriptType == 15 && row.shoesId == id; });
+    return FirstItem(itemConfig,
+                     [&](const ItemData& row) { return row.scriptType == 15 && row.shoesId == id; });
 }
 
-const TopsData* SceneModel::GetTopsData(int id) const { return Lookup(topsConfig, topsIndexById_, id); }
-const PantsData* SceneModel::GetPantsData(int id) const { return Lookup(pantsConfig, pantsIndexById_, id); }
-const ShoesData* SceneModel::GetShoesData(int id) const { return Lookup(shoesConfig, shoesIndexById_, id); }
+const TopsData* SceneModel::GetTopsData(int id) const {
+    return Lookup(topsConfig, topsIndexById_, id);
+}
+const PantsData* SceneModel::GetPantsData(int id) const {
+    return Lookup(pantsConfig, pantsIndexById_, id);
+}
+const ShoesData* SceneModel::GetShoesData(int id) const {
+    return Lookup(shoesConfig, shoesIndexById_, id);
+}
 const BodyData* SceneModel::GetBodyData(std::string_view id) const {
     return Lookup(bodyConfig, bodyIndexById_, std::string(id));
 }
@@ -226,8 +243,8 @@ std::uint32_t SceneModel::GenerateItemIndex() {
     return maxItemIndex;
 }
 
-bool SceneModel::CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index, RedundantData::DataType type,
-                                          std::uint32_t relateIndex) {
+bool SceneModel::CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index,
+                                          RedundantData::DataType type, std::uint32_t relateIndex) {
     for (const auto& record : list) {
         if (record->index != index) continue;
         if (type == RedundantData::DataType::CreateParentIndex) {

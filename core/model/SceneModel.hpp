@@ -28,7 +28,7 @@ class JsonValue;
 // A table from place id to a value that keeps the order in which places were added, as the archive does.
 template <class T>
 class PlaceTable {
-public:
+  public:
     T* Find(int mapId);
     const T* Find(int mapId) const;
     // Adds the place at the end, or replaces its value where it stands.
@@ -38,12 +38,12 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<std::pair<int, T>> entries_;
 };
 
 class SceneModel : public Singleton<SceneModel> {
-public:
+  public:
     static constexpr const char* MAP_ID = "mapId";
     static constexpr const char* MAP_BASIC_DATA = "mapBasicData";
     static constexpr const char* CAMERA_X = "cameraX";
@@ -117,20 +117,22 @@ public:
     std::shared_ptr<ItemData> GetItemRow(std::string_view id) const { return FindItemRow(id); }
 
     // Archive operations.
-    void SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraX, std::uint32_t maxItemIndex);
+    void SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraX,
+                         std::uint32_t maxItemIndex);
     void LoadArchiveData(bool needResetMaxItemIndex);
     void ResetArchiveData();
     std::uint32_t GenerateItemIndex();
-    void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type, std::uint32_t relateIndex,
-                            bool isElevatorExist, bool isEstateCarExist, bool isCableCarExist);
+    void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type,
+                            std::uint32_t relateIndex, bool isElevatorExist, bool isEstateCarExist,
+                            bool isCableCarExist);
 
-private:
+  private:
     struct SavedArray;
     // Writes a packed record into the array's text and reads it back into the array's records.
     void SaveRecord(const JsonValue& obj, SavedArray& array) const;
     void LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex);
-    static bool CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index, RedundantData::DataType type,
-                                         std::uint32_t relateIndex);
+    static bool CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index,
+                                         RedundantData::DataType type, std::uint32_t relateIndex);
     void ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const;
     List ParseItemArchiveData(const JsonValue& array, const char* listName) const;
     void ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName) const;

@@ -1,8 +1,8 @@
 // The archive operations of the scene model: building, writing and reading the save archive.
+#include "core/constants/AttributeName.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
-#include "core/constants/AttributeName.hpp"
 #include "core/model/ArchiveItem.hpp"
 #include "core/model/ArchiveRecordReader.hpp"
 #include "core/model/SceneModel.hpp"
@@ -130,7 +130,8 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         const List& saved;
         SavedArray& array;
     };
-    const Vehicle vehicles[] = {{hasElevator, elevatorData, elevator}, {hasEstateCar, estateCarData, estateCar},
+    const Vehicle vehicles[] = {{hasElevator, elevatorData, elevator},
+                                {hasEstateCar, estateCarData, estateCar},
                                 {hasCableCar, cableCarData, cableCar}};
     for (const Vehicle& vehicle : vehicles) {
         if (vehicle.here) continue;
@@ -211,7 +212,8 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     for (std::size_t i = 0; i < std::size(rebuilt); ++i) **rebuilt[i] = std::move(written[i].records);
 }
 
-void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const {
+void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list,
+                                      const char* listName) const {
     if (!array.IsArray()) {
         LogArchiveError(std::string(listName) + " is not a list", array);
         return;
@@ -221,7 +223,8 @@ void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& l
     for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName);
 }
 
-void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName) const {
+void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list,
+                                        const char* listName) const {
     if (!element.IsObject()) {
         LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
         return;
@@ -282,9 +285,10 @@ void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
 }
 
 void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex) {
-    const std::pair<List*, const char*> lists[] = {
-        {&storageboxData, SB_DATA}, {&elevatorData, ELEVATOR_DATA}, {&estateCarData, ESTATE_CAR_DATA},
-        {&cableCarData, CABLE_CAR_DATA}};
+    const std::pair<List*, const char*> lists[] = {{&storageboxData, SB_DATA},
+                                                   {&elevatorData, ELEVATOR_DATA},
+                                                   {&estateCarData, ESTATE_CAR_DATA},
+                                                   {&cableCarData, CABLE_CAR_DATA}};
     for (const auto& [list, key] : lists) {
         (*list)->clear();
         if (const JsonValue* array = archiveJson.Find(key)) *list = ParseItemArchiveData(*array, key);
@@ -295,8 +299,10 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
     if (!basic) return;
     if (needResetMaxItemIndex) {
         const JsonValue* saved = basic->Find(MAX_ITEM_INDEX);
-        if (auto value = saved ? saved->AsUInt() : std::nullopt) maxItemIndex = *value;
-        else LogArchiveError("maxItemIndex is not an unsigned number", *basic);
+        if (auto value = saved ? saved->AsUInt() : std::nullopt)
+            maxItemIndex = *value;
+        else
+            LogArchiveError("maxItemIndex is not an unsigned number", *basic);
     }
     const JsonValue* entries = basic->Find(MAP_BASIC_DATA);
     if (!entries || !entries->IsArray()) return;

@@ -37,9 +37,13 @@ Compressor::Bytes Compressor::Compress(std::string_view val) {
     return Deflate(reinterpret_cast<const std::uint8_t*>(val.data()), val.size());
 }
 
-Compressor::Bytes Compressor::Compress(const Bytes& bytes) { return Deflate(bytes.data(), bytes.size()); }
+Compressor::Bytes Compressor::Compress(const Bytes& bytes) {
+    return Deflate(bytes.data(), bytes.size());
+}
 
-std::string Compressor::CompressToString(const Bytes& bytes) { return ToBase64(Compress(bytes)); }
+std::string Compressor::CompressToString(const Bytes& bytes) {
+    return ToBase64(Compress(bytes));
+}
 
 host::Result<std::string> Compressor::UnCompress(const Bytes& bytes) {
     auto raw = Uncompress(bytes);
@@ -70,9 +74,9 @@ host::Result<Compressor::Bytes> Compressor::Uncompress(const Bytes& bytes) {
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) {
-        return R::failure(status == Z_BUF_ERROR ? "gzip stream cut short"
-                                                                  : std::string("not a gzip stream: ") +
-                                                                        (stream.msg ? stream.msg : "bad data"));
+        return R::failure(status == Z_BUF_ERROR
+                              ? "gzip stream cut short"
+                              : std::string("not a gzip stream: ") + (stream.msg ? stream.msg : "bad data"));
     }
     return out;
 }

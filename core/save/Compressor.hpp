@@ -8,7 +8,7 @@
 #include "host/result.hpp"
 
 class Compressor {
-public:
+  public:
     using Bytes = std::vector<std::uint8_t>;
 
     // The zlib level of every archive write.

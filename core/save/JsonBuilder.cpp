@@ -29,16 +29,30 @@ bool JsonBuilder::Open(JsonValue container) {
     return true;
 }
 
-bool JsonBuilder::null() { return Put(JsonValue()); }
-bool JsonBuilder::boolean(bool value) { return Put(JsonValue(value)); }
-bool JsonBuilder::number_integer(json::number_integer_t value) { return Put(JsonValue(static_cast<std::int64_t>(value))); }
+bool JsonBuilder::null() {
+    return Put(JsonValue());
+}
+bool JsonBuilder::boolean(bool value) {
+    return Put(JsonValue(value));
+}
+bool JsonBuilder::number_integer(json::number_integer_t value) {
+    return Put(JsonValue(static_cast<std::int64_t>(value)));
+}
 bool JsonBuilder::number_unsigned(json::number_unsigned_t value) {
     return Put(JsonValue(static_cast<std::uint64_t>(value)));
 }
-bool JsonBuilder::number_float(json::number_float_t value, const json::string_t&) { return Put(JsonValue(value)); }
-bool JsonBuilder::string(json::string_t& value) { return Put(JsonValue(std::move(value))); }
-bool JsonBuilder::binary(json::binary_t&) { return Put(JsonValue()); }
-bool JsonBuilder::start_object(std::size_t) { return Open(JsonValue::MakeObject()); }
+bool JsonBuilder::number_float(json::number_float_t value, const json::string_t&) {
+    return Put(JsonValue(value));
+}
+bool JsonBuilder::string(json::string_t& value) {
+    return Put(JsonValue(std::move(value)));
+}
+bool JsonBuilder::binary(json::binary_t&) {
+    return Put(JsonValue());
+}
+bool JsonBuilder::start_object(std::size_t) {
+    return Open(JsonValue::MakeObject());
+}
 bool JsonBuilder::key(json::string_t& value) {
     key_ = std::move(value);
     return true;
@@ -47,12 +61,15 @@ bool JsonBuilder::end_object() {
     stack_.pop_back();
     return true;
 }
-bool JsonBuilder::start_array(std::size_t) { return Open(JsonValue::MakeArray()); }
+bool JsonBuilder::start_array(std::size_t) {
+    return Open(JsonValue::MakeArray());
+}
 bool JsonBuilder::end_array() {
     stack_.pop_back();
     return true;
 }
-bool JsonBuilder::parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& failure) {
+bool JsonBuilder::parse_error(std::size_t position, const std::string&,
+                              const nlohmann::detail::exception& failure) {
     error = failure.what();
     return false;
 }

@@ -9,7 +9,7 @@
 #include "core/save/JsonValue.hpp"
 
 class JsonBuilder {
-public:
+  public:
     using json = nlohmann::json;
 
     bool null();
@@ -24,12 +24,13 @@ public:
     bool end_object();
     bool start_array(std::size_t size);
     bool end_array();
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error);
 
     JsonValue root;
     std::string error;
 
-private:
+  private:
     bool Put(JsonValue value);
     bool Open(JsonValue container);
 

@@ -14,9 +14,13 @@ constexpr std::uint64_t POW10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
 
 }  // namespace
 
-char* JsonText::Int(char* at, std::int64_t value) { return std::to_chars(at, at + MAX_NUMBER, value).ptr; }
+char* JsonText::Int(char* at, std::int64_t value) {
+    return std::to_chars(at, at + MAX_NUMBER, value).ptr;
+}
 
-char* JsonText::UInt(char* at, std::uint64_t value) { return std::to_chars(at, at + MAX_NUMBER, value).ptr; }
+char* JsonText::UInt(char* at, std::uint64_t value) {
+    return std::to_chars(at, at + MAX_NUMBER, value).ptr;
+}
 
 char* JsonText::Double(char* at, double value) {
     if (!std::isfinite(value)) value = 0.0;

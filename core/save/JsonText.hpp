@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class JsonText {
-public:
+  public:
     // Room that any one number written by the char* forms below needs.
     static constexpr std::size_t MAX_NUMBER = 64;
     static constexpr int MAX_DECIMALS = 9;
@@ -15,6 +15,7 @@ public:
     static char* UInt(char* at, std::uint64_t value);
     // General form, at most 15 significant digits (0.1f widened gives 0.100000001490116); not finite as 0.
     static char* Double(char* at, double value);
-    // Exactly `decimals` (0 to MAX_DECIMALS) digits after the point, as NumberFormat::FormatFixed writes them.
+    // Exactly `decimals` (0 to MAX_DECIMALS) digits after the point, as NumberFormat::FormatFixed writes
+    // them.
     static char* Fixed(char* at, float value, int decimals);
 };

@@ -73,11 +73,16 @@ void JsonValue::Add(JsonValue value) {
 
 std::optional<double> JsonValue::AsDouble() const {
     switch (kind_) {
-        case Kind::Int: return static_cast<double>(integer_);
-        case Kind::UInt: return static_cast<double>(unsigned_);
-        case Kind::Float: return real_;
-        case Kind::String: return NumberFormat::ParseDouble(text_);
-        default: return std::nullopt;
+        case Kind::Int:
+            return static_cast<double>(integer_);
+        case Kind::UInt:
+            return static_cast<double>(unsigned_);
+        case Kind::Float:
+            return real_;
+        case Kind::String:
+            return NumberFormat::ParseDouble(text_);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -90,8 +95,10 @@ std::optional<std::int32_t> JsonValue::AsInt() const {
             if (unsigned_ > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
             return static_cast<std::int32_t>(unsigned_);
         case Kind::Float:
-        case Kind::String: return NumberFormat::ParseInt(AsText());
-        default: return std::nullopt;
+        case Kind::String:
+            return NumberFormat::ParseInt(AsText());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -104,8 +111,10 @@ std::optional<std::uint32_t> JsonValue::AsUInt() const {
             if (unsigned_ > UINT32_MAX) return std::nullopt;
             return static_cast<std::uint32_t>(unsigned_);
         case Kind::Float:
-        case Kind::String: return NumberFormat::ParseUInt(AsText());
-        default: return std::nullopt;
+        case Kind::String:
+            return NumberFormat::ParseUInt(AsText());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -118,12 +127,18 @@ std::optional<float> JsonValue::AsFloat() const {
 
 std::string JsonValue::AsText() const {
     switch (kind_) {
-        case Kind::String: return text_;
-        case Kind::Int: return NumberFormat::FormatInt(integer_);
-        case Kind::UInt: return NumberFormat::FormatUInt(unsigned_);
-        case Kind::Float: return NumberFormat::FormatDouble(real_);
-        case Kind::Bool: return boolean_ ? "true" : "false";
-        default: return {};
+        case Kind::String:
+            return text_;
+        case Kind::Int:
+            return NumberFormat::FormatInt(integer_);
+        case Kind::UInt:
+            return NumberFormat::FormatUInt(unsigned_);
+        case Kind::Float:
+            return NumberFormat::FormatDouble(real_);
+        case Kind::Bool:
+            return boolean_ ? "true" : "false";
+        default:
+            return {};
     }
 }
 
@@ -134,12 +149,24 @@ void JsonValue::AppendText(std::string& out) const {
 
 void JsonValue::Write(JsonWriter& out) const {
     switch (kind_) {
-        case Kind::Null: out.Raw("null"); break;
-        case Kind::Bool: out.Raw(boolean_ ? "true" : "false"); break;
-        case Kind::Int: out.Int(integer_); break;
-        case Kind::UInt: out.UInt(unsigned_); break;
-        case Kind::Float: out.Double(real_); break;
-        case Kind::String: out.Quoted(text_); break;
+        case Kind::Null:
+            out.Raw("null");
+            break;
+        case Kind::Bool:
+            out.Raw(boolean_ ? "true" : "false");
+            break;
+        case Kind::Int:
+            out.Int(integer_);
+            break;
+        case Kind::UInt:
+            out.UInt(unsigned_);
+            break;
+        case Kind::Float:
+            out.Double(real_);
+            break;
+        case Kind::String:
+            out.Quoted(text_);
+            break;
         case Kind::Array:
             out.Char('[');
             for (std::size_t i = 0; i < items_.size(); ++i) {

@@ -10,7 +10,7 @@
 class JsonWriter;
 
 class JsonValue {
-public:
+  public:
     enum class Kind : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
 
     JsonValue() = default;
@@ -69,7 +69,7 @@ public:
     // Strict UTF-8 JSON; none for anything else (error tells why). Nesting deeper than MAX_DEPTH is refused.
     static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     union {
         bool boolean_;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 namespace {
-bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+bool NeedsEscape(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
 }  // namespace
 
 void JsonWriter::Flush() {
@@ -37,13 +39,27 @@ void JsonWriter::Quoted(std::string_view text) {
     }
     for (char c : text.substr(plain)) {
         switch (c) {
-            case '"': Raw("\\\""); break;
-            case '\\': Raw("\\\\"); break;
-            case '\n': Raw("\\n"); break;
-            case '\r': Raw("\\r"); break;
-            case '\t': Raw("\\t"); break;
-            case '\b': Raw("\\b"); break;
-            case '\f': Raw("\\f"); break;
+            case '"':
+                Raw("\\\"");
+                break;
+            case '\\':
+                Raw("\\\\");
+                break;
+            case '\n':
+                Raw("\\n");
+                break;
+            case '\r':
+                Raw("\\r");
+                break;
+            case '\t':
+                Raw("\\t");
+                break;
+            case '\b':
+                Raw("\\b");
+                break;
+            case '\f':
+                Raw("\\f");
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];

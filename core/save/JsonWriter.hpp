@@ -8,7 +8,7 @@
 #include "core/save/JsonText.hpp"
 
 class JsonWriter {
-public:
+  public:
     explicit JsonWriter(std::string& out) : out_(out) {}
     ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
@@ -26,14 +26,16 @@ public:
     void Int(std::int64_t value) { at_ = JsonText::Int(Room(JsonText::MAX_NUMBER), value); }
     void UInt(std::uint64_t value) { at_ = JsonText::UInt(Room(JsonText::MAX_NUMBER), value); }
     void Double(double value) { at_ = JsonText::Double(Room(JsonText::MAX_NUMBER), value); }
-    void Fixed(float value, int decimals) { at_ = JsonText::Fixed(Room(JsonText::MAX_NUMBER), value, decimals); }
+    void Fixed(float value, int decimals) {
+        at_ = JsonText::Fixed(Room(JsonText::MAX_NUMBER), value, decimals);
+    }
 
     // Moves what is buffered into the string; the string holds all text written so far after it.
     void Flush();
 
     static constexpr std::size_t BUFFER_SIZE = 8192;
 
-private:
+  private:
     char*& Room(std::size_t size) {
         if (static_cast<std::size_t>(buffer_ + BUFFER_SIZE - at_) < size) Flush();
         return at_;

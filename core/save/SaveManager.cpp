@@ -9,18 +9,26 @@ SaveManager::FileSystem SaveManager::FileSystem::Host() {
     return FileSystem{
         [](const std::string& path) { return host::files::exists(path); },
         [](const std::string& path) { return host::files::read(path); },
-        [](const std::string& path, const host::Bytes& bytes) { return host::files::writeAtomic(path, bytes); },
+        [](const std::string& path, const host::Bytes& bytes) {
+            return host::files::writeAtomic(path, bytes);
+        },
         [](const std::string& from, const std::string& to) { return host::files::rename(from, to); },
         [](const std::string& path) { return host::files::remove(path); },
         [](const std::string& path) { return host::files::makeFolder(path); },
     };
 }
 
-std::string SaveManager::GetArchivePath() const { return ClientConfig::GetPersistentPath(ARCHIVE_KEY); }
+std::string SaveManager::GetArchivePath() const {
+    return ClientConfig::GetPersistentPath(ARCHIVE_KEY);
+}
 
-bool SaveManager::SaveArchive(const std::string& data) { return WriteData(GetArchivePath(), Compressor::Compress(data)); }
+bool SaveManager::SaveArchive(const std::string& data) {
+    return WriteData(GetArchivePath(), Compressor::Compress(data));
+}
 
-std::optional<host::Bytes> SaveManager::LoadArchive() { return LoadData(GetArchivePath()); }
+std::optional<host::Bytes> SaveManager::LoadArchive() {
+    return LoadData(GetArchivePath());
+}
 
 void SaveManager::ClearArchive() {
     DeleteData(GetArchivePath());
@@ -41,8 +49,10 @@ bool SaveManager::WriteData(const std::string& path, const host::Bytes& bytes) {
     bool rotated = false;
     if (fileSystem.exists(path)) {
         auto moved = fileSystem.rename(path, path + BACKUP_SUFFIX);
-        if (moved) rotated = true;
-        else host::logWarning("存档备份失败：" + moved.error());
+        if (moved)
+            rotated = true;
+        else
+            host::logWarning("存档备份失败：" + moved.error());
     }
     if (auto written = fileSystem.writeAtomic(path, bytes); !written) {
         if (rotated) fileSystem.rename(path + BACKUP_SUFFIX, path);
@@ -63,7 +73,8 @@ std::optional<host::Bytes> SaveManager::LoadData(const std::string& path) {
 
 void SaveManager::DeleteData(const std::string& path) {
     if (!fileSystem.exists(path)) return;
-    if (auto removed = fileSystem.remove(path); !removed) host::logError("删除存档时发生异常：" + removed.error());
+    if (auto removed = fileSystem.remove(path); !removed)
+        host::logError("删除存档时发生异常：" + removed.error());
 }
 
 namespace {
@@ -86,7 +97,8 @@ std::optional<JsonValue> Decode(const host::Bytes& bytes, std::string& failure) 
 
 void SaveManager::SetAside(const std::string& path) {
     std::string target = path + UNREADABLE_SUFFIX;
-    for (int n = 2; fileSystem.exists(target) && n < 1000; ++n) target = path + UNREADABLE_SUFFIX + "." + std::to_string(n);
+    for (int n = 2; fileSystem.exists(target) && n < 1000; ++n)
+        target = path + UNREADABLE_SUFFIX + "." + std::to_string(n);
     if (auto moved = fileSystem.rename(path, target); !moved) {
         host::logError("无法另存损坏的存档：" + path + " " + moved.error());
         return;
@@ -101,8 +113,10 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
         result.state = ArchiveDocument::State::Unreadable;
         std::string failure;
         std::optional<JsonValue> document;
-        if (auto bytes = fileSystem.read(path)) document = Decode(*bytes, failure);
-        else failure = bytes.error();
+        if (auto bytes = fileSystem.read(path))
+            document = Decode(*bytes, failure);
+        else
+            failure = bytes.error();
         if (document) {
             if (path == GetBackupPath()) host::logWarning("存档文件缺失或损坏，已读取备份：" + path);
             result.state = ArchiveDocument::State::Document;
@@ -115,14 +129,34 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
     return result;
 }
 
-std::string SaveManager::gameVersion() const { return host::prefs::getString(GAME_VERSION, ""); }
-void SaveManager::gameVersion(const std::string& value) { host::prefs::setString(GAME_VERSION, value); }
-bool SaveManager::IsMapViewLampOpen() const { return host::prefs::getInt(MAP_VIEW_LAMP_OPEN, 0) != 0; }
-void SaveManager::IsMapViewLampOpen(bool value) { host::prefs::setInt(MAP_VIEW_LAMP_OPEN, value ? 1 : 0); }
+std::string SaveManager::gameVersion() const {
+    return host::prefs::getString(GAME_VERSION, "");
+}
+void SaveManager::gameVersion(const std::string& value) {
+    host::prefs::setString(GAME_VERSION, value);
+}
+bool SaveManager::IsMapViewLampOpen() const {
+    return host::prefs::getInt(MAP_VIEW_LAMP_OPEN, 0) != 0;
+}
+void SaveManager::IsMapViewLampOpen(bool value) {
+    host::prefs::setInt(MAP_VIEW_LAMP_OPEN, value ? 1 : 0);
+}
 
-void SaveManager::SaveInt(const std::string& key, int value) { host::prefs::setInt(key, value); }
-int SaveManager::GetInt(const std::string& key) const { return host::prefs::getInt(key, 0); }
-void SaveManager::SaveFloat(const std::string& key, float value) { host::prefs::setFloat(key, value); }
-float SaveManager::GetFloat(const std::string& key) const { return host::prefs::getFloat(key, 0.0f); }
-void SaveManager::SaveString(const std::string& key, const std::string& value) { host::prefs::setString(key, value); }
-std::string SaveManager::GetString(const std::string& key) const { return host::prefs::getString(key, ""); }
+void SaveManager::SaveInt(const std::string& key, int value) {
+    host::prefs::setInt(key, value);
+}
+int SaveManager::GetInt(const std::string& key) const {
+    return host::prefs::getInt(key, 0);
+}
+void SaveManager::SaveFloat(const std::string& key, float value) {
+    host::prefs::setFloat(key, value);
+}
+float SaveManager::GetFloat(const std::string& key) const {
+    return host::prefs::getFloat(key, 0.0f);
+}
+void SaveManager::SaveString(const std::string& key, const std::string& value) {
+    host::prefs::setString(key, value);
+}
+std::string SaveManager::GetString(const std::string& key) const {
+    return host::prefs::getString(key, "");
+}

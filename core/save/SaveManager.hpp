@@ -12,7 +12,7 @@
 #include "host/files.hpp"
 
 class SaveManager : public Singleton<SaveManager> {
-public:
+  public:
     static constexpr const char* ARCHIVE_KEY = "archive_1.0";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
@@ -64,7 +64,7 @@ public:
     void SaveString(const std::string& key, const std::string& value);
     std::string GetString(const std::string& key) const;
 
-private:
+  private:
     bool WriteData(const std::string& path, const host::Bytes& bytes);
     std::optional<host::Bytes> LoadData(const std::string& path);
     void DeleteData(const std::string& path);

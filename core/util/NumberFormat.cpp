@@ -28,7 +28,9 @@ std::string_view SkipPlus(std::string_view text) {
 
 }  // namespace
 
-std::string NumberFormat::FormatFloat(float value) { return FormatDouble(static_cast<double>(value)); }
+std::string NumberFormat::FormatFloat(float value) {
+    return FormatDouble(static_cast<double>(value));
+}
 
 std::string NumberFormat::FormatDouble(double value) {
     if (!std::isfinite(value)) return "0";
@@ -40,16 +42,21 @@ std::string NumberFormat::FormatFixed(float value, int decimals) {
     return ToChars(static_cast<double>(value), std::chars_format::fixed, decimals);
 }
 
-std::string NumberFormat::FormatInt(std::int64_t value) { return ToChars(value); }
+std::string NumberFormat::FormatInt(std::int64_t value) {
+    return ToChars(value);
+}
 
-std::string NumberFormat::FormatUInt(std::uint64_t value) { return ToChars(value); }
+std::string NumberFormat::FormatUInt(std::uint64_t value) {
+    return ToChars(value);
+}
 
 std::optional<double> NumberFormat::ParseDouble(std::string_view text) {
     text = SkipPlus(Trim(text));
     if (text.empty()) return std::nullopt;
     double value = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

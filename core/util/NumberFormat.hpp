@@ -6,7 +6,7 @@
 #include <string_view>
 
 class NumberFormat {
-public:
+  public:
     // The single-precision value widened to double, general form, at most 15 significant digits
     // (0.1f gives "0.100000001490116").
     static std::string FormatFloat(float value);

@@ -22,7 +22,9 @@ constexpr std::array<std::pair<std::string_view, AnimChannel>, 12> kChannelNames
     {"active", AnimChannel::Active},
 }};
 
-bool stepped(AnimChannel channel) { return channel == AnimChannel::Sprite || channel == AnimChannel::Active; }
+bool stepped(AnimChannel channel) {
+    return channel == AnimChannel::Sprite || channel == AnimChannel::Active;
+}
 
 }  // namespace
 

@@ -15,10 +15,18 @@ void writeColour(Object& target, AnimChannel channel, float value) {
     if (!renderer) return;
     Color c = renderer->color();
     switch (channel) {
-        case AnimChannel::ColorR: c.r = value; break;
-        case AnimChannel::ColorG: c.g = value; break;
-        case AnimChannel::ColorB: c.b = value; break;
-        default: c.a = value; break;
+        case AnimChannel::ColorR:
+            c.r = value;
+            break;
+        case AnimChannel::ColorG:
+            c.g = value;
+            break;
+        case AnimChannel::ColorB:
+            c.b = value;
+            break;
+        default:
+            c.a = value;
+            break;
     }
     renderer->setColor(c);
 }
@@ -35,18 +43,36 @@ void write(Object& target, const AnimCurve& curve, float value) {
     Vec3 p = target.localPosition();
     Vec3 s = target.localScale();
     switch (curve.channel) {
-        case AnimChannel::PositionX: target.setLocalPosition({value, p.y, p.z}); break;
-        case AnimChannel::PositionY: target.setLocalPosition({p.x, value, p.z}); break;
-        case AnimChannel::PositionZ: target.setLocalPosition({p.x, p.y, value}); break;
-        case AnimChannel::Rotation: target.setLocalRotation(value); break;
-        case AnimChannel::ScaleX: target.setLocalScale({value, s.y, s.z}); break;
-        case AnimChannel::ScaleY: target.setLocalScale({s.x, value, s.z}); break;
+        case AnimChannel::PositionX:
+            target.setLocalPosition({value, p.y, p.z});
+            break;
+        case AnimChannel::PositionY:
+            target.setLocalPosition({p.x, value, p.z});
+            break;
+        case AnimChannel::PositionZ:
+            target.setLocalPosition({p.x, p.y, value});
+            break;
+        case AnimChannel::Rotation:
+            target.setLocalRotation(value);
+            break;
+        case AnimChannel::ScaleX:
+            target.setLocalScale({value, s.y, s.z});
+            break;
+        case AnimChannel::ScaleY:
+            target.setLocalScale({s.x, value, s.z});
+            break;
         case AnimChannel::ColorR:
         case AnimChannel::ColorG:
         case AnimChannel::ColorB:
-        case AnimChannel::ColorA: writeColour(target, curve.channel, value); break;
-        case AnimChannel::Sprite: writeSprite(target, curve, value); break;
-        case AnimChannel::Active: target.setActive(value >= 0.5f); break;
+        case AnimChannel::ColorA:
+            writeColour(target, curve.channel, value);
+            break;
+        case AnimChannel::Sprite:
+            writeSprite(target, curve, value);
+            break;
+        case AnimChannel::Active:
+            target.setActive(value >= 0.5f);
+            break;
     }
 }
 
@@ -109,7 +135,9 @@ void Animator::onStart() {
     if (current_ >= states_.size()) reset();
 }
 
-void Animator::onFrame() { advance(object().world().time().deltaTime * speed_); }
+void Animator::onFrame() {
+    advance(object().world().time().deltaTime * speed_);
+}
 
 void Animator::advance(float dt) {
     if (current_ >= states_.size()) return;

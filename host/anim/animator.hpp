@@ -15,7 +15,7 @@ namespace host {
 // once holds its last values. Starts the default state (the first added, unless set) before its first
 // frame. A state without curves changes nothing.
 class Animator final : public Copyable<Animator> {
-public:
+  public:
     Animator() : Copyable(Calls::Frame) {}
     Animator(const Animator& other);
 
@@ -30,7 +30,9 @@ public:
     // Back to the default state at its start, applied at once.
     void reset();
     // The playing state's name; empty before anything played.
-    const std::string& currentState() const { return current_ < states_.size() ? states_[current_].name : kNone; }
+    const std::string& currentState() const {
+        return current_ < states_.size() ? states_[current_].name : kNone;
+    }
     // Time in the state over its length: grows past 1 (one per pass) like a clock; a played-once state
     // has ended at 1 or more.
     float normalizedTime() const;
@@ -42,11 +44,11 @@ public:
     // Advances by dt and applies (the per-frame call does this with the frame time).
     void advance(float dt);
 
-protected:
+  protected:
     void onStart() override;
     void onFrame() override;
 
-private:
+  private:
     void bindTargets();
     void apply();
 

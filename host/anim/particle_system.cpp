@@ -20,7 +20,8 @@ Color mix(Color a, Color b, float t) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : Copyable(Calls::Frame), settings_(std::move(settings)) {
+ParticleSystem::ParticleSystem(ParticleSettings settings)
+    : Copyable(Calls::Frame), settings_(std::move(settings)) {
     particles_.reserve(static_cast<std::size_t>(std::max(settings_.maxParticles, 0)));
 }
 
@@ -52,7 +53,9 @@ void ParticleSystem::play() {
     for (int i = 0; i < settings_.burst; ++i) emit();
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+    emitting_ = false;
+}
 
 void ParticleSystem::clear() {
     particles_.clear();
@@ -63,7 +66,9 @@ void ParticleSystem::onStart() {
     if (settings_.playOnStart) play();
 }
 
-void ParticleSystem::onFrame() { advance(object().world().time().deltaTime); }
+void ParticleSystem::onFrame() {
+    advance(object().world().time().deltaTime);
+}
 
 void ParticleSystem::advance(float dt) {
     if (dt <= 0.0f) return;

@@ -44,7 +44,7 @@ struct ParticleSettings {
 // particle is drawn by a child object "Particle" with a SpriteRenderer, made on first need and reused,
 // so particles sort by z with the other sprites and hide with an inactive object.
 class ParticleSystem final : public Copyable<ParticleSystem> {
-public:
+  public:
     explicit ParticleSystem(ParticleSettings settings = {});
     ParticleSystem(const ParticleSystem& other);
 
@@ -72,12 +72,12 @@ public:
     // Moves the simulation on by dt (the per-frame call does this with the frame time).
     void advance(float dt);
 
-protected:
+  protected:
     void onStart() override;
     void onFrame() override;
     void remapAfterCopy(const CopyMap& map) override;
 
-private:
+  private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;

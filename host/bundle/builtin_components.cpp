@@ -59,7 +59,8 @@ std::uint32_t layerMask(const FieldReader& fields, std::uint32_t fallback) {
     if (value->is_number_integer()) {
         const std::int64_t mask = value->get<std::int64_t>();
         if (mask == -1) return UINT32_MAX;
-        if (mask >= 0 && mask <= static_cast<std::int64_t>(UINT32_MAX)) return static_cast<std::uint32_t>(mask);
+        if (mask >= 0 && mask <= static_cast<std::int64_t>(UINT32_MAX))
+            return static_cast<std::uint32_t>(mask);
     }
     logWarning("template Camera: cullingMask wants a layer mask (0..4294967295 or -1), the default used");
     return fallback;
@@ -76,7 +77,8 @@ void setCamera(Camera& camera, const FieldReader& fields) {
     if (clear == "Nothing") {
         camera.setClear(CameraClear::Nothing);
     } else {
-        if (clear != "SolidColor") logWarning("template Camera: unknown clear \"" + clear + "\", SolidColor used");
+        if (clear != "SolidColor")
+            logWarning("template Camera: unknown clear \"" + clear + "\", SolidColor used");
         camera.setClear(CameraClear::SolidColor);
     }
     camera.setBackgroundColor(fields.getColor("backgroundColor", camera.backgroundColor()));

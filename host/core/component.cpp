@@ -5,9 +5,13 @@
 
 namespace host {
 
-Handle<Object> Component::objectHandle() const { return Handle<Object>(object_); }
+Handle<Object> Component::objectHandle() const {
+    return Handle<Object>(object_);
+}
 
-bool Component::activeAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::activeAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,6 +30,8 @@ void Component::destroy() {
     object_->world().queueDestroy(*this);
 }
 
-void Component::destroyNow() { object_->world().destroyComponentNow(*this); }
+void Component::destroyNow() {
+    object_->world().destroyComponentNow(*this);
+}
 
 }  // namespace host

@@ -26,7 +26,7 @@ constexpr bool any(Calls set, Calls flag) {
 // Maps the objects and components of a copied tree to their copies, so a copied component can point
 // its handles at its own tree instead of the original's.
 class CopyMap {
-public:
+  public:
     void add(const Tracked& source, Tracked& copy) { map_[source.slotIndex()] = &copy; }
     // A handle into the source tree becomes the same place in the copy; any other handle stays.
     template <class T>
@@ -37,7 +37,7 @@ public:
         if (it != map_.end()) handle = Handle<T>(static_cast<T*>(it->second));
     }
 
-private:
+  private:
     std::unordered_map<std::uint32_t, Tracked*> map_;
 };
 
@@ -49,7 +49,7 @@ private:
 //   onDestroy      when the component or its object goes.
 // A disabled component, or one on an inactive object, gets no per-frame, after-frame or fixed calls.
 class Component : public Tracked {
-public:
+  public:
     ~Component() override = default;
 
     Object& object() const { return *object_; }
@@ -76,7 +76,7 @@ public:
     // Copyable<Derived> to get it from the copy constructor.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
-protected:
+  protected:
     explicit Component(Calls calls = Calls::All) : calls_(calls) {}
     // Copies the settings, never the owner or the life-cycle state.
     Component(const Component& other) : Tracked(other), calls_(other.calls_), enabled_(other.enabled_) {}
@@ -91,7 +91,7 @@ protected:
     // After a tree copy: point handles at the copy's own objects (map.remap(handle)).
     virtual void remapAfterCopy(const CopyMap& map) {}
 
-private:
+  private:
     friend class World;
     friend class Object;
 
@@ -107,10 +107,11 @@ private:
     std::uint32_t callIndex_ = UINT32_MAX;
 };
 
-// CRTP helper: Copyable<MyBehaviour> (or Copyable<MyItem, BaseItem>) implements clone() with the copy constructor.
+// CRTP helper: Copyable<MyBehaviour> (or Copyable<MyItem, BaseItem>) implements clone() with the copy
+// constructor.
 template <class Derived, class Base = Component>
 class Copyable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -26,7 +26,9 @@ Tracked::Tracked() : slot_(takeSlot(this)) {}
 
 Tracked::Tracked(const Tracked&) : slot_(takeSlot(this)) {}
 
-Tracked::~Tracked() { releaseSlot(); }
+Tracked::~Tracked() {
+    releaseSlot();
+}
 
 void Tracked::releaseSlot() {
     detail::Slot& slot = detail::gSlots[slot_];

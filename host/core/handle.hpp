@@ -10,7 +10,7 @@ namespace host {
 // thing owns a slot in one process-wide table; the slot's generation moves on when the thing goes,
 // so every handle to it then reads as absent. Copying a tracked thing gives the copy a slot of its own.
 class Tracked {
-public:
+  public:
     Tracked();
     Tracked(const Tracked&);
     Tracked& operator=(const Tracked&) { return *this; }
@@ -18,11 +18,11 @@ public:
 
     std::uint32_t slotIndex() const { return slot_; }
 
-protected:
+  protected:
     // From here on every handle to this reads as absent, although the memory still lives.
     void releaseSlot();
 
-private:
+  private:
     std::uint32_t slot_;
 };
 
@@ -38,13 +38,15 @@ inline Tracked* resolve(std::uint32_t index, std::uint32_t generation) {
     const Slot& slot = gSlots[index];
     return slot.generation == generation ? slot.target : nullptr;
 }
-inline std::uint32_t generationOf(const Tracked& tracked) { return gSlots[tracked.slotIndex()].generation; }
+inline std::uint32_t generationOf(const Tracked& tracked) {
+    return gSlots[tracked.slotIndex()].generation;
+}
 }  // namespace detail
 
 // A weak reference to a T (a Tracked subclass). Reads as null once the target is destroyed.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
@@ -55,8 +57,8 @@ public:
     }
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Handle(const Handle<U>& other) : index_(other.rawIndex()), generation_(other.rawGeneration()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other)
+        : index_(other.rawIndex()), generation_(other.rawGeneration()) {}
 
     // The target, or null when it is gone (or the handle was never set).
     T* get() const { return static_cast<T*>(detail::resolve(index_, generation_)); }
@@ -81,7 +83,7 @@ public:
         return h;
     }
 
-private:
+  private:
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -12,11 +12,21 @@ Input::Input() {
     scratch_.reserve(32);
 }
 
-void Input::press(int fingerId, Vec2 position) { queue_.push_back({EventType::Press, fingerId, position}); }
-void Input::move(int fingerId, Vec2 position) { queue_.push_back({EventType::Move, fingerId, position}); }
-void Input::release(int fingerId, Vec2 position) { queue_.push_back({EventType::Release, fingerId, position}); }
-void Input::cancel(int fingerId) { queue_.push_back({EventType::Cancel, fingerId, {}}); }
-void Input::setKey(Key key, bool held) { keys_[static_cast<std::size_t>(key)] = held; }
+void Input::press(int fingerId, Vec2 position) {
+    queue_.push_back({EventType::Press, fingerId, position});
+}
+void Input::move(int fingerId, Vec2 position) {
+    queue_.push_back({EventType::Move, fingerId, position});
+}
+void Input::release(int fingerId, Vec2 position) {
+    queue_.push_back({EventType::Release, fingerId, position});
+}
+void Input::cancel(int fingerId) {
+    queue_.push_back({EventType::Cancel, fingerId, {}});
+}
+void Input::setKey(Key key, bool held) {
+    keys_[static_cast<std::size_t>(key)] = held;
+}
 
 void Input::clear() {
     queue_.clear();

@@ -23,7 +23,7 @@ struct Touch {
 enum class Key : std::uint8_t { Left, Right, Up, Down };
 
 class Input {
-public:
+  public:
     Input();
 
     // --- the frame's view
@@ -47,7 +47,7 @@ public:
     // phase at most once per frame, so a press and release queued together span two frames.
     void sample();
 
-private:
+  private:
     Touch* find(int fingerId);
     enum class EventType : std::uint8_t { Press, Move, Release, Cancel };
     struct Event {

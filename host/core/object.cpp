@@ -13,10 +13,26 @@ namespace {
 // Multiples of 90 degrees come out exact, so mirrored and quarter-turned trees keep whole numbers.
 void sinCosDegrees(float degrees, float& s, float& c) {
     const float r = normaliseDegrees(degrees);
-    if (r == 0.0f) { s = 0.0f; c = 1.0f; return; }
-    if (r == 90.0f) { s = 1.0f; c = 0.0f; return; }
-    if (r == 180.0f) { s = 0.0f; c = -1.0f; return; }
-    if (r == 270.0f) { s = -1.0f; c = 0.0f; return; }
+    if (r == 0.0f) {
+        s = 0.0f;
+        c = 1.0f;
+        return;
+    }
+    if (r == 90.0f) {
+        s = 1.0f;
+        c = 0.0f;
+        return;
+    }
+    if (r == 180.0f) {
+        s = 0.0f;
+        c = -1.0f;
+        return;
+    }
+    if (r == 270.0f) {
+        s = -1.0f;
+        c = 0.0f;
+        return;
+    }
     const double rad = static_cast<double>(r) * 3.14159265358979323846 / 180.0;
     s = static_cast<float>(std::sin(rad));
     c = static_cast<float>(std::cos(rad));
@@ -78,7 +94,9 @@ std::vector<std::unique_ptr<Object>>& Object::siblings() {
     return parent_ ? parent_->children_ : world_->roots_;
 }
 
-std::size_t Object::siblingCount() const { return const_cast<Object*>(this)->siblings().size(); }
+std::size_t Object::siblingCount() const {
+    return const_cast<Object*>(this)->siblings().size();
+}
 
 void Object::setSiblingIndex(int index) {
     auto& list = siblings();
@@ -187,8 +205,8 @@ void Object::updateWorld() const {
     if (!worldDirty_) return;
     float s, c;
     sinCosDegrees(localRotation_, s, c);
-    const Affine2 local{c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y,
-                        localPosition_.x, localPosition_.y};
+    const Affine2 local{c * localScale_.x, s * localScale_.x, -s * localScale_.y,
+                        c * localScale_.y, localPosition_.x,  localPosition_.y};
     const bool selfMirrored = localScale_.x * localScale_.y < 0.0f;
     if (parent_) {
         parent_->updateWorld();
@@ -202,8 +220,8 @@ void Object::updateWorld() const {
         world2_.ty = t.y;
         worldZ_ = parent_->worldZ_ + parent_->worldScaleZ_ * localPosition_.z;
         worldScaleZ_ = parent_->worldScaleZ_ * localScale_.z;
-        worldRotation_ =
-            normaliseDegrees(parent_->worldRotation_ + (parent_->worldMirrored_ ? -localRotation_ : localRotation_));
+        worldRotation_ = normaliseDegrees(parent_->worldRotation_ +
+                                          (parent_->worldMirrored_ ? -localRotation_ : localRotation_));
         worldMirrored_ = parent_->worldMirrored_ != selfMirrored;
     } else {
         world2_ = local;
@@ -332,7 +350,9 @@ Component* Object::attach(std::unique_ptr<Component> component) {
     return c;
 }
 
-RoutineId Object::startRoutine(Routine routine) { return world_->startRoutine(*this, std::move(routine)); }
+RoutineId Object::startRoutine(Routine routine) {
+    return world_->startRoutine(*this, std::move(routine));
+}
 
 void Object::destroy() {
     if (destroying()) return;
@@ -340,6 +360,8 @@ void Object::destroy() {
     world_->queueDestroy(*this);
 }
 
-void Object::destroyNow() { world_->destroyObjectNow(*this); }
+void Object::destroyNow() {
+    world_->destroyObjectNow(*this);
+}
 
 }  // namespace host

@@ -19,7 +19,7 @@ struct RoutineId;
 // One scene object. Created and destroyed only through World (or Object::destroy); kept across calls only
 // as Handle<Object>. The object is its own transform: `Transform` names the same class.
 class Object final : public Tracked {
-public:
+  public:
     ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -43,7 +43,9 @@ public:
     Object* parent() const { return parent_; }
     Object* root();
     std::size_t childCount() const { return children_.size(); }
-    Object* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Object* child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     int siblingIndex() const { return siblingIndex_; }
     // Clamped to the sibling range; the other siblings keep their order.
     void setSiblingIndex(int index);
@@ -76,7 +78,8 @@ public:
     // Reads back in [0, 360).
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
-    // The angle of the object's x axis on screen, in [0, 360): a mirrored parent turns its children the other way.
+    // The angle of the object's x axis on screen, in [0, 360): a mirrored parent turns its children the other
+    // way.
     float rotation() const;
     void setRotation(float degrees);
     // Negative x mirrors the object and its subtree.
@@ -118,7 +121,7 @@ public:
     void destroyNow();
     bool destroying() const { return destroyQueued_ || dying_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     Object(World& world, std::string name);

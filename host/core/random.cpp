@@ -37,6 +37,8 @@ float Random::value() {
     return static_cast<float>(next() >> 40) / 16777215.0f;
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 }  // namespace host

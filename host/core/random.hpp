@@ -5,7 +5,7 @@
 namespace host {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     // An integer in [a, b); a when b <= a.
@@ -16,7 +16,7 @@ public:
     float value();
     std::uint64_t next();
 
-private:
+  private:
     std::uint64_t state_[2];
 };
 

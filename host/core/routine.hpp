@@ -30,25 +30,27 @@ struct RoutineId {
 // The service that made it calls finish() on the main thread when the result is in (a worker thread
 // hands its result over first); waiting routines resume at the next routine point of the frame loop.
 class Request {
-public:
+  public:
     virtual ~Request() = default;
     bool done() const { return done_; }
     float progress() const { return done_ ? 1.0f : progress_; }
     void setProgress(float progress) { progress_ = progress; }
     void finish() { done_ = true; }
 
-private:
+  private:
     bool done_ = false;
     float progress_ = 0.0f;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         // GCC 12 aggregate-initialises a promise without a user-declared default constructor from the
         // coroutine's arguments; this declaration keeps member coroutines with arguments compiling.
         promise_type() {}
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -87,7 +89,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -107,11 +109,17 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resume in the next frame, after the per-frame calls.
-inline detail::WaitAwaiter nextFrame() { return detail::WaitAwaiter(detail::WaitKind::NextFrame); }
+inline detail::WaitAwaiter nextFrame() {
+    return detail::WaitAwaiter(detail::WaitKind::NextFrame);
+}
 // Resume at the end of this frame, after drawing (or of the next one when already past it).
-inline detail::WaitAwaiter endOfFrame() { return detail::WaitAwaiter(detail::WaitKind::EndOfFrame); }
+inline detail::WaitAwaiter endOfFrame() {
+    return detail::WaitAwaiter(detail::WaitKind::EndOfFrame);
+}
 // Resume once this many seconds of frame time have passed.
-inline detail::WaitAwaiter seconds(double s) { return detail::WaitAwaiter(detail::WaitKind::Seconds, s); }
+inline detail::WaitAwaiter seconds(double s) {
+    return detail::WaitAwaiter(detail::WaitKind::Seconds, s);
+}
 // Poll the condition once per frame, resume the first time it holds.
 inline detail::WaitAwaiter until(std::function<bool()> condition) {
     detail::WaitAwaiter wait(detail::WaitKind::Until);

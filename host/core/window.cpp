@@ -8,8 +8,12 @@ std::unique_ptr<WindowBackend>& backend() {
 }
 }  // namespace
 
-void setWindowBackend(std::unique_ptr<WindowBackend> b) { backend() = std::move(b); }
+void setWindowBackend(std::unique_ptr<WindowBackend> b) {
+    backend() = std::move(b);
+}
 
-WindowBackend* windowBackend() { return backend().get(); }
+WindowBackend* windowBackend() {
+    return backend().get();
+}
 
 }  // namespace host

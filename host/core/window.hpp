@@ -10,7 +10,7 @@ namespace host {
 class World;
 
 class WindowBackend {
-public:
+  public:
     virtual ~WindowBackend() = default;
     // Opens the window and registers the systems that feed input and draw.
     virtual Status open(World& world, int width, int height) = 0;

@@ -1,9 +1,9 @@
 #include "host/core/world.hpp"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 #include "host/core/component.hpp"
@@ -12,7 +12,9 @@
 
 namespace host {
 
-World& world() { return *World::current(); }
+World& world() {
+    return *World::current();
+}
 
 World::World(WorldConfig config) : config_(config), random_(config.seed) {
     previous_ = current_;
@@ -280,7 +282,8 @@ void World::runDeferredDestroys() {
 // ---- frame loop
 
 void World::addSystem(FrameSystem& system, int order) {
-    auto at = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.order > order; });
+    auto at =
+        std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.order > order; });
     systems_.insert(at, SystemEntry{&system, order});
 }
 
@@ -288,7 +291,9 @@ void World::removeSystem(FrameSystem& system) {
     std::erase_if(systems_, [&](const SystemEntry& e) { return e.system == &system; });
 }
 
-void World::setFocus(bool hasFocus) { focusQueue_.push_back(hasFocus); }
+void World::setFocus(bool hasFocus) {
+    focusQueue_.push_back(hasFocus);
+}
 
 void World::deliverFocus() {
     for (bool focus : focusQueue_) {

@@ -21,7 +21,7 @@ class Object;
 // A service run by the frame loop at fixed points (physics in the fixed step, the renderer in the draw
 // phase, the window in the input phase). Register with World::addSystem; lower order runs first.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     // First thing in the frame, before the input is sampled: a window queues its events into Input here.
     virtual void input(World&) {}
@@ -45,11 +45,12 @@ struct WorldConfig {
     int maxFixedStepsPerFrame = 8;
 };
 
-// Frame order: input sampled (after the systems' input phase); fixed steps; per-frame calls in creation order; routines waiting for the
-// next frame, seconds, conditions and requests; after-frame calls; drawing; end-of-frame routines;
-// deferred destroys. One world is current at a time (the latest constructed); host::world() reaches it.
+// Frame order: input sampled (after the systems' input phase); fixed steps; per-frame calls in creation
+// order; routines waiting for the next frame, seconds, conditions and requests; after-frame calls; drawing;
+// end-of-frame routines; deferred destroys. One world is current at a time (the latest constructed);
+// host::world() reaches it.
 class World {
-public:
+  public:
     explicit World(WorldConfig config = {});
     ~World();
     World(const World&) = delete;
@@ -95,7 +96,7 @@ public:
     std::uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
 
-private:
+  private:
     friend class Object;
     friend class Component;
     friend class Routine;
@@ -195,8 +196,14 @@ private:
 
 // The current world's facilities, for code that has no world at hand.
 World& world();
-inline const Time& time() { return world().time(); }
-inline Random& random() { return world().random(); }
-inline Input& input() { return world().input(); }
+inline const Time& time() {
+    return world().time();
+}
+inline Random& random() {
+    return world().random();
+}
+inline Input& input() {
+    return world().input();
+}
 
 }  // namespace host

@@ -102,11 +102,20 @@ void World::resumeWaiting(std::vector<Waiting>& list, bool endOfFrame) {
         bool ready = endOfFrame;
         if (!endOfFrame && slot.waitFrame != time_.frameCount) {
             switch (slot.waitKind) {
-                case detail::WaitKind::NextFrame: ready = true; break;
-                case detail::WaitKind::Seconds: ready = time_.time + 1e-9 >= slot.waitUntil; break;
-                case detail::WaitKind::Until: ready = !slot.condition || slot.condition(); break;
-                case detail::WaitKind::Request: ready = !slot.request || slot.request->done(); break;
-                default: break;
+                case detail::WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case detail::WaitKind::Seconds:
+                    ready = time_.time + 1e-9 >= slot.waitUntil;
+                    break;
+                case detail::WaitKind::Until:
+                    ready = !slot.condition || slot.condition();
+                    break;
+                case detail::WaitKind::Request:
+                    ready = !slot.request || slot.request->done();
+                    break;
+                default:
+                    break;
             }
         }
         // The condition may have ended this routine (or its owner).
@@ -140,7 +149,8 @@ void World::endSlot(std::uint32_t index) {
     slot.owner.reset();
     slot.condition = nullptr;
     slot.request.reset();
-    if (slot.parent != UINT32_MAX && routines_[slot.parent].child == index) routines_[slot.parent].child = UINT32_MAX;
+    if (slot.parent != UINT32_MAX && routines_[slot.parent].child == index)
+        routines_[slot.parent].child = UINT32_MAX;
     slot.parent = UINT32_MAX;
     slot.child = UINT32_MAX;
     finished_.push_back(slot.handle);
@@ -160,7 +170,8 @@ void World::killRoutine(std::uint32_t index) {
     endSlot(index);
     // A routine and the routines it waits on, or that wait on it, stand and fall together.
     if (child != UINT32_MAX) killRoutine(child);
-    if (parent != UINT32_MAX && routines_[parent].live && routines_[parent].waitKind == detail::WaitKind::Child)
+    if (parent != UINT32_MAX && routines_[parent].live &&
+        routines_[parent].waitKind == detail::WaitKind::Child)
         killRoutine(parent);
     if (resumeDepth_ == 0) flushFinishedRoutines();
 }

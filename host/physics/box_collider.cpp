@@ -35,7 +35,9 @@ void BoxCollider::changed() {
     if (physicsSlot() != kNoSlot) object().world().noteChange();
 }
 
-int BoxCollider::layer() const { return object().layer(); }
+int BoxCollider::layer() const {
+    return object().layer();
+}
 
 void BoxCollider::onCreate() {
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->addCollider(*this);

@@ -2,9 +2,9 @@
 // A box collider: a rectangle in its object's space that queries hit and that meets other colliders.
 #include <cstdint>
 
-#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
+#include "host/physics/physics_slot.hpp"
 
 namespace host {
 
@@ -14,7 +14,7 @@ namespace host {
 // that is not being destroyed. A trigger reports contacts with every other collider it overlaps; a
 // solid collider on a dynamic Rigidbody also collides.
 class BoxCollider final : public Copyable<BoxCollider>, public PhysicsSlot {
-public:
+  public:
     BoxCollider() : Copyable(Calls::None) {}
     BoxCollider(const BoxCollider& other);
 
@@ -32,12 +32,11 @@ public:
 
     int layer() const;
 
-
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     // Tells the physics world to read this collider again at its next query or step.
     void changed();
 

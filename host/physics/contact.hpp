@@ -24,7 +24,7 @@ struct Contact {
 // nearest Rigidbody (the collider's own object when there is none). Both participants are told. Every
 // enter is followed by exactly one exit, unless the receiver itself is gone by then.
 class ContactReceiver {
-public:
+  public:
     virtual ~ContactReceiver() = default;
     virtual void onContactEnter(const Contact& contact) {}
     virtual void onContactExit(const Contact& contact) {}

@@ -11,13 +11,16 @@ std::uint64_t ContactTracker::key(std::uint32_t a, std::uint32_t b) {
     return (static_cast<std::uint64_t>(a) << 32) | b;
 }
 
-void ContactTracker::addOverlap(std::uint32_t a, std::uint32_t b) { found_.push_back(key(a, b)); }
+void ContactTracker::addOverlap(std::uint32_t a, std::uint32_t b) {
+    found_.push_back(key(a, b));
+}
 
 bool ContactTracker::touching(std::uint32_t a, std::uint32_t b) const {
     return std::binary_search(pairs_.begin(), pairs_.end(), key(a, b));
 }
 
-ContactSnapshot ContactTracker::describe(BoxCollider* collider, Object* root, int layer, std::uint64_t serial) {
+ContactSnapshot ContactTracker::describe(BoxCollider* collider, Object* root, int layer,
+                                         std::uint64_t serial) {
     ContactSnapshot snap;
     snap.collider = Handle<BoxCollider>(collider);
     snap.layer = layer;

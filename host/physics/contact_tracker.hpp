@@ -28,7 +28,7 @@ struct ContactSnapshot {
 // collider of the pair (the earlier-created one is "first"). A pair's first collider's receivers hear of
 // it before the second's. Events raised during delivery wait for the next delivery.
 class ContactTracker {
-public:
+  public:
     // --- the overlap pass
     void beginPass() {
         found_.clear();
@@ -38,7 +38,8 @@ public:
     template <class Keep>
     void keepPairs(Keep&& keep) {
         for (std::uint64_t pair : pairs_) {
-            if (keep(static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair))) found_.push_back(pair);
+            if (keep(static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair)))
+                found_.push_back(pair);
         }
         kept_ = found_.size();
     }
@@ -63,7 +64,7 @@ public:
     std::size_t pendingCount() const { return pending_.size(); }
     void deliver();
 
-private:
+  private:
     struct Event {
         bool entered;
         ContactSnapshot first, second;
@@ -90,7 +91,8 @@ void ContactTracker::finishPass(Changed&& changed) {
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < found_.size()) {
         if (j == found_.size() || (i < pairs_.size() && pairs_[i] < found_[j])) {
-            changed(static_cast<std::uint32_t>(pairs_[i] >> 32), static_cast<std::uint32_t>(pairs_[i]), false);
+            changed(static_cast<std::uint32_t>(pairs_[i] >> 32), static_cast<std::uint32_t>(pairs_[i]),
+                    false);
             ++i;
         } else if (i == pairs_.size() || found_[j] < pairs_[i]) {
             changed(static_cast<std::uint32_t>(found_[j] >> 32), static_cast<std::uint32_t>(found_[j]), true);

@@ -1,15 +1,18 @@
 #include "host/physics/hinge_joint.hpp"
 
 #include "host/core/object.hpp"
+#include "host/core/object_templates.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/physics_world.hpp"
-#include "host/core/object_templates.hpp"
 #include "host/physics/rigidbody.hpp"
 
 namespace host {
 
 HingeJoint::HingeJoint(const HingeJoint& other)
-    : Copyable(other), connected_(other.connected_), connectedObject_(other.connectedObject_), anchor_(other.anchor_) {}
+    : Copyable(other),
+      connected_(other.connected_),
+      connectedObject_(other.connectedObject_),
+      anchor_(other.anchor_) {}
 
 Handle<Rigidbody> HingeJoint::connectedBody() const {
     if (connected_) return connected_;

@@ -2,9 +2,9 @@
 // A hinge: pins a point of this object's Rigidbody to another body (or to the world) and lets it turn.
 #include <cstdint>
 
-#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
+#include "host/physics/physics_slot.hpp"
 
 namespace host {
 
@@ -14,7 +14,7 @@ class Rigidbody;
 // (on creation, when the connected body changes and when it is switched on), so the pieces stay where
 // they are at that moment. Without a connected body the anchor is pinned to its world point.
 class HingeJoint final : public Copyable<HingeJoint>, public PhysicsSlot {
-public:
+  public:
     HingeJoint() : Copyable(Calls::None) {}
     HingeJoint(const HingeJoint& other);
 
@@ -34,13 +34,12 @@ public:
     // True while the physics world holds a built hinge for it.
     bool built() const;
 
-
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
     void remapAfterCopy(const CopyMap& map) override;
 
-private:
+  private:
     void rebuild();
 
     Handle<Rigidbody> connected_;

@@ -10,7 +10,9 @@ namespace {
 // Slack for float round-off in the edge tests, far below anything a player could see.
 constexpr float kEdgeSlack = 1e-5f;
 
-b2Vec2 toLocal(const OrientedBox& box, b2Vec2 point) { return b2MulT(box.rotation, point - box.centre); }
+b2Vec2 toLocal(const OrientedBox& box, b2Vec2 point) {
+    return b2MulT(box.rotation, point - box.centre);
+}
 
 // Half the length of the box's shadow on a unit axis.
 float projectedRadius(const OrientedBox& box, b2Vec2 axis) {
@@ -35,7 +37,8 @@ b2AABB OrientedBox::bounds() const {
 
 bool OrientedBox::contains(b2Vec2 point) const {
     b2Vec2 local = toLocal(*this, point);
-    return std::fabs(local.x) <= halfExtents.x + kEdgeSlack && std::fabs(local.y) <= halfExtents.y + kEdgeSlack;
+    return std::fabs(local.x) <= halfExtents.x + kEdgeSlack &&
+           std::fabs(local.y) <= halfExtents.y + kEdgeSlack;
 }
 
 bool overlaps(const OrientedBox& a, const OrientedBox& b) {

@@ -25,7 +25,8 @@ void setRigidbody(Rigidbody& body, const FieldReader& fields) {
     } else if (type == "Static") {
         body.setType(BodyType::Static);
     } else {
-        if (type != "Kinematic") logWarning("template Rigidbody: unknown bodyType \"" + type + "\", kinematic used");
+        if (type != "Kinematic")
+            logWarning("template Rigidbody: unknown bodyType \"" + type + "\", kinematic used");
         body.setType(BodyType::Kinematic);
     }
     body.setGravityScale(fields.getFloat("gravityScale", 1.0f));

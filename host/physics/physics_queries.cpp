@@ -17,14 +17,14 @@ namespace {
 constexpr float kPointReach = 1e-4f;
 
 class Gather final : public b2QueryCallback {
-public:
+  public:
     explicit Gather(std::vector<std::uint32_t>& out) : out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
         out_.push_back(slotOf(*fixture));
         return true;
     }
 
-private:
+  private:
     std::vector<std::uint32_t>& out_;
 };
 
@@ -66,7 +66,10 @@ void PhysicsWorld::emitHits(bool byDistance, std::vector<PhysicsHit>& out) {
         BoxCollider* collider = slot.collider.get();
         if (!collider) continue;
         Object& object = collider->object();
-        out.push_back({slot.collider, object.handle(), Handle<Object>(object.parent()), {raw.point.x, raw.point.y},
+        out.push_back({slot.collider,
+                       object.handle(),
+                       Handle<Object>(object.parent()),
+                       {raw.point.x, raw.point.y},
                        raw.distance});
     }
     raw_.clear();
@@ -94,7 +97,8 @@ bool PhysicsWorld::pointQuery(Vec2 point, int layer, PhysicsHit& hit) {
     return true;
 }
 
-void PhysicsWorld::rayCastAll(Vec2 origin, Vec2 direction, float distance, int layer, std::vector<PhysicsHit>& out) {
+void PhysicsWorld::rayCastAll(Vec2 origin, Vec2 direction, float distance, int layer,
+                              std::vector<PhysicsHit>& out) {
     float length = direction.length();
     if (length <= 0.0f || distance <= 0.0f || !std::isfinite(length * distance)) {
         pointQueryAll(origin, layer, out);
@@ -129,7 +133,8 @@ bool PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, int laye
     return true;
 }
 
-void PhysicsWorld::boxQueryAll(Vec2 centre, Vec2 size, float angleDegrees, int layer, std::vector<PhysicsHit>& out) {
+void PhysicsWorld::boxQueryAll(Vec2 centre, Vec2 size, float angleDegrees, int layer,
+                               std::vector<PhysicsHit>& out) {
     sync();
     OrientedBox query;
     query.centre.Set(centre.x, centre.y);

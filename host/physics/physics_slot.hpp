@@ -5,12 +5,12 @@
 namespace host {
 
 class PhysicsSlot {
-public:
+  public:
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     std::uint32_t physicsSlot() const { return slot_; }
     void setPhysicsSlot(std::uint32_t slot) { slot_ = slot; }
 
-private:
+  private:
     std::uint32_t slot_ = kNoSlot;
 };
 

@@ -60,9 +60,12 @@ float wrapRadians(float a) {
 
 b2BodyType toBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: return b2_dynamicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
     }
     return b2_staticBody;
 }
@@ -83,7 +86,7 @@ std::uint32_t takeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& fre
 
 // Box2D only solves solid shapes of dynamic bodies; triggers are the overlap pass's alone.
 class PhysicsWorld::Filter final : public b2ContactFilter {
-public:
+  public:
     explicit Filter(PhysicsWorld& physics) : physics_(physics) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (a->IsSensor() || b->IsSensor()) return false;
@@ -92,20 +95,20 @@ public:
         return physics_.layersCollide(sa.layer, sb.layer) && b2ContactFilter::ShouldCollide(a, b);
     }
 
-private:
+  private:
     PhysicsWorld& physics_;
 };
 
 // Box2D destroys the fixtures and joints of a body it destroys; forget them so nothing dangles.
 class PhysicsWorld::Goodbyes final : public b2DestructionListener {
-public:
+  public:
     explicit Goodbyes(PhysicsWorld& physics) : physics_(physics) {}
     void SayGoodbye(b2Joint* joint) override {
         physics_.joints_[joint->GetUserData().pointer - 1].built = nullptr;
     }
     void SayGoodbye(b2Fixture* fixture) override { physics_.colliders_[slotOf(*fixture)].fixture = nullptr; }
 
-private:
+  private:
     PhysicsWorld& physics_;
 };
 
@@ -161,7 +164,9 @@ PhysicsWorld* PhysicsWorld::of(const World& world) {
     return nullptr;
 }
 
-Vec2 PhysicsWorld::gravity() const { return settings_.gravity; }
+Vec2 PhysicsWorld::gravity() const {
+    return settings_.gravity;
+}
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
@@ -404,7 +409,8 @@ void PhysicsWorld::dropJoint(JointSlot& slot) {
 void PhysicsWorld::buildJoint(JointSlot& slot, HingeJoint& joint) {
     Rigidbody* own = joint.getComponent<Rigidbody>();
     if (!own || own->physicsSlot() == Rigidbody::kNoSlot) {
-        if (!slot.warned) logWarning("HingeJoint on \"" + joint.object().name() + "\" has no Rigidbody on its object");
+        if (!slot.warned)
+            logWarning("HingeJoint on \"" + joint.object().name() + "\" has no Rigidbody on its object");
         slot.warned = true;
         return;
     }
@@ -465,9 +471,8 @@ void PhysicsWorld::removeCollider(BoxCollider& collider) {
 
 void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
     ++rootStamp_;
-    contacts_.forgetSlot(index, [&](std::uint32_t a, std::uint32_t b) {
-        contacts_.queue(false, snapshot(a), snapshot(b));
-    });
+    contacts_.forgetSlot(
+        index, [&](std::uint32_t a, std::uint32_t b) { contacts_.queue(false, snapshot(a), snapshot(b)); });
     ColliderSlot& slot = colliders_[index];
     dropFixture(slot);
     slot = ColliderSlot{};
@@ -478,7 +483,8 @@ void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
 void PhysicsWorld::attachToBody(ColliderSlot& slot, BoxCollider& collider) {
     std::uint32_t body = kNoBody;
     Rigidbody* rb = collider.object().getComponentInParent<Rigidbody>();
-    if (rb && rb->type() == BodyType::Dynamic && rb->physicsSlot() != Rigidbody::kNoSlot) body = rb->physicsSlot();
+    if (rb && rb->type() == BodyType::Dynamic && rb->physicsSlot() != Rigidbody::kNoSlot)
+        body = rb->physicsSlot();
     if (body != slot.body) {
         dropFixture(slot);
         slot.active = false;
@@ -505,7 +511,8 @@ void PhysicsWorld::placeFixture(ColliderSlot& slot, b2Body* body, const Oriented
     dropFixture(slot);
     b2PolygonShape polygon;
     polygon.SetAsBox(std::max(shape.halfExtents.x, kMinFixtureHalfExtent),
-                     std::max(shape.halfExtents.y, kMinFixtureHalfExtent), shape.centre, shape.rotation.GetAngle());
+                     std::max(shape.halfExtents.y, kMinFixtureHalfExtent), shape.centre,
+                     shape.rotation.GetAngle());
     b2FixtureDef def;
     def.shape = &polygon;
     def.density = 1.0f;

@@ -31,7 +31,7 @@ struct PhysicsSettings {
 // as they are at the moment of the call. Construct one after the World and before its frames run;
 // components find it through PhysicsWorld::of.
 class PhysicsWorld final : public FrameSystem {
-public:
+  public:
     explicit PhysicsWorld(World& world, PhysicsSettings settings = {});
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -85,7 +85,7 @@ public:
     void rebuildJoint(HingeJoint& joint);
     bool jointBuilt(const HingeJoint& joint) const;
 
-private:
+  private:
     struct ColliderSlot;
     struct BodySlot;
     struct JointSlot;

@@ -6,7 +6,9 @@
 
 namespace host {
 namespace {
-PhysicsWorld* physicsOf(const Component& component) { return PhysicsWorld::of(component.object().world()); }
+PhysicsWorld* physicsOf(const Component& component) {
+    return PhysicsWorld::of(component.object().world());
+}
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)

@@ -2,9 +2,9 @@
 // A rigid body: what moves a set of colliders as one and what joints hold.
 #include <cstdint>
 
-#include "host/physics/physics_slot.hpp"
 #include "host/core/component.hpp"
 #include "host/core/math.hpp"
+#include "host/physics/physics_slot.hpp"
 
 namespace host {
 
@@ -15,7 +15,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // The colliders on a dynamic body's object and below it become its shape. The object holding the
 // nearest Rigidbody is also where a collider's contacts stop climbing (see ContactReceiver).
 class Rigidbody final : public Copyable<Rigidbody>, public PhysicsSlot {
-public:
+  public:
     explicit Rigidbody(BodyType type = BodyType::Kinematic) : Copyable(Calls::None), type_(type) {}
     Rigidbody(const Rigidbody& other);
 
@@ -33,12 +33,11 @@ public:
     float angularDamping() const { return angularDamping_; }
     void setAngularDamping(float damping);
 
-
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     BodyType type_;
     float gravityScale_ = 1.0f;
     float linearDamping_ = 0.0f;

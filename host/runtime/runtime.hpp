@@ -16,7 +16,7 @@ struct RuntimeOptions {
 // world's last destroyed hooks find no physics or tweens (PhysicsWorld::of and Tweens::of read null).
 // Only one runtime lives at a time: the downloads and the video screen are the process's own.
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -26,7 +26,7 @@ public:
     PhysicsWorld& physics() { return physics_; }
     Tweens& tweens() { return tweens_; }
 
-private:
+  private:
     World world_;
     PhysicsWorld physics_;
     Tweens tweens_;

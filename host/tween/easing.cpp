@@ -10,11 +10,19 @@ namespace {
 
 using Curve = float (*)(float);
 
-float halves(float t, Curve in) { return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f; }
+float halves(float t, Curve in) {
+    return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f;
+}
 
-float inQuad(float t) { return t * t; }
-float inCubic(float t) { return t * t * t; }
-float inSine(float t) { return 1.0f - std::cos(t * std::numbers::pi_v<float> * 0.5f); }
+float inQuad(float t) {
+    return t * t;
+}
+float inCubic(float t) {
+    return t * t * t;
+}
+float inSine(float t) {
+    return 1.0f - std::cos(t * std::numbers::pi_v<float> * 0.5f);
+}
 
 // Indexed by Ease; out-curves mirror their in-curve.
 constexpr Curve kCurves[] = {

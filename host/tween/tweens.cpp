@@ -8,7 +8,9 @@ namespace host {
 namespace {
 std::vector<std::pair<const World*, Tweens*>> gRegistry;
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 Tweens::Tweens(World& world, int systemOrder) : world_(world) {
@@ -40,7 +42,8 @@ TweenId Tweens::scaleTo(Object& target, Vec3 localScale, TweenOptions options) {
     return start(target, Kind::Scale, target.localScale(), localScale, std::move(options));
 }
 
-TweenId Tweens::jumpTo(Object& target, Vec3 worldPoint, float jumpPower, int jumpCount, TweenOptions options) {
+TweenId Tweens::jumpTo(Object& target, Vec3 worldPoint, float jumpPower, int jumpCount,
+                       TweenOptions options) {
     TweenId id = start(target, Kind::Jump, target.position(), worldPoint, std::move(options));
     Slot& slot = slots_[id.index];
     slot.power = jumpPower;
@@ -87,7 +90,9 @@ void Tweens::killTweensOf(const Object& target, bool complete) {
     }
 }
 
-void Tweens::frame(World& world) { advance(world.time().deltaTime); }
+void Tweens::frame(World& world) {
+    advance(world.time().deltaTime);
+}
 
 void Tweens::advance(float dt) {
     ++pass_;
@@ -113,9 +118,15 @@ void Tweens::apply(Slot& slot, Object& target, float progress) const {
     // The end value exactly, not a lerp that rounds next to it.
     Vec3 value = progress >= 1.0f ? slot.to : lerp(slot.from, slot.to, eased);
     switch (slot.kind) {
-        case Kind::MoveWorld: target.setPosition(value); break;
-        case Kind::MoveLocal: target.setLocalPosition(value); break;
-        case Kind::Scale: target.setLocalScale(value); break;
+        case Kind::MoveWorld:
+            target.setPosition(value);
+            break;
+        case Kind::MoveLocal:
+            target.setLocalPosition(value);
+            break;
+        case Kind::Scale:
+            target.setLocalScale(value);
+            break;
         case Kind::Jump: {
             // Each hop is a parabola over its share of the duration, peaking at the jump power.
             float hops = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(slot.jumps);

@@ -33,7 +33,7 @@ struct TweenOptions {
 // simply overwritten at the next frame; the end value is exact. A tween whose target is destroyed is
 // dropped without its completion call. Tweens may be started and killed from completion calls.
 class Tweens final : public FrameSystem {
-public:
+  public:
     explicit Tweens(World& world, int systemOrder = 0);
     ~Tweens() override;
     Tweens(const Tweens&) = delete;
@@ -59,7 +59,7 @@ public:
     void advance(float dt);
     void frame(World& world) override;
 
-private:
+  private:
     enum class Kind : std::uint8_t { MoveWorld, MoveLocal, Scale, Jump };
     struct Slot {
         Handle<Object> target;

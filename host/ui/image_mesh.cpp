@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 namespace host::ui {
 namespace {

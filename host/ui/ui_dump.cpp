@@ -57,6 +57,8 @@ nlohmann::json dumpUi() {
 
 }  // namespace
 
-void registerUiDump() { capture::setDumpSection("ui", dumpUi); }
+void registerUiDump() {
+    capture::setDumpSection("ui", dumpUi);
+}
 
 }  // namespace host::ui

@@ -12,8 +12,8 @@ struct PoseRow {
 
 // By AnimName.
 constexpr PoseRow POSES[] = {
-    {Leg::State::Default, Hand::State::Default},   {Leg::State::Sit, Hand::State::Default},
-    {Leg::State::LieLeft, Hand::State::LieLeft},   {Leg::State::LieRight, Hand::State::LieRight},
+    {Leg::State::Default, Hand::State::Default}, {Leg::State::Sit, Hand::State::Default},
+    {Leg::State::LieLeft, Hand::State::LieLeft}, {Leg::State::LieRight, Hand::State::LieRight},
     {Leg::State::Default, Hand::State::Default},
 };
 

@@ -34,15 +34,16 @@ void CharacterComponent::ChangeSprite(std::shared_ptr<host::Sprite> sprite, floa
     ChangeSprite(spriteRenderer.get(), std::move(sprite), x, y);
 }
 
-void CharacterComponent::ChangeSprite(host::SpriteRenderer* target, std::shared_ptr<host::Sprite> sprite, float x,
-                                      float y) {
+void CharacterComponent::ChangeSprite(host::SpriteRenderer* target, std::shared_ptr<host::Sprite> sprite,
+                                      float x, float y) {
     if (!target) return;
     target->setSprite(std::move(sprite));
     host::Object& object = target->object();
     object.setLocalPosition({x, y, object.localPosition().z});
 }
 
-void CharacterComponent::ChangeSprite(host::SpriteRenderer* target, CharacterSheet::List list, const BodyData& row) {
+void CharacterComponent::ChangeSprite(host::SpriteRenderer* target, CharacterSheet::List list,
+                                      const BodyData& row) {
     ChangeSprite(target, CharacterSheet::Sprite(list, row.sprite), row.spriteX, row.spriteY);
 }
 
@@ -73,7 +74,8 @@ void CharacterComponent::SetLimbBody(int& bodyId, host::SpriteRenderer* upper, h
     SetLimbColor(upper, lower, color);
 }
 
-void CharacterComponent::SetLimbColor(host::SpriteRenderer* upper, host::SpriteRenderer* lower, Color32 color) {
+void CharacterComponent::SetLimbColor(host::SpriteRenderer* upper, host::SpriteRenderer* lower,
+                                      Color32 color) {
     ChangeSpriteColor(upper, color);
     ChangeSpriteColor(lower, color);
 }

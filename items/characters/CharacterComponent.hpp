@@ -33,7 +33,8 @@ class CharacterComponent {
   protected:
     // The sprite and its local x/y on the part's own renderer.
     void ChangeSprite(std::shared_ptr<host::Sprite> sprite, float x, float y);
-    static void ChangeSprite(host::SpriteRenderer* target, std::shared_ptr<host::Sprite> sprite, float x, float y);
+    static void ChangeSprite(host::SpriteRenderer* target, std::shared_ptr<host::Sprite> sprite, float x,
+                             float y);
     // The sprite named by a body-data row, from that list of the sheet, with the row's local x/y.
     static void ChangeSprite(host::SpriteRenderer* target, CharacterSheet::List list, const BodyData& row);
     // The sprite and local x/y of a template renderer; a missing template clears the target's sprite.

@@ -40,7 +40,8 @@ void CharacterItem::Init(std::shared_ptr<ItemArchiveData> data) {
 void CharacterItem::InitCharacter() {
     host::Transform* rig = model.get();
     const auto at = [rig](const char* path) { return CharacterComponent::Find(rig, path); };
-    body = std::make_unique<Body>(at("Body"), BODY_Z[0], BODY_Z[1], BODY_Z[2], BODY_Z[3], BODY_Z[4], BODY_Z[5]);
+    body =
+        std::make_unique<Body>(at("Body"), BODY_Z[0], BODY_Z[1], BODY_Z[2], BODY_Z[3], BODY_Z[4], BODY_Z[5]);
     head = std::make_unique<Head>(at("Body/Head"), HEAD_Z);
     face = std::make_unique<Face>(at("Body/Head/Face"));
     frontHair = std::make_unique<Hair>(at("Body/Head/FrontHair"), Hair::Dir::Front);
@@ -64,7 +65,8 @@ void CharacterItem::InitCharacter() {
     InitComponentTrigger(face->mouth.get(), Zone::Mouth, enter, exit, {});
     InitComponentTrigger(body->transform.get(), Zone::Body, {}, {}, attach);
 
-    animator = std::make_unique<CharacterAnimator>(leftHand.get(), rightHand.get(), leftLeg.get(), rightLeg.get());
+    animator =
+        std::make_unique<CharacterAnimator>(leftHand.get(), rightHand.get(), leftLeg.get(), rightLeg.get());
 
     const ItemArchiveData* record = archiveData.get();
     if (!record) return;
@@ -122,7 +124,8 @@ void CharacterItem::ResetState() {
 void CharacterItem::ResetPosition() {
     ItemArchiveData* record = archiveData.get();
     if (!record || !ItemSceneHooks::getMapId || record->mapId != ItemSceneHooks::getMapId()) return;
-    if (attachType == AttachType::Place || attachType == AttachType::PlacePoint || attachType == AttachType::Sit)
+    if (attachType == AttachType::Place || attachType == AttachType::PlacePoint ||
+        attachType == AttachType::Sit)
         return;
     SetPosition(record->mapX, record->mapY);
     record->x = record->mapX;
@@ -137,7 +140,8 @@ void CharacterItem::CalculateHeight() {
     }
     for (const host::Handle<BaseItem>& handle : childItems) {
         BaseItem* child = handle.get();
-        if (!child || (child->attachType != AttachType::PutHead && child->attachType != AttachType::PutFace)) continue;
+        if (!child || (child->attachType != AttachType::PutHead && child->attachType != AttachType::PutFace))
+            continue;
         const float modelY = child->model ? child->model->localPosition().y : 0.0f;
         h = std::max(h, headStartY + child->object().localPosition().y + 2.0f * modelY);
     }
@@ -173,7 +177,8 @@ void CharacterItem::SetComponentTriggerEnabled(bool val) {
 void CharacterItem::UpdateFrontDepth() {
     BaseItem::UpdateFrontDepth();
     BaseItem* parent = parentItem.get();
-    if (parent && parent->ScriptType() == ItemScriptTypeConst::RIDE) object().setZ(parent->object().position().z);
+    if (parent && parent->ScriptType() == ItemScriptTypeConst::RIDE)
+        object().setZ(parent->object().position().z);
 }
 
 void CharacterItem::SetHalfSideToBack(bool toBack, bool isLeft) {

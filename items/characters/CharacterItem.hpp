@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/config/Color32.hpp"
+#include "core/config/ItemData.hpp"
 #include "host/core/math.hpp"
 #include "items/characters/Body.hpp"
 #include "items/characters/CharacterAnimator.hpp"
@@ -13,7 +14,6 @@
 #include "items/characters/Hand.hpp"
 #include "items/characters/Head.hpp"
 #include "items/characters/Leg.hpp"
-#include "core/config/ItemData.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
 
@@ -102,7 +102,8 @@ class CharacterItem : public BaseItem {
 
     // --- assembly and zones
     void InitComponentTrigger(host::Transform* obj, ItemComponentTrigger::Type type,
-                              ItemComponentTrigger::EnterCollision onEnter, ItemComponentTrigger::ExitCollision onExit,
+                              ItemComponentTrigger::EnterCollision onEnter,
+                              ItemComponentTrigger::ExitCollision onExit,
                               ItemComponentTrigger::AttachItem onAttachItem);
     void OnComponentEnterTrigger(BaseItem* item, ItemComponentTrigger* trigger);
     void OnComponentExitTrigger(BaseItem* item, ItemComponentTrigger* trigger);
@@ -172,7 +173,8 @@ class CharacterItem : public BaseItem {
     void ReleaseAttachItemFromHead(BaseItem* item);
     void ReleaseAttachItemFromFace(BaseItem* item);
     // Another child than item, attached with one of the types, hides that part (the row flag picked).
-    bool OtherChildHides(const BaseItem* item, AttachType first, AttachType second, bool ItemData::*flag) const;
+    bool OtherChildHides(const BaseItem* item, AttachType first, AttachType second,
+                         bool ItemData::*flag) const;
 
   private:
     float DeltaTime() const;

@@ -48,7 +48,8 @@ void ShowChange(host::Vec3 at, float explodeY, float blinkY) {
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
     const std::string effects = PathConst::EFFECT;
     EffectManager& manager = EffectManager::Instance();
-    manager.ShowEffect(effects + EffectConst::EXPLODE_1, at + host::Vec3{0.0f, explodeY, EFFECT_Z}, EXPLODE_TIME);
+    manager.ShowEffect(effects + EffectConst::EXPLODE_1, at + host::Vec3{0.0f, explodeY, EFFECT_Z},
+                       EXPLODE_TIME);
     manager.ShowEffect(effects + EffectConst::BLINK_1, at + host::Vec3{0.0f, blinkY, EFFECT_Z}, BLINK_TIME);
 }
 
@@ -103,7 +104,8 @@ bool CharacterItem::ChangeTops(ClothingItem* tops) {
     const host::Vec3 at = GetPosition();
     BaseItem* worn = nullptr;
     for (const host::Handle<BaseItem>& child : childItems) {
-        if (child && child->attachType == AttachType::Wear && child->ScriptType() == ItemScriptTypeConst::CLOTHING) {
+        if (child && child->attachType == AttachType::Wear &&
+            child->ScriptType() == ItemScriptTypeConst::CLOTHING) {
             worn = child.get();
             break;
         }
@@ -137,7 +139,8 @@ bool CharacterItem::ChangePants(int id) {
     if (id != 0 && !SceneModel::Instance().GetPantsData(id)) return false;
     const host::Vec3 at = GetPosition();
     if (body && body->pantsId != 0) {
-        CreateAndDrop(SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at, DROP_START_Y, PANTS_DROP_Y);
+        CreateAndDrop(SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at, DROP_START_Y,
+                      PANTS_DROP_Y);
     }
     if (Listed(GameConst::NULL_SHOES_PANTS, id)) ChangeShoes(0);
     InitPants(id);

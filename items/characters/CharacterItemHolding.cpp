@@ -23,7 +23,8 @@ void SetParentOf(BaseItem& item, const host::Handle<host::Transform>& parent) {
 
 // The row flips the item in this hand: 1 in the left hand, 2 in the right.
 bool HoldFlips(const Hand& hand, const ItemData& row) {
-    return (hand.dir == Hand::Dir::Right && row.holdFlip == 2) || (hand.dir == Hand::Dir::Left && row.holdFlip == 1);
+    return (hand.dir == Hand::Dir::Right && row.holdFlip == 2) ||
+           (hand.dir == Hand::Dir::Left && row.holdFlip == 1);
 }
 
 bool IsTake(Attach type) {
@@ -111,26 +112,36 @@ bool CharacterItem::AttachItem(BaseItem* item, DepthType depthType, AttachType t
         case Attach::RightHandTake: {
             Hand* hand = type == Attach::LeftHandTake ? leftHand.get() : rightHand.get();
             if (!hand || (!updatePosition && hand->state != Hand::State::Default)) return false;
-            // A hand holds one item, whichever way the take comes (a drop, a restored holder, an item's code).
+            // A hand holds one item, whichever way the take comes (a drop, a restored holder, an item's
+            // code).
             if (hand->takeItem && hand->takeItem.get() != item) return false;
             AttachItemToHandTake(hand, item, updatePosition);
             break;
         }
-        case Attach::PutHead: AttachItemToHead(item, updatePosition); break;
-        case Attach::PutFace: AttachItemToFace(item, updatePosition); break;
-        case Attach::PutBody: AttachItemToBody(item, updatePosition); break;
+        case Attach::PutHead:
+            AttachItemToHead(item, updatePosition);
+            break;
+        case Attach::PutFace:
+            AttachItemToFace(item, updatePosition);
+            break;
+        case Attach::PutBody:
+            AttachItemToBody(item, updatePosition);
+            break;
         case Attach::Wear:
             if (body) SetParentOf(*item, body->transform);
             break;
         case Attach::PutLeftHand:
         case Attach::PutRightHand:
-            AttachItemToHand(type == Attach::PutLeftHand ? leftHand.get() : rightHand.get(), item, updatePosition);
+            AttachItemToHand(type == Attach::PutLeftHand ? leftHand.get() : rightHand.get(), item,
+                             updatePosition);
             break;
         case Attach::PutLeftLeg:
         case Attach::PutRightLeg:
-            AttachItemToLeg(type == Attach::PutLeftLeg ? leftLeg.get() : rightLeg.get(), item, updatePosition);
+            AttachItemToLeg(type == Attach::PutLeftLeg ? leftLeg.get() : rightLeg.get(), item,
+                            updatePosition);
             break;
-        default: break;
+        default:
+            break;
     }
     const bool attached = BaseItem::AttachItem(item, depthType, type, updatePosition);
     if (!attached) {
@@ -198,15 +209,32 @@ void CharacterItem::ReleaseAttachItem(BaseItem* item) {
     if (!item) return;
     const AttachType type = item->attachType;
     switch (type) {
-        case Attach::LeftHandTake: ReleaseAttachItemFromHandTake(leftHand.get(), item); break;
-        case Attach::RightHandTake: ReleaseAttachItemFromHandTake(rightHand.get(), item); break;
-        case Attach::PutHead: ReleaseAttachItemFromHead(item); break;
-        case Attach::PutFace: ReleaseAttachItemFromFace(item); break;
-        case Attach::PutLeftHand: ReleaseAttachItemFromHand(leftHand.get(), item); break;
-        case Attach::PutRightHand: ReleaseAttachItemFromHand(rightHand.get(), item); break;
-        case Attach::PutLeftLeg: ReleaseAttachItemFromLeg(leftLeg.get(), item); break;
-        case Attach::PutRightLeg: ReleaseAttachItemFromLeg(rightLeg.get(), item); break;
-        default: break;
+        case Attach::LeftHandTake:
+            ReleaseAttachItemFromHandTake(leftHand.get(), item);
+            break;
+        case Attach::RightHandTake:
+            ReleaseAttachItemFromHandTake(rightHand.get(), item);
+            break;
+        case Attach::PutHead:
+            ReleaseAttachItemFromHead(item);
+            break;
+        case Attach::PutFace:
+            ReleaseAttachItemFromFace(item);
+            break;
+        case Attach::PutLeftHand:
+            ReleaseAttachItemFromHand(leftHand.get(), item);
+            break;
+        case Attach::PutRightHand:
+            ReleaseAttachItemFromHand(rightHand.get(), item);
+            break;
+        case Attach::PutLeftLeg:
+            ReleaseAttachItemFromLeg(leftLeg.get(), item);
+            break;
+        case Attach::PutRightLeg:
+            ReleaseAttachItemFromLeg(rightLeg.get(), item);
+            break;
+        default:
+            break;
     }
     BaseItem::ReleaseAttachItem(item);
     if (type == Attach::PutHead || type == Attach::PutFace) CalculateHeight();
@@ -216,7 +244,8 @@ bool CharacterItem::OtherChildHides(const BaseItem* item, AttachType first, Atta
                                     bool ItemData::*flag) const {
     return std::any_of(childItems.begin(), childItems.end(), [&](const host::Handle<BaseItem>& handle) {
         const BaseItem* child = handle.get();
-        if (!child || child == item || (child->attachType != first && child->attachType != second)) return false;
+        if (!child || child == item || (child->attachType != first && child->attachType != second))
+            return false;
         const ItemData* row = child->itemData();
         return row && row->*flag;
     });
@@ -248,7 +277,8 @@ void CharacterItem::ReleaseAttachItemFromLeg(Leg* leg, BaseItem* item) {
     const ItemData* row = item->itemData();
     if (!row) return;
     const AttachType side = leg->dir == Leg::Dir::Left ? Attach::PutLeftLeg : Attach::PutRightLeg;
-    if (row->hidePants) leg->SetLowerLegClothingVisible(!OtherChildHides(item, side, side, &ItemData::hidePants));
+    if (row->hidePants)
+        leg->SetLowerLegClothingVisible(!OtherChildHides(item, side, side, &ItemData::hidePants));
     if (row->hideShoes) leg->SetShoesVisible(!OtherChildHides(item, side, side, &ItemData::hideShoes));
 }
 
@@ -273,13 +303,18 @@ bool CharacterItem::ChildContainsBandage(AttachType type) const {
 bool CharacterItem::CanUseBandage(ItemComponentTrigger* trigger) const {
     if (!trigger) return false;
     switch (trigger->type) {
-        case Zone::LeftHand: return !ChildContainsBandage(Attach::PutLeftHand);
-        case Zone::RightHand: return !ChildContainsBandage(Attach::PutRightHand);
-        case Zone::LeftLeg: return !ChildContainsBandage(Attach::PutLeftLeg);
-        case Zone::RightLeg: return !ChildContainsBandage(Attach::PutRightLeg);
+        case Zone::LeftHand:
+            return !ChildContainsBandage(Attach::PutLeftHand);
+        case Zone::RightHand:
+            return !ChildContainsBandage(Attach::PutRightHand);
+        case Zone::LeftLeg:
+            return !ChildContainsBandage(Attach::PutLeftLeg);
+        case Zone::RightLeg:
+            return !ChildContainsBandage(Attach::PutRightLeg);
         case Zone::Head:
         case Zone::Face:
             return !ChildContainsBandage(Attach::PutFace) && !ChildContainsBandage(Attach::PutHead);
-        default: return false;
+        default:
+            return false;
     }
 }

@@ -32,17 +32,19 @@ const BodyData* Row(const char* part, int id) {
 void CharacterItem::InitBody(int id, Color32 color) {
     if (body) body->SetBody(Row(BodyData::PARM_BODY, id), color);
     if (!leftHand) return;
-    leftHand->SetBody(Row(BodyData::PARM_BODY_LEFT_UPPER_ARM, id), Row(BodyData::PARM_BODY_LEFT_LOWER_ARM, id), color);
+    leftHand->SetBody(Row(BodyData::PARM_BODY_LEFT_UPPER_ARM, id),
+                      Row(BodyData::PARM_BODY_LEFT_LOWER_ARM, id), color);
     if (rightHand) {
-        rightHand->SetBody(Row(BodyData::PARM_BODY_RIGHT_UPPER_ARM, id), Row(BodyData::PARM_BODY_RIGHT_LOWER_ARM, id),
-                           color);
+        rightHand->SetBody(Row(BodyData::PARM_BODY_RIGHT_UPPER_ARM, id),
+                           Row(BodyData::PARM_BODY_RIGHT_LOWER_ARM, id), color);
     }
     if (leftLeg) {
-        leftLeg->SetBody(Row(BodyData::PARM_BODY_LEFT_UPPER_LEG, id), Row(BodyData::PARM_BODY_LEFT_LOWER_LEG, id), color);
+        leftLeg->SetBody(Row(BodyData::PARM_BODY_LEFT_UPPER_LEG, id),
+                         Row(BodyData::PARM_BODY_LEFT_LOWER_LEG, id), color);
     }
     if (rightLeg) {
-        rightLeg->SetBody(Row(BodyData::PARM_BODY_RIGHT_UPPER_LEG, id), Row(BodyData::PARM_BODY_RIGHT_LOWER_LEG, id),
-                          color);
+        rightLeg->SetBody(Row(BodyData::PARM_BODY_RIGHT_UPPER_LEG, id),
+                          Row(BodyData::PARM_BODY_RIGHT_LOWER_LEG, id), color);
     }
 }
 
@@ -190,5 +192,6 @@ void CharacterItem::LateUpdateCure() {
     AudioManager::Instance().PlaySound(AudioConst::BLINK, 0);
     const bool baby = ScriptType() == ItemScriptTypeConst::BABY;
     const host::Vec3 at = object().position() + (baby ? BABY_CURE_EFFECT_OFFSET : CURE_EFFECT_OFFSET);
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at, CURE_EFFECT_TIME);
+    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at,
+                                         CURE_EFFECT_TIME);
 }

@@ -20,21 +20,37 @@ constexpr int LIE_LEFT_ANGLE = 90;
 
 bool PoseOf(BaseItem::AttachType type, AnimName& pose) {
     switch (type) {
-        case BaseItem::AttachType::Sit: pose = AnimName::Sit; return true;
-        case BaseItem::AttachType::LieLeft: pose = AnimName::LieLeft; return true;
-        case BaseItem::AttachType::LieRight: pose = AnimName::LieRight; return true;
-        case BaseItem::AttachType::LieCenter: pose = AnimName::LieCenter; return true;
-        default: return false;
+        case BaseItem::AttachType::Sit:
+            pose = AnimName::Sit;
+            return true;
+        case BaseItem::AttachType::LieLeft:
+            pose = AnimName::LieLeft;
+            return true;
+        case BaseItem::AttachType::LieRight:
+            pose = AnimName::LieRight;
+            return true;
+        case BaseItem::AttachType::LieCenter:
+            pose = AnimName::LieCenter;
+            return true;
+        default:
+            return false;
     }
 }
 
 // A bed's lieType as the attach type it lies the character down with.
 bool LieTypeOf(std::uint8_t lieType, BaseItem::AttachType& type) {
     switch (lieType) {
-        case 1: type = BaseItem::AttachType::LieLeft; return true;
-        case 2: type = BaseItem::AttachType::LieRight; return true;
-        case 3: type = BaseItem::AttachType::LieCenter; return true;
-        default: return false;
+        case 1:
+            type = BaseItem::AttachType::LieLeft;
+            return true;
+        case 2:
+            type = BaseItem::AttachType::LieRight;
+            return true;
+        case 3:
+            type = BaseItem::AttachType::LieCenter;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -56,7 +72,8 @@ void CharacterItem::RegisterPoseHooks() {
         return !character->animator || character->animator->animName == pose;
     };
     CharacterPoseHooks::showSleepFace = [](BaseItem* item) {
-        if (auto* character = dynamic_cast<CharacterItem*>(item)) character->ChangeFaceAnimation(Face::State::Sleep);
+        if (auto* character = dynamic_cast<CharacterItem*>(item))
+            character->ChangeFaceAnimation(Face::State::Sleep);
     };
 }
 
@@ -84,9 +101,12 @@ void CharacterItem::OnMove() {
     if (lastMovePos != UNSET_MOVE_POS && animator) {
         const float dx = lastMovePos.x - at.x;
         const float dy = lastMovePos.y - at.y;
-        if (dx > SWING_DEAD_ZONE) animator->AddPower(1, dx - SWING_DEAD_ZONE);
-        else if (dx < -SWING_DEAD_ZONE) animator->AddPower(2, -dx - SWING_DEAD_ZONE);
-        else if (dy > 0.0f) animator->AddPower(0, dy);
+        if (dx > SWING_DEAD_ZONE)
+            animator->AddPower(1, dx - SWING_DEAD_ZONE);
+        else if (dx < -SWING_DEAD_ZONE)
+            animator->AddPower(2, -dx - SWING_DEAD_ZONE);
+        else if (dy > 0.0f)
+            animator->AddPower(0, dy);
     }
     lastMovePos = {at.x, at.y};
 }
@@ -98,7 +118,8 @@ void CharacterItem::CheckColls() {
     }
     if (!storageBoxColls.empty() && std::any_of(storageBoxColls.begin(), storageBoxColls.end(),
                                                 [](const auto& coll) { return static_cast<bool>(coll); })) {
-        if (ItemSceneHooks::attachItemToLayer) ItemSceneHooks::attachItemToLayer(this, GameConst::LAYER_STORAGE_BOX);
+        if (ItemSceneHooks::attachItemToLayer)
+            ItemSceneHooks::attachItemToLayer(this, GameConst::LAYER_STORAGE_BOX);
         CheckDontPutOtherSceneItem();
         return;
     }
@@ -129,7 +150,8 @@ void CharacterItem::DropOnSeat(BaseItem& seat) {
     const host::Vec3 probeFrom = object().position() + host::Vec3{0.0f, SIT_OFFSET_Y, 0.0f};
     const PlacePointData point =
         CheckPlatform(probeFrom, LayerConst::PLATFORM, seat.GetPlatform(), false, true, 0.0f);
-    const host::Vec2 to = point.result ? point.position : XY(seat.model ? seat.model->position() : seat.object().position());
+    const host::Vec2 to =
+        point.result ? point.position : XY(seat.model ? seat.model->position() : seat.object().position());
     FreeFall(from, to + sitOffset, true);
 }
 

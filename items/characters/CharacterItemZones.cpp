@@ -34,7 +34,8 @@ void CharacterItem::OnComponentEnterTrigger(BaseItem* item, ItemComponentTrigger
         SetMouthState(Face::MouthState::Open);
     } else if (Hand* hand = HandOf(trigger->type)) {
         const ItemData* row = item->itemData();
-        if (row && row->canHold && !hand->targetItem && !hand->takeItem && !FaceSleeps()) hand->targetItem = item;
+        if (row && row->canHold && !hand->targetItem && !hand->takeItem && !FaceSleeps())
+            hand->targetItem = item;
     }
 }
 

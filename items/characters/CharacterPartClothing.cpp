@@ -44,10 +44,10 @@ struct Segments {
 template <class Row>
 Segments SideOf(const Row& row, bool left) {
     if (left) {
-        return {row.leftUpperSprite, row.leftUpperX,  row.leftUpperY,
+        return {row.leftUpperSprite, row.leftUpperX, row.leftUpperY,
                 row.leftLowerSprite, row.leftLowerX, row.leftLowerY};
     }
-    return {row.rightUpperSprite, row.rightUpperX,  row.rightUpperY,
+    return {row.rightUpperSprite, row.rightUpperX, row.rightUpperY,
             row.rightLowerSprite, row.rightLowerX, row.rightLowerY};
 }
 

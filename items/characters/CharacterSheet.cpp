@@ -19,9 +19,12 @@ std::shared_ptr<host::Sprite> CharacterSheet::Sprite(List list, std::string_view
     if (name.empty()) return nullptr;
     const AssetBundleManager& assets = AssetBundleManager::Instance();
     switch (list) {
-        case List::Body: return assets.GetBodySprite(name);
-        case List::Face: return assets.GetFaceSprite(name);
-        case List::Hair: return assets.GetHairSprite(name);
+        case List::Body:
+            return assets.GetBodySprite(name);
+        case List::Face:
+            return assets.GetFaceSprite(name);
+        case List::Hair:
+            return assets.GetHairSprite(name);
     }
     return nullptr;
 }

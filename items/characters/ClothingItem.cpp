@@ -72,8 +72,8 @@ void SetLocalZ(host::Transform* trans, float z) {
 
 // The upper segment of both limbs (under "LeftHand" and "RightHand", or the legs) to the limb's origin at
 // upperZ, the lower segment under it to lowerZ.
-void PlaceLimbs(const host::Handle<host::Transform>& display, const char* left, const char* right, const char* upper,
-                const char* lower, float upperZ, float lowerZ) {
+void PlaceLimbs(const host::Handle<host::Transform>& display, const char* left, const char* right,
+                const char* upper, const char* lower, float upperZ, float lowerZ) {
     for (const char* limb : {left, right}) {
         host::Transform* side = Find(display, limb);
         host::Transform* upperPart = side ? side->find(upper) : nullptr;
@@ -144,7 +144,8 @@ void ClothingItem::CheckState() {
     }
     SetVisible(true);
     BaseItem* parent = parentItem.get();
-    const bool hung = parent && (IsHanger(parent) || parent->ScriptType() == ItemScriptTypeConst::CLOTHING_MACHINE);
+    const bool hung =
+        parent && (IsHanger(parent) || parent->ScriptType() == ItemScriptTypeConst::CLOTHING_MACHINE);
     SetState(hung ? State::Unfold : State::Fold);
 }
 
@@ -179,7 +180,8 @@ void ClothingItem::InitBody() {
             draw("LeftHand/UpperArm/LowerArm/Clothing/Sprite", tops->leftLowerSprite, tops->leftLowerX,
                  tops->leftLowerY);
         }
-        draw("RightHand/UpperArm/Clothing/Sprite", tops->rightUpperSprite, tops->rightUpperX, tops->rightUpperY);
+        draw("RightHand/UpperArm/Clothing/Sprite", tops->rightUpperSprite, tops->rightUpperX,
+             tops->rightUpperY);
         if (rightLower) {
             draw("RightHand/UpperArm/LowerArm/Clothing/Sprite", tops->rightLowerSprite, tops->rightLowerX,
                  tops->rightLowerY);
@@ -191,12 +193,14 @@ void ClothingItem::InitBody() {
         if (!pants) return;
         draw("Pants/Sprite", pants->pantsSprite, pants->pantsX, pants->pantsY);
         draw("Pants/Back/Sprite", pants->pantsBackSprite, pants->pantsBackX, pants->pantsBackY);
-        draw("LeftLeg/UpperLeg/Clothing/Sprite", pants->leftUpperSprite, pants->leftUpperX, pants->leftUpperY);
+        draw("LeftLeg/UpperLeg/Clothing/Sprite", pants->leftUpperSprite, pants->leftUpperX,
+             pants->leftUpperY);
         if (leftLower) {
             draw("LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", pants->leftLowerSprite, pants->leftLowerX,
                  pants->leftLowerY);
         }
-        draw("RightLeg/UpperLeg/Clothing/Sprite", pants->rightUpperSprite, pants->rightUpperX, pants->rightUpperY);
+        draw("RightLeg/UpperLeg/Clothing/Sprite", pants->rightUpperSprite, pants->rightUpperX,
+             pants->rightUpperY);
         if (rightLower) {
             draw("RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", pants->rightLowerSprite, pants->rightLowerX,
                  pants->rightLowerY);
@@ -204,7 +208,8 @@ void ClothingItem::InitBody() {
     }
 }
 
-void ClothingItem::ChangeSprite(host::SpriteRenderer* spriteRender, const std::string& name, float x, float y) {
+void ClothingItem::ChangeSprite(host::SpriteRenderer* spriteRender, const std::string& name, float x,
+                                float y) {
     if (!spriteRender) return;
     if (name.empty()) {
         spriteRender->setSprite(nullptr);
@@ -228,7 +233,8 @@ void ClothingItem::ContactEnter(const host::Contact& collision) {
     // An unfolded garment is carried flat: hands do not take it.
     if (isDrag && state == State::Unfold && collision.otherLayer == LayerConst::ITEM_COMPONENT) {
         host::Object* zoneObject = collision.otherObject.get();
-        const ItemComponentTrigger* trigger = zoneObject ? zoneObject->getComponent<ItemComponentTrigger>() : nullptr;
+        const ItemComponentTrigger* trigger =
+            zoneObject ? zoneObject->getComponent<ItemComponentTrigger>() : nullptr;
         if (trigger && (trigger->type == Zone::LeftHand || trigger->type == Zone::RightHand)) return;
     }
     BaseItem::ContactEnter(collision);

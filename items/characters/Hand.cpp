@@ -54,7 +54,8 @@ void Hand::ChangeState(State val) {
     if (state == State::Take && takeItem) return;
     const State from = state;
     state = val;
-    const bool outer = (val == State::LieLeft && dir == Dir::Left) || (val == State::LieRight && dir == Dir::Right);
+    const bool outer =
+        (val == State::LieLeft && dir == Dir::Left) || (val == State::LieRight && dir == Dir::Right);
     if (from == State::Default) {
         if (val == State::Take) {
             ChangeToTakeState();
@@ -136,9 +137,10 @@ void Hand::StepSwing(float deltaTime) {
             upAngle = downAngle = 0.0f;
         }
     } else if (upperAngle != normalUpperAngle) {
-        upperAngle = std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
-                         ? normalUpperAngle
-                         : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
+        upperAngle =
+            std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
+                ? normalUpperAngle
+                : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
     }
     if (upperArm) upperArm->setLocalRotation(upperAngle);
 }

@@ -52,7 +52,8 @@ void Leg::Pose(float upper, float lower, float lowerScaleX, bool keepScale) {
 void Leg::ChangeState(State val) {
     if (val == state) return;
     state = val;
-    const bool outer = (val == State::LieLeft && dir == Dir::Left) || (val == State::LieRight && dir == Dir::Right);
+    const bool outer =
+        (val == State::LieLeft && dir == Dir::Left) || (val == State::LieRight && dir == Dir::Right);
     switch (val) {
         case State::Default:
             upAngle = 0.0f;
@@ -64,8 +65,10 @@ void Leg::ChangeState(State val) {
             break;
         case State::LieLeft:
         case State::LieRight:
-            if (outer) Pose(20.0f, -30.0f, 1.0f, true);
-            else Pose(-20.0f, 30.0f, -1.0f, false);
+            if (outer)
+                Pose(20.0f, -30.0f, 1.0f, true);
+            else
+                Pose(-20.0f, 30.0f, -1.0f, false);
             break;
     }
 }
@@ -136,9 +139,10 @@ void Leg::StepSwing(float deltaTime) {
             upAngle = 0.0f;
         }
     } else if (upperAngle != normalUpperAngle) {
-        upperAngle = std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
-                         ? normalUpperAngle
-                         : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
+        upperAngle =
+            std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
+                ? normalUpperAngle
+                : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
     }
     if (upperLeg) upperLeg->setLocalRotation(upperAngle);
 }

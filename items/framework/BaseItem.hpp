@@ -376,15 +376,16 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
                          bool onlyCheckDown);
     // The probe: rays in the 16 directions against one layer, nearest hits first; parent (when given)
     // limits the hits to its children.
-    PlacePointData CheckPlatform(host::Vec3 startPoint, int layer, host::Transform* parent, bool onlyCheckDown,
-                                 bool calPlacePoint, float placeAngle);
+    PlacePointData CheckPlatform(host::Vec3 startPoint, int layer, host::Transform* parent,
+                                 bool onlyCheckDown, bool calPlacePoint, float placeAngle);
     // Every hit of a ray of length 20 along dir, nearest first, into out.
     void RaycastAll(host::Vec2 dir, host::Vec3 pos, int layer, std::vector<host::PhysicsHit>& out);
     // The landing point of one hit, clamped to the surface (or to a ground edge named "_L", "_R", "_LR").
-    PlacePointData GetPlacePoint(const host::PhysicsHit& hit, int layer, bool calculatePoint, float placeAngle);
+    PlacePointData GetPlacePoint(const host::PhysicsHit& hit, int layer, bool calculatePoint,
+                                 float placeAngle);
     // Keeps the item's box inside the surface's width; not found when the item is wider.
-    PlacePointData CalculatePlacePoint(host::Vec2 point, host::BoxCollider* pColl, bool checkLeft, bool checkRight,
-                                       float placeAngle);
+    PlacePointData CalculatePlacePoint(host::Vec2 point, host::BoxCollider* pColl, bool checkLeft,
+                                       bool checkRight, float placeAngle);
     // Puts an item made or changed in code on a platform at the point, else on the ground below it.
     void DropDown(host::Vec3 position, bool needCheckPlatform);
     // On the first entry of a place: hangs a free item on the platform or water under it.
@@ -472,7 +473,7 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     void ClearColls();
     // The list has an entry for item (when given), else for trigger, else for coll; false for none given.
     static bool ContainerItemColl(const BaseItem* item, const ItemComponentTrigger* trigger,
-                                 const host::BoxCollider* coll, const std::vector<ColliderData>& list);
+                                  const host::BoxCollider* coll, const std::vector<ColliderData>& list);
     // Removes and returns the first entry of that collider; an empty entry when there is none.
     static ColliderData RemoveColl(std::vector<ColliderData>& list, const host::BoxCollider* coll);
     // This item's row or an ancestor's has collForceFront: its contacts are tried first.
@@ -493,11 +494,12 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     static std::string PackNodeData(const std::vector<DepthSystem*>& list);
     // A record from a saved object: the common keys and those of the row's script type. Parts that do not
     // parse are skipped and named in problems. The reader the scene model's loaders use.
-    static std::shared_ptr<ItemArchiveData> UnpackData(const JsonValue& obj, std::shared_ptr<ItemData> itemData,
+    static std::shared_ptr<ItemArchiveData> UnpackData(const JsonValue& obj,
+                                                       std::shared_ptr<ItemData> itemData,
                                                        std::string& problems);
     // The record of an item that has none yet; index 0 (the caller gives one).
-    static std::shared_ptr<ItemArchiveData> CreateBasicData(std::shared_ptr<ItemData> itemData, int layer, float x,
-                                                            float y, bool needNodes);
+    static std::shared_ptr<ItemArchiveData> CreateBasicData(std::shared_ptr<ItemData> itemData, int layer,
+                                                            float x, float y, bool needNodes);
     // The record takes the item's world position; the second also every descendant's.
     void ResetArchiveDataPosition();
     void ResetAllArchiveDataPosition();

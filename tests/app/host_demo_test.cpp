@@ -1,5 +1,6 @@
 // The host's scripted headless demo: the game's own runtime, the host's part of the start scene and the
-// headless window, a scene of the drawing rules, and scripts/host_demo.script played on it. The PNGs stay in screenshots/host_demo/ for a look.
+// headless window, a scene of the drawing rules, and scripts/host_demo.script played on it. The PNGs stay in
+// screenshots/host_demo/ for a look.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,7 +42,7 @@ const Color kBackground{0.25f, 0.25f, 0.3f, 1.0f};
 const Color kLight{0.6f, 0.6f, 0.6f, 1.0f};
 
 class HostDemoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::device::setScreenSize(kWidth, kHeight);
         host::WindowOptions options;
@@ -79,7 +80,8 @@ protected:
     }
 
     host::SpriteRenderer* sprite(const char* name, std::shared_ptr<host::Sprite> picture, Vec3 at,
-                                 Color color = host::kWhite, Object* parent = nullptr, const char* shader = nullptr) {
+                                 Color color = host::kWhite, Object* parent = nullptr,
+                                 const char* shader = nullptr) {
         Object* object = runtime.world().createObject(name, parent);
         object->setLocalPosition(at);
         auto* renderer = object->addComponent<host::SpriteRenderer>();
@@ -118,7 +120,8 @@ protected:
         fill->material().setFloat("_Fill", 0.5f);
 
         // Tinted below the water line at y -1.
-        host::SpriteRenderer* water = sprite("Water", square, {0.0f, -1.0f, 0.0f}, host::kWhite, nullptr, "Sprites/WaterLit");
+        host::SpriteRenderer* water =
+            sprite("Water", square, {0.0f, -1.0f, 0.0f}, host::kWhite, nullptr, "Sprites/WaterLit");
         water->object().setLocalScale({1.5f, 1.5f, 1.0f});
         water->material().setFloat("_WaterHeight", -1.0f);
 
@@ -128,7 +131,8 @@ protected:
         rect->setSizeDelta({900.0f, 400.0f});
         rect->setAnchoredPosition({800.0f, -450.0f});
         panel->addComponent<host::ui::Image>()->setColor(Color::fromColor32(kPanel));
-        panel->addComponent<host::ui::Button>()->addOnClick([this] { fill->material().setFloat("_Fill", 1.0f); });
+        panel->addComponent<host::ui::Button>()->addOnClick(
+            [this] { fill->material().setFloat("_Fill", 1.0f); });
         Object* title = runtime.world().createObject("Title", panel);
         auto* titleRect = title->addComponent<host::ui::RectTransform>();
         titleRect->setSizeDelta({880.0f, 200.0f});
@@ -201,7 +205,8 @@ TEST_F(HostDemoTest, TheScriptedDemoShowsEveryDrawingRule) {
     EXPECT_EQ(at(first, -7.0f, 3.2f), green) << "green lies nearest";
     EXPECT_EQ(at(first, -7.0f, 3.7f), blue);
 
-    EXPECT_EQ(at(first, -3.75f, 3.5f), green) << "the mirrored shelf shows the arrow's right half on the left";
+    EXPECT_EQ(at(first, -3.75f, 3.5f), green)
+        << "the mirrored shelf shows the arrow's right half on the left";
     EXPECT_EQ(at(first, -3.25f, 3.5f), red);
     EXPECT_EQ(at(first, -3.5f, 2.15f), red) << "turned under the mirror, the arrow's left half points down";
     EXPECT_EQ(at(first, -3.5f, 2.65f), green);

@@ -84,11 +84,11 @@ struct Seen {
 
 // Records the touch list of every frame it sees.
 class TouchRecorder : public host::Component {
-public:
+  public:
     std::vector<Seen> seen;
     int focusLosses = 0;
 
-protected:
+  protected:
     void onFrame() override {
         for (const host::Touch& t : host::input().touches())
             seen.push_back({t.fingerId, t.phase, t.position.x, t.position.y, host::time().frameCount});
@@ -97,7 +97,7 @@ protected:
 };
 
 class ScriptRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         shots = host::files::dataFolder() + "shots/";
         recorder = world.createObject("probe")->addComponent<TouchRecorder>();
@@ -170,8 +170,9 @@ TEST_F(ScriptRunTest, DumpWritesTheStateWithEmptyListsUntilProvidersExist) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
-    auto options = app::parseOptions({"--headless", "--script", "a.script", "--data-dir", "d", "--content-dir", "c",
-                                      "--size", "800x600", "--seed", "7", "--frames", "90", "--screenshot-dir", "s"});
+    auto options =
+        app::parseOptions({"--headless", "--script", "a.script", "--data-dir", "d", "--content-dir", "c",
+                           "--size", "800x600", "--seed", "7", "--frames", "90", "--screenshot-dir", "s"});
     ASSERT_TRUE(options) << options.error();
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->scriptPath, "a.script");

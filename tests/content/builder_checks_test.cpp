@@ -17,7 +17,9 @@ struct BuilderRun {
     std::string output;
 };
 
-std::string builder() { return (fs::path(PEBBLE_TEST_CONTENT_DIR).parent_path() / "bin" / "pebble_content").string(); }
+std::string builder() {
+    return (fs::path(PEBBLE_TEST_CONTENT_DIR).parent_path() / "bin" / "pebble_content").string();
+}
 
 BuilderRun runBuilder(const std::string& args) {
     BuilderRun run;
@@ -31,9 +33,11 @@ BuilderRun runBuilder(const std::string& args) {
 }
 
 class BuilderChecks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pebble-content-checks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() /
+               ("pebble-content-checks-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "tables");
         fs::create_directories(dir_ / "out");
@@ -58,9 +62,9 @@ protected:
     // Packs the description `text` as the bundle file out/<bundle>; its index goes to <name>.json.
     BuilderRun pack(const std::string& name, const std::string& bundle, const std::string& text) {
         fs::create_directories(fs::path(path("out/" + bundle)).parent_path());
-        return runBuilder("pack " + file(name + ".tpl", text) + " " + path("out/" + bundle) + " " + path("art") + " " +
-                          path("png") + " " + path("tables") + " " + file("types.txt", "SpriteRenderer\n") + " " +
-                          path(name + ".json"));
+        return runBuilder("pack " + file(name + ".tpl", text) + " " + path("out/" + bundle) + " " +
+                          path("art") + " " + path("png") + " " + path("tables") + " " +
+                          file("types.txt", "SpriteRenderer\n") + " " + path(name + ".json"));
     }
 
     fs::path dir_;
@@ -75,7 +79,8 @@ TEST_F(BuilderChecks, TableRowsWithBadIdsOrTextsFailWithTheirLine) {
         {"item", "[cup,big]\nmodel = cup\n", "item.txt:1: the id \"cup,big\""},
         {"body", "eye,1 1 eye_1 0 0\n", "body.txt:1: the id \"eye,1\" holds a \",\""},
         {"compose", "bread cheese\n", "expected 3 columns"},
-        {"item", "[cup]\nname = " + std::string(2049, 'a') + "\n", "item.txt:2: name is longer than 2048 bytes"},
+        {"item", "[cup]\nname = " + std::string(2049, 'a') + "\n",
+         "item.txt:2: name is longer than 2048 bytes"},
         {"item", "[cup]\nscale = big\n", "scale needs a number"},
         {"item", "[cup]\ncolour = 1,2,3\n", "unknown item field \"colour\""},
     };
@@ -90,11 +95,13 @@ TEST_F(BuilderChecks, TableRowsWithBadIdsOrTextsFailWithTheirLine) {
 
 TEST_F(BuilderChecks, BundlesNamingMissingAssetsOrHoldingTwoLoadableAssetsFail) {
     table("item", "");
-    BuilderRun missing = pack("cup", "prefabs/model/cup", "!bundle prefabs/model/cup\ncup\n  Model\n    +SpriteRenderer sprite=@cup\n");
+    BuilderRun missing = pack("cup", "prefabs/model/cup",
+                              "!bundle prefabs/model/cup\ncup\n  Model\n    +SpriteRenderer sprite=@cup\n");
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.output.find("names the missing asset cup"), std::string::npos) << missing.output;
 
-    BuilderRun two = pack("mixed", "prefabs/model/mixed", "!bundle prefabs/model/mixed\n!table item\nmixed\n");
+    BuilderRun two =
+        pack("mixed", "prefabs/model/mixed", "!bundle prefabs/model/mixed\n!table item\nmixed\n");
     EXPECT_NE(two.status, 0);
     EXPECT_NE(two.output.find("more than one asset"), std::string::npos) << two.output;
 
@@ -103,7 +110,8 @@ TEST_F(BuilderChecks, BundlesNamingMissingAssetsOrHoldingTwoLoadableAssetsFail) 
         const char* message;
     } syntax[] = {
         {"plain\n", "no !bundle line"},
-        {"!bundle prefabs/model/plain\nplain colour=red\n", "plain.tpl:2: unknown object attribute \"colour\""},
+        {"!bundle prefabs/model/plain\nplain colour=red\n",
+         "plain.tpl:2: unknown object attribute \"colour\""},
         {"!bundle prefabs/model/plain\nplain\n\t+SpriteRenderer\n", "plain.tpl:3: indent with spaces"},
         {"!bundle prefabs/model/plain\n\"plain\n", "plain.tpl:2: unclosed quote"},
         {"!bundle prefabs/model/plain\nplain\n!sprite items/cup\n", "directives come before the object tree"},
@@ -114,22 +122,33 @@ TEST_F(BuilderChecks, BundlesNamingMissingAssetsOrHoldingTwoLoadableAssetsFail) 
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 
-    BuilderRun unknownType = pack("plain", "prefabs/model/plain", "!bundle prefabs/model/plain\nplain\n  Model\n    +Sparkler\n");
+    BuilderRun unknownType =
+        pack("plain", "prefabs/model/plain", "!bundle prefabs/model/plain\nplain\n  Model\n    +Sparkler\n");
     EXPECT_EQ(unknownType.status, 0) << unknownType.output;
     EXPECT_NE(unknownType.output.find("component type Sparkler is not in the list"), std::string::npos);
 }
 
 TEST_F(BuilderChecks, FinishFailsOnMissingChildrenPlaceholdersModelsAndSounds) {
-    ASSERT_EQ(table("item", "[cup]\nmodel = cup\nclickSound = sound_nowhere\n[bed]\nmodel = bed\n").status, 0);
-    for (const char* name : {"compose", "tops", "pants", "shoes", "body"}) ASSERT_EQ(table(name, "").status, 0);
-    ASSERT_EQ(pack("gameconfig", "prefabs/config/gameconfig", "!bundle prefabs/config/gameconfig\n!table item\n!table compose\n!table tops\n"
-                                 "!table pants\n!table shoes\n!table body\n").status, 0);
+    ASSERT_EQ(table("item", "[cup]\nmodel = cup\nclickSound = sound_nowhere\n[bed]\nmodel = bed\n").status,
+              0);
+    for (const char* name : {"compose", "tops", "pants", "shoes", "body"})
+        ASSERT_EQ(table(name, "").status, 0);
+    ASSERT_EQ(pack("gameconfig", "prefabs/config/gameconfig",
+                   "!bundle prefabs/config/gameconfig\n!table item\n!table compose\n!table tops\n"
+                   "!table pants\n!table shoes\n!table body\n")
+                  .status,
+              0);
     ASSERT_EQ(pack("bed", "prefabs/model/bed", "!bundle prefabs/model/bed\nbed\n  Model\n").status, 0);
-    ASSERT_EQ(pack("map1", "prefabs/map/map1", "!bundle prefabs/map/map1\nMap1\n  SceneLayer\n    Item\n      bed\n        \"pillow,front,1\"\n"
-                           "      teapot\n  DistLayer\n    Item\n").status, 0);
+    ASSERT_EQ(
+        pack("map1", "prefabs/map/map1",
+             "!bundle prefabs/map/map1\nMap1\n  SceneLayer\n    Item\n      bed\n        \"pillow,front,1\"\n"
+             "      teapot\n  DistLayer\n    Item\n")
+            .status,
+        0);
     const std::string rules = file("lookups.txt", "prefabs/map/map*: SceneLayer/Item Ground\n");
-    BuilderRun run = runBuilder("finish " + path("out") + " " + rules + " " + path("audio") + " " + path("stamp") + " " +
-                         path("gameconfig.json") + " " + path("bed.json") + " " + path("map1.json"));
+    BuilderRun run =
+        runBuilder("finish " + path("out") + " " + rules + " " + path("audio") + " " + path("stamp") + " " +
+                   path("gameconfig.json") + " " + path("bed.json") + " " + path("map1.json"));
     EXPECT_NE(run.status, 0);
     for (const char* message : {"the child \"Ground\" that the game looks up is missing",
                                 "names the model \"cup\", which has no bundle prefabs/model/cup",

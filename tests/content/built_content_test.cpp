@@ -61,7 +61,8 @@ std::string componentOf(const std::string& line) {
 }
 
 // Walks the source tree and the made tree together: each renderer whose source names a sprite shows one.
-int countMissingSprites(const host::bundle::NodeSource& source, const host::Object& made, const std::string& path) {
+int countMissingSprites(const host::bundle::NodeSource& source, const host::Object& made,
+                        const std::string& path) {
     int missing = 0;
     for (const auto& component : source.components) {
         if (component.type != "SpriteRenderer" || !component.fields.contains("sprite")) continue;
@@ -72,7 +73,8 @@ int countMissingSprites(const host::bundle::NodeSource& source, const host::Obje
         }
     }
     for (std::size_t i = 0; i < source.children.size() && i < made.childCount(); ++i)
-        missing += countMissingSprites(source.children[i], *made.child(i), path + "/" + source.children[i].name);
+        missing +=
+            countMissingSprites(source.children[i], *made.child(i), path + "/" + source.children[i].name);
     return missing;
 }
 
@@ -119,7 +121,8 @@ TEST(BuiltContent, EveryObjectTreeIsMadeWithItsSpritesFromItsDependencies) {
     int trees = 0;
     for (const std::string& path : manifest.bundles()) {
         std::vector<std::shared_ptr<host::AssetBundle>> open;
-        for (const std::string& dep : manifest.allDependencies(path)) open.push_back(host::AssetBundle::open(dep).value());
+        for (const std::string& dep : manifest.allDependencies(path))
+            open.push_back(host::AssetBundle::open(dep).value());
         auto bundle = host::AssetBundle::open(path).value();
         int templates = 0;
         for (const auto& entry : bundle->entries()) {

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // A clip name ending in "_" is a prefix the game completes with a number; the content gives 1 to 3.
 std::vector<std::string> expectedClips() {
-    std::vector<std::string> names = {"sound_btn_reset_2", "sound_bug_point_1", "sound_bug_point_2", "sound_bug_point_3",
-                                      "sound_bug_point_4"};
+    std::vector<std::string> names = {"sound_btn_reset_2", "sound_bug_point_1", "sound_bug_point_2",
+                                      "sound_bug_point_3", "sound_bug_point_4"};
     for (const auto& entry : AudioConst::ALL) {
         const std::string value = entry.value;
         if (value.back() == '_') {
@@ -64,11 +64,22 @@ TEST(BuiltFont, CoversEveryLanguageOfTheTexts) {
     SDL_RWops* rw = SDL_RWFromConstMem(font->bytes().data(), static_cast<int>(font->bytes().size()));
     TTF_Font* face = TTF_OpenFontIndexRW(rw, 1, 24, 0);
     ASSERT_TRUE(face) << TTF_GetError();
-    void (*languages[])() = {TextConst::InitChineseSimplified, TextConst::InitChineseTraditional, TextConst::InitDanish,
-                             TextConst::InitDutch, TextConst::InitFinnish, TextConst::InitFrench, TextConst::InitGerman,
-                             TextConst::InitIndonesian, TextConst::InitItalian, TextConst::InitJapanese,
-                             TextConst::InitKorean, TextConst::InitPortuguese, TextConst::InitRussian,
-                             TextConst::InitSpanish, TextConst::InitSwedish, TextConst::InitTurkish,
+    void (*languages[])() = {TextConst::InitChineseSimplified,
+                             TextConst::InitChineseTraditional,
+                             TextConst::InitDanish,
+                             TextConst::InitDutch,
+                             TextConst::InitFinnish,
+                             TextConst::InitFrench,
+                             TextConst::InitGerman,
+                             TextConst::InitIndonesian,
+                             TextConst::InitItalian,
+                             TextConst::InitJapanese,
+                             TextConst::InitKorean,
+                             TextConst::InitPortuguese,
+                             TextConst::InitRussian,
+                             TextConst::InitSpanish,
+                             TextConst::InitSwedish,
+                             TextConst::InitTurkish,
                              TextConst::InitEnglish};
     for (auto init : languages) {
         init();
@@ -78,7 +89,8 @@ TEST(BuiltFont, CoversEveryLanguageOfTheTexts) {
                 const unsigned char lead = static_cast<unsigned char>((*text)[i]);
                 const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
                 std::uint32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-                for (int k = 1; k < length && i + k < text->size(); ++k) code = (code << 6) | ((*text)[i + k] & 0x3F);
+                for (int k = 1; k < length && i + k < text->size(); ++k)
+                    code = (code << 6) | ((*text)[i + k] & 0x3F);
                 i += length;
                 if (code == ' ') continue;
                 EXPECT_TRUE(TTF_GlyphIsProvided32(face, code)) << "U+" << std::hex << code << " in " << *text;

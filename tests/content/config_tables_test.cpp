@@ -15,7 +15,7 @@
 namespace {
 
 class ConfigTables : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         content_test::BuiltContent content;
         host::World world;
@@ -36,7 +36,9 @@ protected:
     static inline int tableCount = 0;
 };
 
-TEST_F(ConfigTables, TheBundleHoldsExactlyTheSixTables) { EXPECT_EQ(tableCount, 6); }
+TEST_F(ConfigTables, TheBundleHoldsExactlyTheSixTables) {
+    EXPECT_EQ(tableCount, 6);
+}
 
 TEST_F(ConfigTables, EveryCharacterFindsEveryBodyPartAndTheSharedFaceVariants) {
     int characters = 0;
@@ -44,15 +46,23 @@ TEST_F(ConfigTables, EveryCharacterFindsEveryBodyPartAndTheSharedFaceVariants) {
         if (row->scriptType != ItemScriptTypeConst::CHARACTER) continue;
         ++characters;
         EXPECT_EQ(row->id.rfind("character", 0), 0u) << row->id;
-        const std::pair<const char*, int> parts[] = {
-            {BodyData::PARM_BODY, row->bodyId}, {BodyData::PARM_BODY_LEFT_UPPER_ARM, row->bodyId},
-            {BodyData::PARM_BODY_LEFT_LOWER_ARM, row->bodyId}, {BodyData::PARM_BODY_RIGHT_UPPER_ARM, row->bodyId},
-            {BodyData::PARM_BODY_RIGHT_LOWER_ARM, row->bodyId}, {BodyData::PARM_BODY_LEFT_UPPER_LEG, row->bodyId},
-            {BodyData::PARM_BODY_LEFT_LOWER_LEG, row->bodyId}, {BodyData::PARM_BODY_RIGHT_UPPER_LEG, row->bodyId},
-            {BodyData::PARM_BODY_RIGHT_LOWER_LEG, row->bodyId}, {BodyData::PARM_HEAD, row->headId},
-            {BodyData::PARM_BROW, row->browId}, {BodyData::PARM_EYE, row->eyeId}, {BodyData::PARM_NOSE, row->noseId},
-            {BodyData::PARM_MOUTH, row->mouthId}, {BodyData::PARM_FEATURE, row->featureId},
-            {BodyData::PARM_FRONT_HAIR, row->hairId}, {BodyData::PARM_BACK_HAIR, row->hairId}};
+        const std::pair<const char*, int> parts[] = {{BodyData::PARM_BODY, row->bodyId},
+                                                     {BodyData::PARM_BODY_LEFT_UPPER_ARM, row->bodyId},
+                                                     {BodyData::PARM_BODY_LEFT_LOWER_ARM, row->bodyId},
+                                                     {BodyData::PARM_BODY_RIGHT_UPPER_ARM, row->bodyId},
+                                                     {BodyData::PARM_BODY_RIGHT_LOWER_ARM, row->bodyId},
+                                                     {BodyData::PARM_BODY_LEFT_UPPER_LEG, row->bodyId},
+                                                     {BodyData::PARM_BODY_LEFT_LOWER_LEG, row->bodyId},
+                                                     {BodyData::PARM_BODY_RIGHT_UPPER_LEG, row->bodyId},
+                                                     {BodyData::PARM_BODY_RIGHT_LOWER_LEG, row->bodyId},
+                                                     {BodyData::PARM_HEAD, row->headId},
+                                                     {BodyData::PARM_BROW, row->browId},
+                                                     {BodyData::PARM_EYE, row->eyeId},
+                                                     {BodyData::PARM_NOSE, row->noseId},
+                                                     {BodyData::PARM_MOUTH, row->mouthId},
+                                                     {BodyData::PARM_FEATURE, row->featureId},
+                                                     {BodyData::PARM_FRONT_HAIR, row->hairId},
+                                                     {BodyData::PARM_BACK_HAIR, row->hairId}};
         for (const auto& [part, id] : parts) {
             const BodyData* data = model().GetBodyData(std::string(part) + std::to_string(id));
             ASSERT_TRUE(data) << row->id << ": " << part << id;
@@ -94,8 +104,8 @@ TEST_F(ConfigTables, GenericItemsCoverFurnitureFoodAndTheHouseholdBasics) {
     int generic = 0, platforms = 0, food = 0;
     std::set<int> scriptTypes;
     for (const auto& row : model().itemConfig) {
-        if (row->scriptType == ItemScriptTypeConst::CHARACTER || row->scriptType == ItemScriptTypeConst::CLOTHING ||
-            row->scriptType == ItemScriptTypeConst::SHOES)
+        if (row->scriptType == ItemScriptTypeConst::CHARACTER ||
+            row->scriptType == ItemScriptTypeConst::CLOTHING || row->scriptType == ItemScriptTypeConst::SHOES)
             continue;
         ++generic;
         if (row->canPlaceTypes) ++platforms;
@@ -116,7 +126,8 @@ TEST_F(ConfigTables, GenericItemsCoverFurnitureFoodAndTheHouseholdBasics) {
 TEST_F(ConfigTables, CompositionsJoinItemsThatExist) {
     ASSERT_GE(model().composeConfig.size(), 2u);
     for (const auto& row : model().composeConfig) {
-        for (const std::string* id : {&row.id1, &row.id2, &row.id3}) EXPECT_TRUE(model().GetItemData(*id)) << *id;
+        for (const std::string* id : {&row.id1, &row.id2, &row.id3})
+            EXPECT_TRUE(model().GetItemData(*id)) << *id;
         EXPECT_TRUE(model().GetComposeData(row.id1)) << row.id1;
     }
 }

@@ -14,11 +14,13 @@
 
 namespace content_test {
 
-inline std::string contentDir() { return std::string(PEBBLE_TEST_CONTENT_DIR) + "/"; }
+inline std::string contentDir() {
+    return std::string(PEBBLE_TEST_CONTENT_DIR) + "/";
+}
 
 // Points the host at the built content folder for the life of the object.
 class BuiltContent {
-public:
+  public:
     BuiltContent() : previous_(host::files::contentFolder()) { host::files::setContentFolder(contentDir()); }
     ~BuiltContent() { host::files::setContentFolder(previous_); }
 
@@ -34,7 +36,7 @@ public:
         return manifest ? manifest->manifest() : host::bundle::Manifest{};
     }
 
-private:
+  private:
     std::string previous_;
 };
 

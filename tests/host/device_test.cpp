@@ -12,12 +12,18 @@ TEST(DeviceTest, LanguageFromLocale) {
         Language expected;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", Language::ChineseSimplified}, {"zh-Hans", Language::ChineseSimplified},
-        {"zh_TW", Language::ChineseTraditional},      {"zh_HK.UTF-8", Language::ChineseTraditional},
-        {"zh", Language::Chinese},                    {"pt_BR.UTF-8", Language::Portuguese},
-        {"nb_NO", Language::Norwegian},               {"en_GB", Language::English},
-        {"it_IT@euro", Language::Italian},            {"C", Language::Other},
-        {"", Language::Other},                        {"xx", Language::Other},
+        {"zh_CN.UTF-8", Language::ChineseSimplified},
+        {"zh-Hans", Language::ChineseSimplified},
+        {"zh_TW", Language::ChineseTraditional},
+        {"zh_HK.UTF-8", Language::ChineseTraditional},
+        {"zh", Language::Chinese},
+        {"pt_BR.UTF-8", Language::Portuguese},
+        {"nb_NO", Language::Norwegian},
+        {"en_GB", Language::English},
+        {"it_IT@euro", Language::Italian},
+        {"C", Language::Other},
+        {"", Language::Other},
+        {"xx", Language::Other},
     };
     for (const Case& c : cases) EXPECT_EQ(host::device::languageFromLocale(c.locale), c.expected) << c.locale;
 }

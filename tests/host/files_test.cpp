@@ -10,7 +10,9 @@ namespace {
 using host::Bytes;
 namespace files = host::files;
 
-std::string folder() { return files::dataFolder() + "files-test/"; }
+std::string folder() {
+    return files::dataFolder() + "files-test/";
+}
 
 TEST(FilesTest, WriteReadDeleteAndFailuresAsResults) {
     ASSERT_TRUE(files::makeFolder(folder() + "a/b"));

@@ -36,7 +36,8 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
     EXPECT_EQ(scene.GetItemById("salonchair"), chairs.front());
     EXPECT_EQ(scene.GetItemById(""), nullptr);
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
-    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::CHARACTER)->ScriptType(), ItemScriptTypeConst::CHARACTER);
+    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::CHARACTER)->ScriptType(),
+              ItemScriptTypeConst::CHARACTER);
     EXPECT_TRUE(scene.GetItemsByScriptType(9999).empty());
     const int chairType = chairs.front()->ScriptType();
     EXPECT_EQ(scene.GetItemsByScriptType(chairType).front(), scene.GetItemByScriptType(chairType));

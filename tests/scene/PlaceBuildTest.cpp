@@ -122,7 +122,8 @@ TEST_F(PlaceBuildTest, APlaceLeftBeforeItWasBuiltKeepsItsSavedRecords) {
     // Place 3 is entered and left again once its saved records are chosen but before it runs: the switch
     // archives nothing and clears the scene, and the records stay as they were saved.
     Controller()->ChangeScene(SceneType::SCENE_3);
-    ASSERT_TRUE(FramesUntil([&] { return TheScene().GetMapId() == 3 && TheScene().needLoadResNum > 0; }, 900));
+    ASSERT_TRUE(
+        FramesUntil([&] { return TheScene().GetMapId() == 3 && TheScene().needLoadResNum > 0; }, 900));
     ASSERT_FALSE(TheScene().isGameStart);
     TheScene().SaveMapArchive();
     TheScene().StopGame();

@@ -18,8 +18,8 @@ class PlaceSetUpTest : public PlaceFixture {
         ASSERT_TRUE(Enter(SceneType::SCENE_2));
     }
     int Loaders(const std::string& modelName) const {
-        return static_cast<int>(std::ranges::count_if(TheScene().modelLoaderDic,
-                                                      [&](const auto& entry) { return entry.first == modelName; }));
+        return static_cast<int>(std::ranges::count_if(
+            TheScene().modelLoaderDic, [&](const auto& entry) { return entry.first == modelName; }));
     }
 };
 
@@ -29,7 +29,8 @@ TEST_F(PlaceSetUpTest, AKindPullsInTheModelsOfEveryKindItCanBecome) {
     ASSERT_EQ(Loaders("gumballmachine"), 0) << "the salon does not hold it";
     // A gift box creates hats, balls and gumballs; each model once, the hat's already loaded one kept.
     scene.AddModelLoader(nullptr, nullptr, "giftbox");
-    for (const char* modelName : {"giftbox", "ball", "gumball", "hat"}) EXPECT_EQ(Loaders(modelName), 1) << modelName;
+    for (const char* modelName : {"giftbox", "ball", "gumball", "hat"})
+        EXPECT_EQ(Loaders(modelName), 1) << modelName;
     const std::size_t loaders = scene.modelLoaderDic.size();
     scene.AddModelLoader(nullptr, nullptr, "giftbox");
     EXPECT_EQ(scene.modelLoaderDic.size(), loaders) << "each kind once";

@@ -13,8 +13,9 @@ TEST(PlaceholderNameTest, BoxCharacters) {
     EXPECT_FLOAT_EQ(good->x, 40.5f);
     EXPECT_FLOAT_EQ(good->y, 1.2f);
     EXPECT_FLOAT_EQ(PlaceholderName::ParseBoxCharacter("character1,0,-3,-3.2")->y, -3.2f);
-    for (const char* bad : {"character3", "character3,2,40.5", "character3,2,40.5,1.2,9", "character3,x,40.5,1.2",
-                            "character3,2,4o.5,1.2", "character3,2,40.5,", ",2,40.5,1.2"}) {
+    for (const char* bad :
+         {"character3", "character3,2,40.5", "character3,2,40.5,1.2,9", "character3,x,40.5,1.2",
+          "character3,2,4o.5,1.2", "character3,2,40.5,", ",2,40.5,1.2"}) {
         EXPECT_FALSE(PlaceholderName::ParseBoxCharacter(bad)) << bad;
     }
 }
@@ -44,7 +45,8 @@ TEST(PlaceholderNameTest, AttachedChildren) {
         EXPECT_EQ(child->node, c.node) << c.name;
         EXPECT_EQ(child->attachType, c.attachType) << c.name;
     }
-    for (const char* bad : {"cup", "cup,front", "cup,front,2,3", "cup,front,two", "cup,front,", ",front,1", "C,front,1"}) {
+    for (const char* bad :
+         {"cup", "cup,front", "cup,front,2,3", "cup,front,two", "cup,front,", ",front,1", "C,front,1"}) {
         EXPECT_FALSE(PlaceholderName::ParseChild(bad)) << bad;
     }
 }

@@ -10,7 +10,7 @@
 namespace {
 
 class TemporaryDataFolder : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         char pattern[] = "/tmp/pebbletown-tests-XXXXXX";
         if (const char* made = mkdtemp(pattern)) {
@@ -23,7 +23,7 @@ public:
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
 
-private:
+  private:
     std::string folder_;
 };
 

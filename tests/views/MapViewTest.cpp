@@ -29,7 +29,8 @@ TEST_F(MapViewTest, EachBuildingOpensItsPlaceAndTheLettersAreNotInPlaceOrder) {
                                            {"BtnSceneE", SceneType::SCENE_6},
                                            {"BtnSceneF", SceneType::SCENE_4}}) {
         clr_->sceneType = SceneType::MAP_VIEW;
-        Fire(Find(map, (std::string("ScrollView/Area/") + c.button + "/Image").c_str()), PointerEventKind::Click);
+        Fire(Find(map, (std::string("ScrollView/Area/") + c.button + "/Image").c_str()),
+             PointerEventKind::Click);
         EXPECT_EQ(clr_->sceneType, c.place) << c.button;
     }
     EXPECT_FALSE(MapView::PlaceOf("BtnSceneG"));
@@ -90,7 +91,8 @@ TEST_F(MapViewTest, ScrollingBeyondEitherEndIsHeldAtFivePercentOfTheAspectRatio)
         map.scrollRect->setInertia(false);
         map.scrollRect->setHorizontalNormalizedPosition(c.pulledTo);
         Frame();
-        EXPECT_NEAR(map.scrollRect->horizontalNormalizedPosition(), c.heldAt, 0.01f) << "pulled to " << c.pulledTo;
+        EXPECT_NEAR(map.scrollRect->horizontalNormalizedPosition(), c.heldAt, 0.01f)
+            << "pulled to " << c.pulledTo;
     }
 }
 
@@ -99,7 +101,8 @@ TEST_F(MapViewTest, TheSkyIsDayFromSevenToEighteenOClockAndNightOtherwise) {
         int hour;
         bool day;
     };
-    for (const Case& c : std::vector<Case>{{6, false}, {7, true}, {18, true}, {19, false}, {0, false}, {12, true}}) {
+    for (const Case& c :
+         std::vector<Case>{{6, false}, {7, true}, {18, true}, {19, false}, {0, false}, {12, true}}) {
         SCOPED_TRACE(c.hour);
         SetHour(c.hour);
         MapView& map = OpenMap();
@@ -121,11 +124,16 @@ TEST_F(MapViewTest, EveryDecorationIsAttachedByTheNameOfItsObject) {
         bool (*has)(const host::Object&);
     };
     const std::vector<Case> cases{
-        {"ScrollView/Area/Character1", [](const host::Object& o) { return o.getComponent<MapViewCharacter>() != nullptr; }},
-        {"ScrollView/Area/Character2", [](const host::Object& o) { return o.getComponent<MapViewCharacter>() != nullptr; }},
-        {"ScrollView/Area/Cat1", [](const host::Object& o) { return o.getComponent<MapViewCat>() != nullptr; }},
-        {"ScrollView/Area/Cars", [](const host::Object& o) { return o.getComponent<MapViewCarManager>() != nullptr; }},
-        {"ScrollView/Area/Clound3", [](const host::Object& o) { return o.getComponent<MapViewClound>() != nullptr; }},
+        {"ScrollView/Area/Character1",
+         [](const host::Object& o) { return o.getComponent<MapViewCharacter>() != nullptr; }},
+        {"ScrollView/Area/Character2",
+         [](const host::Object& o) { return o.getComponent<MapViewCharacter>() != nullptr; }},
+        {"ScrollView/Area/Cat1",
+         [](const host::Object& o) { return o.getComponent<MapViewCat>() != nullptr; }},
+        {"ScrollView/Area/Cars",
+         [](const host::Object& o) { return o.getComponent<MapViewCarManager>() != nullptr; }},
+        {"ScrollView/Area/Clound3",
+         [](const host::Object& o) { return o.getComponent<MapViewClound>() != nullptr; }},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.has(*Find(map, c.path))) << c.path;
     Frames(2);
@@ -167,7 +175,8 @@ TEST_F(MapViewTest, FingersTapABuildingIntoItsPlaceAndDragTheTownFromABuilding) 
     }
     input.release(0, {finger.x - 300.0f, finger.y});
     Frames(2);
-    EXPECT_GT(map.scrollRect->horizontalNormalizedPosition(), before + 0.02f) << "dragged left shows more to the right";
+    EXPECT_GT(map.scrollRect->horizontalNormalizedPosition(), before + 0.02f)
+        << "dragged left shows more to the right";
     EXPECT_EQ(clr_->sceneType, SceneType::MAP_VIEW) << "a drag is no tap";
 
     // The fling has carried the building away: back to where it was.

@@ -43,7 +43,8 @@ TEST_F(SplashViewTest, TheLadybirdCrossesInFiveAndAHalfSecondsDroppingFourDotsTh
     EXPECT_NEAR(frame, 5.5 * 60, 3) << "the crossing ends the splash";
     EXPECT_FALSE(clr_->splashView);
     ASSERT_EQ(dropped.size(), expected.size());
-    for (std::size_t i = 0; i < dropped.size(); ++i) EXPECT_NEAR(dropped[i], expected[i], 2) << "dot " << i + 1;
+    for (std::size_t i = 0; i < dropped.size(); ++i)
+        EXPECT_NEAR(dropped[i], expected[i], 2) << "dot " << i + 1;
     EXPECT_EQ(clr_->sceneType, SceneType::MAIN_VIEW);
 }
 

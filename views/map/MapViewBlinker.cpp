@@ -8,7 +8,9 @@ float MapViewBlinker::EyeScaleAt(float t) {
     return CLOSED_SCALE + closing * (t - 0.5f);
 }
 
-float MapViewBlinker::RandomWait() { return static_cast<float>(host::random().range(MIN_WAIT, MAX_WAIT + 1)); }
+float MapViewBlinker::RandomWait() {
+    return static_cast<float>(host::random().range(MIN_WAIT, MAX_WAIT + 1));
+}
 
 void MapViewBlinker::Blink(float deltaTime) {
     host::Transform* eyeTrans = eye.get();

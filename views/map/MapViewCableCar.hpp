@@ -1,6 +1,7 @@
 #pragma once
 // A cable car gliding to and fro along its rope on the town map: it waits 2 to 4 s at each end, its pole
-// swings while it moves, and the cabin hangs below the pole's tip. Carried by the layout; no code attaches it.
+// swings while it moves, and the cabin hangs below the pole's tip. Carried by the layout; no code attaches
+// it.
 #include "host/core/component.hpp"
 #include "host/core/handle.hpp"
 #include "host/core/math.hpp"

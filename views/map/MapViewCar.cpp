@@ -5,7 +5,8 @@
 #include "views/map/MapViewAnchor.hpp"
 #include "views/map/MapViewCarManager.hpp"
 
-void MapViewCar::InitCar(MapViewCarManager* carManager, bool top, bool isRandomPosition, host::Transform* lane) {
+void MapViewCar::InitCar(MapViewCarManager* carManager, bool top, bool isRandomPosition,
+                         host::Transform* lane) {
     manager = carManager;
     isTop = top;
     parent = lane;
@@ -20,7 +21,8 @@ void MapViewCar::InitCar(MapViewCarManager* carManager, bool top, bool isRandomP
 }
 
 void MapViewCar::onStart() {
-    if (host::Transform* lane = parent.get(); lane && object().parent() != lane) object().setParent(lane, false);
+    if (host::Transform* lane = parent.get(); lane && object().parent() != lane)
+        object().setParent(lane, false);
     MapViewAnchor::Set(&object(), curX, curY);
     object().setLocalScale({isTop ? -1.0f : 1.0f, 1.0f, 1.0f});
     leftTyre = object().findChild("LeftTyre");

@@ -28,7 +28,8 @@ void MapViewCarManager::onStart() {
         }
     }
     if (cars.empty() || !top || !bottom) {
-        host::logWarning("MapViewCarManager: " + object().name() + " lacks a car template or a lane; no cars drive");
+        host::logWarning("MapViewCarManager: " + object().name() +
+                         " lacks a car template or a lane; no cars drive");
     }
     const double now = host::time().realtimeSinceStartup;
     for (int n = host::random().range(2, 5); n > 0; --n) CreateNewCar(true, true, top.get());
@@ -54,8 +55,12 @@ MapViewCar* MapViewCarManager::CreateNewCar(bool isTop, bool isRandomPosition, h
     return car;
 }
 
-void MapViewCarManager::CreateTopCar() { CreateCarOnLane(true); }
-void MapViewCarManager::CreateBottomCar() { CreateCarOnLane(false); }
+void MapViewCarManager::CreateTopCar() {
+    CreateCarOnLane(true);
+}
+void MapViewCarManager::CreateBottomCar() {
+    CreateCarOnLane(false);
+}
 
 void MapViewCarManager::CreateCarOnLane(bool isTop) {
     double& timer = isTop ? createTopCarTimer : createBottomCarTimer;

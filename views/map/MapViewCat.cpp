@@ -7,4 +7,6 @@ void MapViewCat::onStart() {
     blinkTimer = RandomWait();
 }
 
-void MapViewCat::onFrame() { Blink(host::time().deltaTime); }
+void MapViewCat::onFrame() {
+    Blink(host::time().deltaTime);
+}

@@ -5,12 +5,18 @@
 namespace {
 
 // 0 -> 0.5 -> 0 over one period.
-float Triangle(float animTimer) { return animTimer <= 0.5f ? animTimer : 1.0f - animTimer; }
+float Triangle(float animTimer) {
+    return animTimer <= 0.5f ? animTimer : 1.0f - animTimer;
+}
 
 }  // namespace
 
-float MapViewCharacter::LeftHandAngle(float t) { return 8.0f * Triangle(t) - 2.0f; }
-float MapViewCharacter::RightHandAngle(float t) { return 36.0f * Triangle(t) - 9.0f; }
+float MapViewCharacter::LeftHandAngle(float t) {
+    return 8.0f * Triangle(t) - 2.0f;
+}
+float MapViewCharacter::RightHandAngle(float t) {
+    return 36.0f * Triangle(t) - 9.0f;
+}
 
 void MapViewCharacter::onCreate() {
     eye = object().findChild("Eye");

@@ -11,7 +11,8 @@ class MapViewCharacter final : public MapViewBlinker {
     host::Handle<host::Transform> rightHand;
     float animTimer = 0.0f;
 
-    // The hands' rotations at `animTimer` (0..1): the left from -2 to +2 degrees and back, the right -9 to +9.
+    // The hands' rotations at `animTimer` (0..1): the left from -2 to +2 degrees and back, the right -9 to
+    // +9.
     static float LeftHandAngle(float animTimer);
     static float RightHandAngle(float animTimer);
 

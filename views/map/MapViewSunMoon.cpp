@@ -8,7 +8,9 @@ void MapViewSunMoon::onCreate() {
     lightTrans = object().findChild("Light");
 }
 
-void MapViewSunMoon::onStart() { blinkTimer = RandomWait(); }
+void MapViewSunMoon::onStart() {
+    blinkTimer = RandomWait();
+}
 
 void MapViewSunMoon::onFrame() {
     const float deltaTime = host::time().deltaTime;

@@ -19,7 +19,9 @@ using host::ui::PointerEventKind;
 
 constexpr const char* RESET_RELEASE_SOUND = "sound_btn_reset_2";
 
-float FrameTime() { return host::time().deltaTime; }
+float FrameTime() {
+    return host::time().deltaTime;
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ TownMapView::TownMapView(std::string_view viewName, SceneController* controller)
     MapViewComponentTypes::Register();
 }
 
-bool TownMapView::IsDayHour(int hour) { return hour >= DAY_FIRST_HOUR && hour <= DAY_LAST_HOUR; }
+bool TownMapView::IsDayHour(int hour) {
+    return hour >= DAY_FIRST_HOUR && hour <= DAY_LAST_HOUR;
+}
 
 void TownMapView::ComputeScrollBounds() {
     const int height = host::device::screenHeight();
@@ -59,7 +63,8 @@ void TownMapView::OnBtnLightClick(host::ui::PointerEventData& evt) {
 
 void TownMapView::IsSunVisibled(bool val) {
     isSun = val;
-    if (host::ui::Image* skyImage = sky.get()) skyImage->setColor(host::Color::fromColor32(val ? DAY_SKY : NIGHT_SKY));
+    if (host::ui::Image* skyImage = sky.get())
+        skyImage->setColor(host::Color::fromColor32(val ? DAY_SKY : NIGHT_SKY));
     host::Transform* area = scrollArea.get();
     if (!area) return;
     host::Object* shown = area->findChild(val ? "Sun" : "Moon");
@@ -100,7 +105,9 @@ void TownMapView::OnBtnResetUp(host::ui::PointerEventData& evt) {
     ExitBtnReset();
 }
 
-void TownMapView::OnBtnResetExit(host::ui::PointerEventData& evt) { OnBtnResetUp(evt); }
+void TownMapView::OnBtnResetExit(host::ui::PointerEventData& evt) {
+    OnBtnResetUp(evt);
+}
 
 void TownMapView::ExitBtnReset() {
     AudioManager& audio = AudioManager::Instance();
@@ -112,7 +119,9 @@ void TownMapView::ExitBtnReset() {
     ClientHooks::StartRoutine(PlayUnfillResetBtnAnim());
 }
 
-void TownMapView::OnBtnResetClick(host::ui::PointerEventData& evt) { SceneModel::Instance().ResetArchiveData(); }
+void TownMapView::OnBtnResetClick(host::ui::PointerEventData& evt) {
+    SceneModel::Instance().ResetArchiveData();
+}
 
 float TownMapView::BtnResetScale() const {
     const host::Object* button = btnReset.get();
@@ -132,8 +141,12 @@ void TownMapView::SetMaskAlpha(float alpha) {
     if (host::ui::Image* flash = mask.get()) flash->setColor({1.0f, 1.0f, 1.0f, alpha});
 }
 
-host::Routine TownMapView::PlayBtnResetZoomInAnim() { return ZoomBtnReset(true); }
-host::Routine TownMapView::PlayBtnResetZoomOutAnim() { return ZoomBtnReset(false); }
+host::Routine TownMapView::PlayBtnResetZoomInAnim() {
+    return ZoomBtnReset(true);
+}
+host::Routine TownMapView::PlayBtnResetZoomOutAnim() {
+    return ZoomBtnReset(false);
+}
 
 host::Routine TownMapView::ZoomBtnReset(bool grow) {
     const std::weak_ptr<const void> alive = AliveToken();
@@ -197,7 +210,8 @@ host::Routine TownMapView::PlayFillResetBtnAnim() {
         if (!exists()) co_return;
         rotateTime = 0.0f;
         while (rotateTime < RESET_SPIN_TIME) {
-            if (host::Transform* icon = btnResetIcon.get()) icon->setLocalRotation(-RESET_ICON_TURN * rotateTime);
+            if (host::Transform* icon = btnResetIcon.get())
+                icon->setLocalRotation(-RESET_ICON_TURN * rotateTime);
             rotateTime += FrameTime();
             co_await host::endOfFrame();
             if (!exists()) co_return;

@@ -20,7 +20,9 @@ ImageContainer::ImageContainer(std::string pathValue, std::string resourceNameVa
     layer = layerValue;
 }
 
-ImageContainer::~ImageContainer() { DropLoader(); }
+ImageContainer::~ImageContainer() {
+    DropLoader();
+}
 
 void ImageContainer::DropLoader() {
     if (!loader) return;

@@ -21,8 +21,8 @@ class ImageContainer final : public EventTarget {
     static constexpr int DEFAULT_LAYER = 5;
 
     explicit ImageContainer(host::Transform* target);
-    ImageContainer(std::string path, std::string resourceName, host::Transform* target, std::string spriteName,
-                   int layer);
+    ImageContainer(std::string path, std::string resourceName, host::Transform* target,
+                   std::string spriteName, int layer);
     ~ImageContainer() override;
 
     std::string path;
@@ -41,8 +41,8 @@ class ImageContainer final : public EventTarget {
     void Init();
     void SetColor(host::Color value);
     // Loads another picture; the same one again only calls `completeAction`.
-    void SetImage(const std::string& newPath, const std::string& newResourceName, const std::string& newSpriteName,
-                  int newLayer);
+    void SetImage(const std::string& newPath, const std::string& newResourceName,
+                  const std::string& newSpriteName, int newLayer);
     void OnLoadComplete(const BaseEvent& evt);
 
   private:

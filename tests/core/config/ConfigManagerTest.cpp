@@ -8,7 +8,9 @@
 namespace {
 
 std::vector<std::string> captured;
-void Capture(host::LogLevel, std::string_view message, void*) { captured.emplace_back(message); }
+void Capture(host::LogLevel, std::string_view message, void*) {
+    captured.emplace_back(message);
+}
 
 TEST(ConfigManager, DeEncryptUndoesTheScrambleInPlace) {
     std::vector<std::uint8_t> plain{0, 1, 2, 0xFF, 0x5A};

@@ -69,12 +69,18 @@ TEST(ParseUtil, RefusesLengthsBeyondTheBytesLeft) {
         void (*read)(MemoryStream&);
     };
     const Case cases[] = {
-        {"string longer than the data", {0, 10, 'a', 'b'}, [](MemoryStream& s) { EXPECT_EQ(ParseUtil::ReadString(s), ""); }},
-        {"negative string length", {0xFF, 0xFE, 'a'}, [](MemoryStream& s) { EXPECT_EQ(ParseUtil::ReadString(s), ""); }},
+        {"string longer than the data",
+         {0, 10, 'a', 'b'},
+         [](MemoryStream& s) { EXPECT_EQ(ParseUtil::ReadString(s), ""); }},
+        {"negative string length",
+         {0xFF, 0xFE, 'a'},
+         [](MemoryStream& s) { EXPECT_EQ(ParseUtil::ReadString(s), ""); }},
         {"string over 2048", {0x08, 0x01}, [](MemoryStream& s) { ParseUtil::ReadString(s); }},
-        {"array count beyond the data", {0xFF, 0xFF, 0, 0, 0, 1},
+        {"array count beyond the data",
+         {0xFF, 0xFF, 0, 0, 0, 1},
          [](MemoryStream& s) { EXPECT_FALSE(ParseUtil::ReadInt32Array(s)); }},
-        {"string list cut short", {0, 2, 0, 1, 'a', 0, 5},
+        {"string list cut short",
+         {0, 2, 0, 1, 'a', 0, 5},
          [](MemoryStream& s) { EXPECT_TRUE(ParseUtil::ReadStringList(s).empty()); }},
         {"int32 cut short", {1, 2}, [](MemoryStream& s) { EXPECT_EQ(ParseUtil::ReadInt32(s), 0); }},
     };

@@ -32,21 +32,56 @@ TEST(ItemArchiveData, WritesTheKeysInTheirFormsAndOrder) {
     };
     const Case cases[] = {
         {"a plain record", [](ItemArchiveData&) {}, R"("57":"0.00000","58":"0.00000")"},
-        {"creator links", [](ItemArchiveData& r) { r.createIndexs = {1001, 1002}; r.createParentIndex = 16777217; },
+        {"creator links",
+         [](ItemArchiveData& r) {
+             r.createIndexs = {1001, 1002};
+             r.createParentIndex = 16777217;
+         },
          R"("6":16777217,"7":"1001,1002","57":"0.00000","58":"0.00000")"},
-        {"child nodes", [](ItemArchiveData& r) { r.frontNodes = {{{1003, 0}, {1004, 1}}}; r.backNodes = std::vector<ChildNodeData>{}; },
+        {"child nodes",
+         [](ItemArchiveData& r) {
+             r.frontNodes = {{{1003, 0}, {1004, 1}}};
+             r.backNodes = std::vector<ChildNodeData>{};
+         },
          R"("9":"1003,0|1004,1","57":"0.00000","58":"0.00000")"},
-        {"float values", [](ItemArchiveData& r) { r.floatValue = 3.14159f; r.waterHeight = 0.25f; r.forceStand = true; },
+        {"float values",
+         [](ItemArchiveData& r) {
+             r.floatValue = 3.14159f;
+             r.waterHeight = 0.25f;
+             r.forceStand = true;
+         },
          R"("49":"3.14","52":"0.25000","8":true,"57":"0.00000","58":"0.00000")"},
-        {"a character", [](ItemArchiveData& r) { r.noseId = 3; r.featureId = 6; r.hairColor = {0, 128, 255, 255}; r.mapX = 0.1f; },
+        {"a character",
+         [](ItemArchiveData& r) {
+             r.noseId = 3;
+             r.featureId = 6;
+             r.hairColor = {0, 128, 255, 255};
+             r.mapX = 0.1f;
+         },
          R"("57":"0.00000","58":"0.00000","22":3,"55":6,"25":128,"26":255,"64":0.100000001490116)"},
-        {"parameters", [](ItemArchiveData& r) {
-             r.state = 2; r.intParam2 = -4; r.floatParam1 = 0.5f; r.stringParam = "a\"b"; r.modelY = -1.25f;
-             r.color = {7, 0, 0, 255}; r.resetPlace = true; r.placeX = 2.0f; r.putParentItemIndex = 4294967295u;
-             r.putParentItemDepthType = 1; r.intList = {{1, -2}}; r.strList = {{"x", "y"}}; r.pixels = "AAAA"; },
+        {"parameters",
+         [](ItemArchiveData& r) {
+             r.state = 2;
+             r.intParam2 = -4;
+             r.floatParam1 = 0.5f;
+             r.stringParam = "a\"b";
+             r.modelY = -1.25f;
+             r.color = {7, 0, 0, 255};
+             r.resetPlace = true;
+             r.placeX = 2.0f;
+             r.putParentItemIndex = 4294967295u;
+             r.putParentItemDepthType = 1;
+             r.intList = {{1, -2}};
+             r.strList = {{"x", "y"}};
+             r.pixels = "AAAA";
+         },
          R"("57":"0.00000","58":"0.00000","33":2,"60":-4,"62":0.5,"73":"a\"b","39":-1.25,"30":7,"66":1,"67":2,)"
          R"("69":4294967295,"71":1,"48":"1,-2","72":"x,y","61":"AAAA")"},
-        {"a rider", [](ItemArchiveData& r) { r.localX = 12.3456f; r.localY = -0.5f; },
+        {"a rider",
+         [](ItemArchiveData& r) {
+             r.localX = 12.3456f;
+             r.localY = -0.5f;
+         },
          R"("57":"12.34560","58":"-0.50000")"},
     };
     for (const Case& c : cases) {
@@ -132,7 +167,8 @@ TEST(ArchiveRecordReader, AcceptsNumbersAsTextAndSkipsWhatDoesNotParse) {
     EXPECT_EQ(record->state, -2);
     EXPECT_EQ(record->bodyColor.r, 0);
     EXPECT_EQ(record->intList, (std::vector<int>{1, 3}));
-    for (const char* noted : {"\"3\"", "bad", "1004", "\"27\"", "z"}) EXPECT_NE(problems.find(noted), std::string::npos) << noted;
+    for (const char* noted : {"\"3\"", "bad", "1004", "\"27\"", "z"})
+        EXPECT_NE(problems.find(noted), std::string::npos) << noted;
 
     auto badIndex = JsonValue::Parse(R"({"0":"-5","1":"cup"})");
     EXPECT_FALSE(ArchiveRecordReader::UnpackCommon(*badIndex, Row("cup"), problems));

@@ -15,8 +15,8 @@ std::shared_ptr<ItemArchiveData> Record(std::uint32_t index, std::uint32_t creat
 
 TEST(SceneModel, GenerateItemIndexWrapsToTheLowestIndex) {
     SceneModel model;
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {{999, 1000}, {0, 1000}, {1000, 1001},
-                                                             {16777216, 16777217}, {4294967295u, 1000}};
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {999, 1000}, {0, 1000}, {1000, 1001}, {16777216, 16777217}, {4294967295u, 1000}};
     for (auto [before, next] : cases) {
         model.maxItemIndex = before;
         EXPECT_EQ(model.GenerateItemIndex(), next) << before;
@@ -38,10 +38,12 @@ TEST(SceneModel, CheckRedundantDataClearsTheFirstLinkOutsideTheCurrentPlace) {
     EXPECT_EQ((*place2)[0]->createParentIndex, 0u);
 
     model.CheckRedundantData(2, 1001, RedundantData::DataType::CreateIndex, 1600, false, false, false);
-    EXPECT_EQ((*place1)[0]->createIndexs, (std::vector<std::uint32_t>{1700, 1600})) << "only the first occurrence";
+    EXPECT_EQ((*place1)[0]->createIndexs, (std::vector<std::uint32_t>{1700, 1600}))
+        << "only the first occurrence";
 
     model.CheckRedundantData(1, 1002, RedundantData::DataType::CreateParentIndex, 0, true, false, false);
-    EXPECT_EQ((*model.elevatorData)[0]->createParentIndex, 1500u) << "a present elevator keeps its live records";
+    EXPECT_EQ((*model.elevatorData)[0]->createParentIndex, 1500u)
+        << "a present elevator keeps its live records";
     model.CheckRedundantData(1, 1002, RedundantData::DataType::CreateParentIndex, 0, false, false, false);
     EXPECT_EQ((*model.elevatorData)[0]->createParentIndex, 0u);
 }

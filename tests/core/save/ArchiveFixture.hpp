@@ -15,7 +15,7 @@
 #include "host/prefs.hpp"
 
 class TestItem : public ArchiveItem {
-public:
+  public:
     TestItem(std::shared_ptr<ItemData> row, std::uint32_t index, int mapId, int layer = 0) {
         archiveData = std::make_shared<ItemArchiveData>();
         archiveData->itemData = std::move(row);
@@ -34,7 +34,7 @@ public:
 };
 
 class ArchiveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("pebble-archive-" + std::to_string(::getpid()) + "-" +
@@ -45,8 +45,12 @@ protected:
         host::prefs::reload();
         host::setLogSink(&ArchiveTest::Capture, this);
         save().fileSystem = SaveManager::FileSystem::Host();
-        for (auto [id, scriptType] : {std::pair{"cup", 36}, {"kid", 1}, {"lamp", 5}, {"elevator", 73},
-                                      {"estate", 153}, {"cable", 185}}) {
+        for (auto [id, scriptType] : {std::pair{"cup", 36},
+                                      {"kid", 1},
+                                      {"lamp", 5},
+                                      {"elevator", 73},
+                                      {"estate", 153},
+                                      {"cable", 185}}) {
             auto row = std::make_shared<ItemData>();
             row->id = id;
             row->scriptType = scriptType;
@@ -95,7 +99,7 @@ protected:
     std::vector<std::string> log;
     std::filesystem::path folder_;
 
-private:
+  private:
     static void Capture(host::LogLevel, std::string_view message, void* user) {
         static_cast<ArchiveTest*>(user)->log.emplace_back(message);
     }

@@ -27,7 +27,8 @@ TEST(Compressor, RefusesDamagedInput) {
     EXPECT_FALSE(Compressor::Uncompress(cut));
     EXPECT_FALSE(Compressor::Uncompress({1, 2, 3}));
     EXPECT_FALSE(Compressor::Uncompress({}));
-    for (const char* bad : {"TWE", "T=WE", "TW*=", "TWE=TWE="}) EXPECT_FALSE(Compressor::FromBase64(bad)) << bad;
+    for (const char* bad : {"TWE", "T=WE", "TW*=", "TWE=TWE="})
+        EXPECT_FALSE(Compressor::FromBase64(bad)) << bad;
 }
 
 TEST(JsonValue, KeepsKeyOrderAndRefusesWhatIsNotStrictJson) {

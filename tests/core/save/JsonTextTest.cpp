@@ -20,14 +20,34 @@ std::string Fixed(float value, int decimals) {
 
 // The fast fixed form must be the general formatter's, digit for digit: the archive's bytes depend on it.
 TEST(JsonText, FixedMatchesTheGeneralFormatterEverywhere) {
-    std::vector<float> values = {0.0f, -0.0f, 1.5f, -2.0f, 12.3456f, -0.5f, 3.14159f, 0.005f, 0.015625f,
-                                 -0.015625f, 0.125f, 0.375f, 2.5e-6f, -1e-7f, 16777215.0f, 16777216.0f,
-                                 16777218.0f, 1e38f, -3.4028235e38f, std::numeric_limits<float>::denorm_min(),
-                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::infinity(),
-                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.5f,
+                                 -2.0f,
+                                 12.3456f,
+                                 -0.5f,
+                                 3.14159f,
+                                 0.005f,
+                                 0.015625f,
+                                 -0.015625f,
+                                 0.125f,
+                                 0.375f,
+                                 2.5e-6f,
+                                 -1e-7f,
+                                 16777215.0f,
+                                 16777216.0f,
+                                 16777218.0f,
+                                 1e38f,
+                                 -3.4028235e38f,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
     // Exact ties of every fraction length up to 2^-20, where rounding half to even shows.
     for (int bitsAfterPoint = 1; bitsAfterPoint <= 20; ++bitsAfterPoint) {
-        for (int k = -300; k <= 300; ++k) values.push_back(std::ldexp(static_cast<float>(k), -bitsAfterPoint));
+        for (int k = -300; k <= 300; ++k)
+            values.push_back(std::ldexp(static_cast<float>(k), -bitsAfterPoint));
     }
     std::mt19937 random(7);
     for (int i = 0; i < 200000; ++i) {
@@ -38,8 +58,9 @@ TEST(JsonText, FixedMatchesTheGeneralFormatterEverywhere) {
     for (float value : values) {
         for (int decimals : {0, 2, 5, 9}) {
             if (Fixed(value, decimals) != NumberFormat::FormatFixed(value, decimals) && ++mismatches <= 5) {
-                ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(value) << " decimals " << decimals << ": "
-                              << Fixed(value, decimals) << " vs " << NumberFormat::FormatFixed(value, decimals);
+                ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(value) << " decimals " << decimals
+                              << ": " << Fixed(value, decimals) << " vs "
+                              << NumberFormat::FormatFixed(value, decimals);
             }
         }
     }
@@ -69,8 +90,9 @@ TEST(JsonWriter, WritesNumbersAndTextsInTheArchiveFormsThroughItsBuffer) {
         writer.Char(' ');
         writer.Quoted("a\"b\\c\n\x01路");
     }
-    EXPECT_EQ(out, "[-2147483648 4294967295 0.100000001490116 1e+15 0.333333333333333 -9.99999974737875e-05 "
-                   "3.40282346638529e+38 0 -0.50000 \"a\\\"b\\\\c\\n\\u0001路\"");
+    EXPECT_EQ(out,
+              "[-2147483648 4294967295 0.100000001490116 1e+15 0.333333333333333 -9.99999974737875e-05 "
+              "3.40282346638529e+38 0 -0.50000 \"a\\\"b\\\\c\\n\\u0001路\"");
 
     // Far more text than the buffer holds, short pieces and long ones, arrives whole and in order.
     std::string expected;
@@ -78,7 +100,8 @@ TEST(JsonWriter, WritesNumbersAndTextsInTheArchiveFormsThroughItsBuffer) {
     {
         JsonWriter writer(written);
         for (int i = 0; i < 5000; ++i) {
-            std::string piece(static_cast<std::size_t>(i % 7 == 0 ? 6000 : i % 13), static_cast<char>('a' + i % 26));
+            std::string piece(static_cast<std::size_t>(i % 7 == 0 ? 6000 : i % 13),
+                              static_cast<char>('a' + i % 26));
             writer.Raw(piece);
             writer.Int(i);
             expected += piece + std::to_string(i);

@@ -47,13 +47,15 @@ TEST_F(SaveArchive, RoutesCharactersVehiclesAndPlacesAndRebuildsTheModel) {
     TestItem elevator(Row("elevator"), 1005, 2);
     TestItem riderOfElevator(Row("cup"), 16777217, 101);
     TestItem riderWithoutItsCar(Row("cup"), 1007, 102);
-    std::vector<ArchiveItem*> items{&lamp, &kid, &cupInHand, &boxed, &elevator, &riderOfElevator, &riderWithoutItsCar};
+    std::vector<ArchiveItem*> items{
+        &lamp, &kid, &cupInHand, &boxed, &elevator, &riderOfElevator, &riderWithoutItsCar};
     model.SaveArchiveData(2, items, 12.5f, 16777217);
 
     auto written = ReadBack();
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->Keys(), (std::vector<std::string>{"mapsData", "sbData", "elevatorData", "estateCarData",
-                                                         "cableCarData", "mapBasicDataJson"}));
+    EXPECT_EQ(written->Keys(),
+              (std::vector<std::string>{"mapsData", "sbData", "elevatorData", "estateCarData", "cableCarData",
+                                        "mapBasicDataJson"}));
     const JsonValue& maps = *written->Find("mapsData");
     ASSERT_EQ(maps.Size(), 3u);
     EXPECT_EQ(maps.Items()[0].Find("key")->StringValue(), "2") << "the saved place comes first";
@@ -63,7 +65,8 @@ TEST_F(SaveArchive, RoutesCharactersVehiclesAndPlacesAndRebuildsTheModel) {
     EXPECT_EQ(maps.Items()[2].Find("data")->Size(), 0u);
     EXPECT_EQ(IndicesOf(*written->Find("sbData")), (std::vector<std::uint32_t>{1002, 1003, 1004}));
     EXPECT_EQ(IndicesOf(*written->Find("elevatorData")), (std::vector<std::uint32_t>{16777217}));
-    EXPECT_EQ(IndicesOf(*written->Find("estateCarData")), (std::vector<std::uint32_t>{1600})) << "no estate car here";
+    EXPECT_EQ(IndicesOf(*written->Find("estateCarData")), (std::vector<std::uint32_t>{1600}))
+        << "no estate car here";
     const JsonValue& basic = *written->Find("mapBasicDataJson");
     EXPECT_EQ(basic.Find("maxItemIndex")->ToText(), "16777217");
     EXPECT_EQ(basic.Find("mapBasicData")->ToText(), R"([{"mapId":2,"cameraX":12.5}])");
@@ -231,11 +234,12 @@ TEST_F(SaveArchive, DamagedFilesAreSetAsideAndTheBackupOrAnEmptyTownLoads) {
 }
 
 TEST_F(SaveArchive, WrongTypesAndBadRecordsAreSkippedOneByOne) {
-    const char* text = R"({"mapsData":[{"key":"1","data":[{"0":1001,"1":"lamp"},"not a record",{"0":"x","1":"cup"},)"
-                       R"({"0":1002,"1":"removed kind"},{"0":1003,"1":"cup","9":"1004,zz","3":[1]}]},)"
-                       R"({"key":"x","data":[]},{"key":"2","data":{"0":1}},7],)"
-                       R"("sbData":{"a":1},"elevatorData":[[]],"mapBasicDataJson":{"maxItemIndex":"lots",)"
-                       R"("mapBasicData":[{"mapId":1,"cameraX":"2.5"},{"mapId":"y"}]}})";
+    const char* text =
+        R"({"mapsData":[{"key":"1","data":[{"0":1001,"1":"lamp"},"not a record",{"0":"x","1":"cup"},)"
+        R"({"0":1002,"1":"removed kind"},{"0":1003,"1":"cup","9":"1004,zz","3":[1]}]},)"
+        R"({"key":"x","data":[]},{"key":"2","data":{"0":1}},7],)"
+        R"("sbData":{"a":1},"elevatorData":[[]],"mapBasicDataJson":{"maxItemIndex":"lots",)"
+        R"("mapBasicData":[{"mapId":1,"cameraX":"2.5"},{"mapId":"y"}]}})";
     ASSERT_TRUE(host::files::write(ArchivePath(), Compressor::Compress(std::string_view(text))));
     model.LoadArchiveData(true);
     ASSERT_NE(model.mapsData.Find(1), nullptr);

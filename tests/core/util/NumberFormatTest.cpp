@@ -16,7 +16,7 @@ struct CommaDecimal : std::numpunct<char> {
 };
 
 class NumberFormatTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousC_ = std::setlocale(LC_ALL, nullptr);
         previousCpp_ = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
@@ -28,7 +28,7 @@ protected:
         std::locale::global(previousCpp_);
     }
 
-private:
+  private:
     std::string previousC_;
     std::locale previousCpp_;
 };

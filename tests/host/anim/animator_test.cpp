@@ -9,7 +9,7 @@ namespace host::test {
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     static WorldConfig config() {
         WorldConfig c;
         c.frameDt = 0.1f;
@@ -22,13 +22,18 @@ protected:
         renderer = light->addComponent<SpriteRenderer>();
         animator = root->addComponent<Animator>();
         AnimState idle{"Idle", 0.0f, true, {}};
-        AnimState swing{"Swing", 1.0f, false,
+        AnimState swing{"Swing",
+                        1.0f,
+                        false,
                         {{"Arm", AnimChannel::Rotation, {{0.0f, 0.0f}, {1.0f, 40.0f}}, {}},
                          {"Arm/Light", AnimChannel::ColorA, {{0.0f, 1.0f}, {0.5f, 0.0f}}, {}},
                          {"Arm/Light", AnimChannel::Active, {{0.0f, 1.0f}, {0.8f, 0.0f}}, {}},
                          {"", AnimChannel::PositionY, {{0.0f, 0.0f}, {1.0f, 2.0f}}, {}}}};
-        AnimState blink{"Blink", 0.4f, true,
-                        {{"Arm/Light", AnimChannel::Sprite, {{0.0f, 0.0f}, {0.2f, 1.0f}}, {sprite("a"), sprite("b")}}}};
+        AnimState blink{
+            "Blink",
+            0.4f,
+            true,
+            {{"Arm/Light", AnimChannel::Sprite, {{0.0f, 0.0f}, {0.2f, 1.0f}}, {sprite("a"), sprite("b")}}}};
         animator->addState(idle);
         animator->addState(swing);
         animator->addState(blink);

@@ -9,7 +9,7 @@ namespace host::test {
 namespace {
 
 class Particles : public ::testing::Test {
-protected:
+  protected:
     static WorldConfig config() {
         WorldConfig c;
         c.frameDt = 0.05f;

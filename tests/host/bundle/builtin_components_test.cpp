@@ -66,8 +66,9 @@ TEST(BuiltinComponentsTest, BadCameraValuesKeepTheDefaultsAndWarn) {
 }
 
 TEST(BuiltinComponentsTest, EveryHostAreaRegistersItsTypes) {
-    for (const char* name : {"SpriteRenderer", "LineRenderer", "AudioSource", "Camera", "BoxCollider", "Rigidbody",
-                             "HingeJoint", "Animator", "RectTransform", "Image", "Text", "Button"}) {
+    for (const char* name :
+         {"SpriteRenderer", "LineRenderer", "AudioSource", "Camera", "BoxCollider", "Rigidbody", "HingeJoint",
+          "Animator", "RectTransform", "Image", "Text", "Button"}) {
         EXPECT_NE(components::find(name), nullptr) << name;
     }
 }

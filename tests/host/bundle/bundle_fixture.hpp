@@ -23,7 +23,7 @@ inline const Bytes kRedPng = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x
 // Points the content folder at a fresh scratch folder for the life of the object. The folder is this
 // process's own, as the tests run in parallel processes.
 class ScratchContent {
-public:
+  public:
     explicit ScratchContent(const std::string& name)
         : previous_(files::contentFolder()),
           folder_(files::dataFolder() + "scratch-content-" + name + "-" + std::to_string(::getpid()) + "/") {

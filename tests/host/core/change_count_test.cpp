@@ -9,7 +9,7 @@ namespace host {
 namespace {
 
 class Plain final : public Component {
-public:
+  public:
     Plain() : Component(Calls::None) {}
 };
 
@@ -21,10 +21,16 @@ TEST(ChangeCountTest, MovesOnEveryChangeAndNeverOnAReading) {
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"create", [&] { world.createObject("Other"); }},
-        {"local position", [&] { child->setLocalPosition({1.0f, 2.0f, 0.0f}); }},
+        {"local position",
+         [&] {
+             child->setLocalPosition({1.0f, 2.0f, 0.0f});
+         }},
         {"world position", [&] { child->setX(3.0f); }},
         {"rotation", [&] { parent->setRotation(30.0f); }},
-        {"scale", [&] { parent->setLocalScale({-1.0f, 1.0f, 1.0f}); }},
+        {"scale",
+         [&] {
+             parent->setLocalScale({-1.0f, 1.0f, 1.0f});
+         }},
         {"layer", [&] { child->setLayer(7); }},
         {"active", [&] { parent->setActive(false); }},
         {"parent", [&] { child->setParent(nullptr); }},

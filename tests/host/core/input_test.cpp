@@ -19,7 +19,8 @@ struct Seen {
 std::vector<Seen> frame(host::Input& input) {
     input.sample();
     std::vector<Seen> out;
-    for (const host::Touch& t : input.touches()) out.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
+    for (const host::Touch& t : input.touches())
+        out.push_back({t.fingerId, t.phase, t.position.x, t.position.y});
     return out;
 }
 
@@ -59,7 +60,8 @@ TEST(InputTest, FingersKeepTheOrderTheyWentDownIn) {
     EXPECT_EQ(frame(input), (std::vector<Seen>{{2, TouchPhase::Cancelled, 0, 0},
                                                {0, TouchPhase::Stationary, 1, 1},
                                                {1, TouchPhase::Began, 2, 2}}));
-    EXPECT_EQ(frame(input), (std::vector<Seen>{{0, TouchPhase::Stationary, 1, 1}, {1, TouchPhase::Stationary, 2, 2}}));
+    EXPECT_EQ(frame(input),
+              (std::vector<Seen>{{0, TouchPhase::Stationary, 1, 1}, {1, TouchPhase::Stationary, 2, 2}}));
 }
 
 TEST(InputTest, StrayMovesAndReleasesAreIgnoredAndKeysAreHeld) {

@@ -15,11 +15,11 @@ std::vector<std::string> gEvents;
 
 // Records every hook it receives, tagged with its name.
 class Recorder : public host::Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
     std::string tag_;
 
-protected:
+  protected:
     void onCreate() override { gEvents.push_back(tag_ + ".create"); }
     void onStart() override { gEvents.push_back(tag_ + ".start"); }
     void onFrame() override { gEvents.push_back(tag_ + ".frame"); }
@@ -30,7 +30,7 @@ protected:
 };
 
 class LifetimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gEvents.clear(); }
     // One fixed step per frame keeps the expected lists short and exact.
     host::World world{{.frameDt = 0.02f, .fixedDt = 0.02f}};
@@ -49,7 +49,7 @@ TEST_F(LifetimeTest, HooksRunInOrderAndStartWaitsForTheAttachingCodeToReturn) {
 
 // Adds a second component from inside its per-frame call.
 class Spawner : public host::Component {
-protected:
+  protected:
     void onFrame() override {
         if (!spawned_) {
             spawned_ = true;
@@ -132,10 +132,10 @@ TEST_F(LifetimeTest, ImmediateDestroyOfAComponentDuringTheWalkIsTolerated) {
 
 // Destroys another object at once from inside its own per-frame call.
 class Killer : public host::Component {
-public:
+  public:
     Handle<Object> victim;
 
-protected:
+  protected:
     void onFrame() override {
         if (Object* v = victim.get()) v->destroyNow();
     }

@@ -15,7 +15,7 @@ using host::Routine;
 std::vector<std::string> gLog;
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gLog.clear(); }
     host::World world{{.frameDt = 0.1f}};
     Object* owner = world.createObject("owner");
@@ -62,7 +62,7 @@ TEST_F(RoutineTest, RoutinesWaitingOnTheSamePointResumeInStartOrder) {
 
 // Records the phase it resumed in through the components around it.
 class PhaseMarker : public host::Component {
-protected:
+  protected:
     void onFrame() override { gLog.push_back("frame"); }
     void onAfterFrame() override { gLog.push_back("after"); }
 };
@@ -79,7 +79,8 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterTheAfterFrameCallsAndNextFrameBeforeTh
     owner->startRoutine(endOfFrameWaiter());
     world.step();
     world.step();
-    const std::vector<std::string> expected = {"frame", "after", "end-of-frame", "frame", "next-frame", "after"};
+    const std::vector<std::string> expected = {"frame", "after",      "end-of-frame",
+                                               "frame", "next-frame", "after"};
     EXPECT_EQ(gLog, expected);
 }
 
@@ -229,7 +230,7 @@ TEST_F(RoutineTest, RoutineEndedUnderItsOwnTreeDisturbsNoOtherRoutine) {
 
 // A member coroutine with arguments: the case GCC 12 needs the promise's default constructor for.
 class Loader : public host::Component {
-public:
+  public:
     Routine load(int count, std::string name) {
         for (int i = 0; i < count; ++i) co_await host::nextFrame();
         gLog.push_back(name);

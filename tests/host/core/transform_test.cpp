@@ -17,7 +17,7 @@ void expectNear(Vec3 actual, Vec3 expected, const char* what) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     host::World world;
 };
 
@@ -41,7 +41,16 @@ TEST_F(TransformTest, WorldValuesThroughParents) {
         // A mirrored parent puts its children on the other side and turns them the other way.
         {"mirrored", {5, 0, 0}, 0, {-1, 1, 1}, {2, 1, 0}, 30, {1, 1, 1}, {3, 1, 0}, 330, {-1, 1, 1}},
         {"mirrored child", {0, 0, 0}, 0, {1, 1, 1}, {0, 0, 0}, 45, {-2, 1, 1}, {0, 0, 0}, 45, {-2, 1, 1}},
-        {"rotated mirrored scaled", {1, 1, 0}, 90, {-2, 2, 1}, {1, 0, 0}, 0, {1, 1, 1}, {1, -1, 0}, 90, {-2, 2, 1}},
+        {"rotated mirrored scaled",
+         {1, 1, 0},
+         90,
+         {-2, 2, 1},
+         {1, 0, 0},
+         0,
+         {1, 1, 1},
+         {1, -1, 0},
+         90,
+         {-2, 2, 1}},
         {"double mirror", {0, 0, 0}, 0, {-1, 1, 1}, {1, 0, 0}, 0, {-1, 1, 1}, {-1, 0, 0}, 0, {1, 1, 1}},
         {"z scale", {0, 0, 1}, 0, {1, 1, 2}, {0, 0, 1}, 0, {1, 1, 1}, {0, 0, 3}, 0, {1, 1, 2}},
     };
@@ -64,7 +73,8 @@ TEST_F(TransformTest, WorldValuesThroughParents) {
         child->setPosition(c.worldPos);
         child->setRotation(c.worldRot);
         expectNear(child->localPosition(), local, c.name);
-        EXPECT_NEAR(host::normaliseDegrees(child->localRotation() - localRot + 180.0f), 180.0f, kEps) << c.name;
+        EXPECT_NEAR(host::normaliseDegrees(child->localRotation() - localRot + 180.0f), 180.0f, kEps)
+            << c.name;
         parent->destroyNow();
     }
 }

@@ -12,7 +12,7 @@ using host::Handle;
 using host::Object;
 
 class TreeTest : public ::testing::Test {
-protected:
+  protected:
     host::World world;
     Object* character = world.createObject("Character");
     Object* body = world.createObject("Body", character);
@@ -85,12 +85,12 @@ TEST_F(TreeTest, LayersStayWithinZeroToThirtyOne) {
 
 // A component that points at another object of its own tree.
 class Pointer : public host::Copyable<Pointer> {
-public:
+  public:
     Handle<Object> target;
     Handle<Object> outside;
     int created = 0;
 
-protected:
+  protected:
     void onCreate() override {
         // The whole copy exists before any copied component is created.
         created = target ? static_cast<int>(target->childCount()) + 1 : -1;

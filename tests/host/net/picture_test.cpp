@@ -71,8 +71,8 @@ TEST(PictureTest, RefusesDamagedOrHostileBytes) {
     Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
     // The chunk after IHDR claims 589833 bytes in a file of a hundred: the decoder would spin on it.
     Bytes longChunk(png.begin(), png.begin() + 33);
-    const Bytes tail = {0x00, 0x09, 0x00, 0x09, 'p', 'H', 'Y', 's', 0, 0, 0, 1, 0, 0, 0, 1, 0,
-                        0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    const Bytes tail = {0x00, 0x09, 0x00, 0x09, 'p', 'H', 'Y', 's', 0,   0,   0,    1,    0,    0,   0,
+                        1,    0,    0,    0,    0,   0,   'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     longChunk.insert(longChunk.end(), tail.begin(), tail.end());
     struct Case {
         const char* name;

@@ -13,12 +13,12 @@ namespace host::test {
 
 // Writes every contact it hears as "<own object>+<other object>" (enter) or "<own>-<other>" (exit).
 class ContactLog final : public Component, public ContactReceiver {
-public:
+  public:
     explicit ContactLog(std::vector<std::string>& lines) : Component(Calls::None), lines_(lines) {}
     void onContactEnter(const Contact& c) override { lines_.push_back(object().name() + "+" + otherName(c)); }
     void onContactExit(const Contact& c) override { lines_.push_back(object().name() + "-" + otherName(c)); }
 
-private:
+  private:
     std::string otherName(const Contact& c) const {
         if (Object* o = c.otherObject.get()) return o->name();
         return "gone@" + std::to_string(c.otherLayer);
@@ -27,7 +27,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     static WorldConfig oneStepPerFrame() {
         WorldConfig config;
         config.frameDt = 0.02f;
@@ -36,7 +36,8 @@ protected:
     }
 
     // An item as the system builds one: a root with a kinematic body and a "Model" child with the box.
-    Object* item(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f}, bool trigger = false, int layer = 9) {
+    Object* item(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f}, bool trigger = false,
+                 int layer = 9) {
         Object* root = world.createObject(name);
         root->setPosition({at.x, at.y, 0.0f});
         root->addComponent<Rigidbody>(BodyType::Kinematic);
@@ -48,7 +49,8 @@ protected:
         return root;
     }
     // A collider with no body anywhere above it (a level's ground, a still decoration).
-    Object* still(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f}, bool trigger = false, int layer = 8) {
+    Object* still(const std::string& name, Vec2 at, Vec2 size = {1.0f, 1.0f}, bool trigger = false,
+                  int layer = 8) {
         Object* object = world.createObject(name);
         object->setPosition({at.x, at.y, 0.0f});
         object->setLayer(layer);

@@ -8,7 +8,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class Queries : public PhysicsTest {
-protected:
+  protected:
     Names names(const std::vector<PhysicsHit>& hits) {
         Names out;
         for (const PhysicsHit& hit : hits) out.push_back(hit.object ? hit.object->name() : "?");

@@ -10,7 +10,7 @@ constexpr float kLength = 0.4f;
 
 // A rope as its template lays it out: an anchor and segments lying sideways, each hinged to the one before.
 class Rope : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         anchor = world.createObject("0");
         anchor->addComponent<Rigidbody>(BodyType::Kinematic);
@@ -116,9 +116,9 @@ TEST_F(PhysicsTest, SolidDynamicBodyRestsOnGroundUnlessTheirLayersAreKeptApart) 
 
 TEST_F(PhysicsTest, HingeWithoutBodyOnItsObjectWarnsOnce) {
     std::vector<std::string> warnings;
-    setLogSink([](LogLevel, std::string_view m, void* user) {
-        static_cast<std::vector<std::string>*>(user)->emplace_back(m);
-    }, &warnings);
+    setLogSink([](LogLevel, std::string_view m,
+                  void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(m); },
+               &warnings);
     world.createObject("Loose")->addComponent<HingeJoint>();
     frames(3);
     setLogSink(nullptr, nullptr);

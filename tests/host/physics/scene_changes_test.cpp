@@ -9,7 +9,9 @@ TEST_F(PhysicsTest, EveryKindOfChangeReachesTheNextQuery) {
     Object* box = still("Box", {0.0f, 0.0f});
     Object* parent = world.createObject("Parent");
     PhysicsHit hit;
-    auto hitAt = [&](Vec2 p, int layer = 8) { return physics.pointQuery(p, layer, hit) && hit.object.get() == box; };
+    auto hitAt = [&](Vec2 p, int layer = 8) {
+        return physics.pointQuery(p, layer, hit) && hit.object.get() == box;
+    };
     ASSERT_TRUE(hitAt({0.0f, 0.0f}));
 
     struct Step {
@@ -20,21 +22,74 @@ TEST_F(PhysicsTest, EveryKindOfChangeReachesTheNextQuery) {
         bool hits;
     };
     const Step steps[] = {
-        {"moved", [&] { box->setPosition({5.0f, 0.0f, 0.0f}); }, {5.0f, 0.0f}, 8, true},
+        {"moved",
+         [&] {
+             box->setPosition({5.0f, 0.0f, 0.0f});
+         },
+         {5.0f, 0.0f},
+         8,
+         true},
         {"old place empty", [] {}, {0.0f, 0.0f}, 8, false},
-        {"rotated", [&] { box->setLocalScale({4.0f, 0.2f, 1.0f}); box->setLocalRotation(90.0f); }, {5.0f, 1.5f}, 8, true},
-        {"turned back", [&] { box->setLocalScale({1.0f, 1.0f, 1.0f}); box->setLocalRotation(0.0f); }, {5.0f, 1.5f}, 8, false},
-        {"offset", [&] { boxOf(box)->setOffset({0.0f, 3.0f}); }, {5.0f, 3.0f}, 8, true},
-        {"size", [&] { boxOf(box)->setSize({0.1f, 0.1f}); }, {5.3f, 3.0f}, 8, false},
-        {"shape copied", [&] { auto* wide = parent->addComponent<BoxCollider>(); wide->setSize({2.0f, 2.0f});
-                               boxOf(box)->copyShapeFrom(*wide); wide->destroyNow(); }, {5.9f, 0.0f}, 8, true},
+        {"rotated",
+         [&] {
+             box->setLocalScale({4.0f, 0.2f, 1.0f});
+             box->setLocalRotation(90.0f);
+         },
+         {5.0f, 1.5f},
+         8,
+         true},
+        {"turned back",
+         [&] {
+             box->setLocalScale({1.0f, 1.0f, 1.0f});
+             box->setLocalRotation(0.0f);
+         },
+         {5.0f, 1.5f},
+         8,
+         false},
+        {"offset",
+         [&] {
+             boxOf(box)->setOffset({0.0f, 3.0f});
+         },
+         {5.0f, 3.0f},
+         8,
+         true},
+        {"size",
+         [&] {
+             boxOf(box)->setSize({0.1f, 0.1f});
+         },
+         {5.3f, 3.0f},
+         8,
+         false},
+        {"shape copied",
+         [&] {
+             auto* wide = parent->addComponent<BoxCollider>();
+             wide->setSize({2.0f, 2.0f});
+             boxOf(box)->copyShapeFrom(*wide);
+             wide->destroyNow();
+         },
+         {5.9f, 0.0f},
+         8,
+         true},
         {"layer", [&] { box->setLayer(3); }, {5.0f, 0.0f}, 3, true},
         {"not on the old layer", [] {}, {5.0f, 0.0f}, 8, false},
         {"collider disabled", [&] { boxOf(box)->setEnabled(false); }, {5.0f, 0.0f}, 3, false},
         {"collider enabled", [&] { boxOf(box)->setEnabled(true); }, {5.0f, 0.0f}, 3, true},
-        {"parent inactive", [&] { box->setParent(parent); parent->setActive(false); }, {5.0f, 0.0f}, 3, false},
+        {"parent inactive",
+         [&] {
+             box->setParent(parent);
+             parent->setActive(false);
+         },
+         {5.0f, 0.0f},
+         3,
+         false},
         {"parent active", [&] { parent->setActive(true); }, {5.0f, 0.0f}, 3, true},
-        {"parent moved", [&] { parent->setPosition({-5.0f, 0.0f, 0.0f}); }, {0.0f, 0.0f}, 3, true},
+        {"parent moved",
+         [&] {
+             parent->setPosition({-5.0f, 0.0f, 0.0f});
+         },
+         {0.0f, 0.0f},
+         3,
+         true},
         {"destroy queued", [&] { box->destroy(); }, {0.0f, 0.0f}, 3, false},
     };
     for (const Step& step : steps) {

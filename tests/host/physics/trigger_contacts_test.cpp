@@ -8,7 +8,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class TriggerContacts : public PhysicsTest {
-protected:
+  protected:
     // A dragged item (its model a trigger) and an item lying still, 3 units apart.
     void SetUp() override {
         dragged = item("Drag", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
@@ -129,7 +129,8 @@ TEST_F(TriggerContacts, ReceiversAboveTheBodyRootHearNothing) {
     dragged->setParent(shelf);
     dragOnto();
     Lines heard = frames();
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& l) { return l.starts_with("Shelf"); }),
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
+                            [](const std::string& l) { return l.starts_with("Shelf"); }),
               0);
 }
 

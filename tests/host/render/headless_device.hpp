@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "host/render/color.hpp"
-#include "host/result.hpp"
 #include "host/render/render_device.hpp"
 #include "host/render/shader.hpp"
+#include "host/result.hpp"
 
 namespace host::test {
 

@@ -12,8 +12,8 @@
 #include "host/net/net_settings.hpp"
 #include "host/physics/physics.hpp"
 #include "host/video/video_screen.hpp"
-#include "tests/support/local_http_server.hpp"
 #include "tests/host/video/clip_folder.hpp"
+#include "tests/support/local_http_server.hpp"
 
 namespace host {
 namespace {

@@ -8,7 +8,7 @@ namespace host::test {
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     static WorldConfig config() {
         WorldConfig c;
         c.frameDt = 0.05f;
@@ -43,7 +43,8 @@ TEST_F(TweenTest, JumpReachesItsPointRisingOnTheWayAndCallsBackOnce) {
 TEST_F(TweenTest, TweenDiesWithItsTargetWithoutCallingBack) {
     Object* cup = world.createObject("Cup");
     bool called = false;
-    TweenId id = tweens.jumpTo(*cup, {1.0f, 0.0f, 0.0f}, 1.0f, 2, {.duration = 1.0f, .onComplete = [&] { called = true; }});
+    TweenId id = tweens.jumpTo(*cup, {1.0f, 0.0f, 0.0f}, 1.0f, 2,
+                               {.duration = 1.0f, .onComplete = [&] { called = true; }});
     world.step();
     cup->destroy();
     world.run(40);
@@ -70,15 +71,18 @@ TEST_F(TweenTest, MoveAndScaleRunTogetherAndOtherWritersAreOverwrittenUntilTheEx
 TEST_F(TweenTest, CompletionMayStartTheNextTweenAndKillCanComplete) {
     Object* cup = world.createObject("Cup");
     std::vector<int> order;
-    tweens.moveTo(*cup, {1.0f, 0.0f, 0.0f}, {.duration = 0.1f, .onComplete = [&] {
-                      order.push_back(1);
-                      tweens.moveTo(*cup, {1.0f, 2.0f, 0.0f}, {.duration = 0.1f, .onComplete = [&] { order.push_back(2); }});
-                  }});
+    tweens.moveTo(*cup, {1.0f, 0.0f, 0.0f},
+                  {.duration = 0.1f, .onComplete = [&] {
+                       order.push_back(1);
+                       tweens.moveTo(*cup, {1.0f, 2.0f, 0.0f},
+                                     {.duration = 0.1f, .onComplete = [&] { order.push_back(2); }});
+                   }});
     world.run(10);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(cup->position(), (Vec3{1.0f, 2.0f, 0.0f}));
 
-    TweenId id = tweens.moveTo(*cup, {9.0f, 9.0f, 0.0f}, {.duration = 10.0f, .onComplete = [&] { order.push_back(3); }});
+    TweenId id = tweens.moveTo(*cup, {9.0f, 9.0f, 0.0f},
+                               {.duration = 10.0f, .onComplete = [&] { order.push_back(3); }});
     tweens.kill(id, true);
     EXPECT_EQ(cup->position(), (Vec3{9.0f, 9.0f, 0.0f}));
     EXPECT_EQ(order.back(), 3);

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "../render/headless_device.hpp"
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/render/camera.hpp"
-#include "../render/headless_device.hpp"
 #include "host/render/render_device.hpp"
 #include "host/render/scene_renderer.hpp"
 #include "host/ui/canvas.hpp"

@@ -221,7 +221,9 @@ TEST_F(CharacterDressing, GarmentParametersPickTheLowerSleeves) {
         bool leftLower;
         bool rightLower;
     };
-    const Case cases[] = {{"", true, true}, {"0,0,0,0,1", false, true}, {"0,0,1,0,0", true, false},
+    const Case cases[] = {{"", true, true},
+                          {"0,0,0,0,1", false, true},
+                          {"0,0,1,0,0", true, false},
                           // Malformed: every sleeve.
                           {"1,0", true, true}};
     for (const Case& k : cases) {

@@ -84,18 +84,22 @@ class CharacterFixture : public ::testing::Test {
         assets.faceSprites.clear();
         assets.hairSprites.clear();
         for (const BodyData& row : rows) {
-            auto sprite = host::Sprite::create(texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f, row.sprite).value();
+            auto sprite =
+                host::Sprite::create(texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f, row.sprite).value();
             const bool hair = row.id.starts_with("frontHair") || row.id.starts_with("backHair");
             const bool facePart = row.id.starts_with("eye") || row.id.starts_with("mouth") ||
                                   row.id.starts_with("brow") || row.id.starts_with("nose") ||
                                   row.id.starts_with("feature");
-            (hair ? assets.hairSprites : facePart ? assets.faceSprites : assets.bodySprites).push_back(sprite);
+            (hair       ? assets.hairSprites
+             : facePart ? assets.faceSprites
+                        : assets.bodySprites)
+                .push_back(sprite);
         }
     }
 
     // path under parent, every step made when missing; a "Sprite" child with a renderer when asked.
-    host::Object* Node(host::Object* parent, const std::string& name, bool sprite = true, bool collider = false,
-                       host::Vec2 at = {}) {
+    host::Object* Node(host::Object* parent, const std::string& name, bool sprite = true,
+                       bool collider = false, host::Vec2 at = {}) {
         host::Object* node = world.createObject(name, parent);
         node->setLocalPosition({at.x, at.y, 0.0f});
         if (sprite) world.createObject("Sprite", node)->addComponent<host::SpriteRenderer>();

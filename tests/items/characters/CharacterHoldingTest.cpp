@@ -55,21 +55,45 @@ TEST_F(CharacterHolding, EachPlaceParentsOffsetsTurnsAndFlipsTheItem) {
         int dirX;
     };
     const Case cases[] = {
-        {Attach::LeftHandTake, [](CharacterItem& c) { return c.leftHand->takePoint.get(); }, {0.11f, 0.12f}, 30.0f, 1},
+        {Attach::LeftHandTake,
+         [](CharacterItem& c) { return c.leftHand->takePoint.get(); },
+         {0.11f, 0.12f},
+         30.0f,
+         1},
         // holdFlip 2 flips in the right hand only.
-        {Attach::RightHandTake, [](CharacterItem& c) { return c.rightHand->takePoint.get(); }, {0.11f, 0.12f}, 30.0f,
+        {Attach::RightHandTake,
+         [](CharacterItem& c) { return c.rightHand->takePoint.get(); },
+         {0.11f, 0.12f},
+         30.0f,
          -1},
         {Attach::PutHead, [](CharacterItem& c) { return c.head->transform.get(); }, {0.21f, 0.22f}, 15.0f, 1},
         // Glasses hang on the head, not on the face.
         {Attach::PutFace, [](CharacterItem& c) { return c.head->transform.get(); }, {0.31f, 0.32f}, 5.0f, 1},
-        {Attach::PutBody, [](CharacterItem& c) { return c.body->transform.get(); }, {0.41f, 0.42f}, std::nullopt, 1},
+        {Attach::PutBody,
+         [](CharacterItem& c) { return c.body->transform.get(); },
+         {0.41f, 0.42f},
+         std::nullopt,
+         1},
         // putHandFlip flips on the left lower arm only.
-        {Attach::PutLeftHand, [](CharacterItem& c) { return c.leftHand->lowerArm.get(); }, {0.51f, 0.52f},
-         std::nullopt, -1},
-        {Attach::PutRightHand, [](CharacterItem& c) { return c.rightHand->lowerArm.get(); }, {0.51f, 0.52f},
-         std::nullopt, 1},
-        {Attach::PutLeftLeg, [](CharacterItem& c) { return c.leftLeg->attachPoint.get(); }, {0.61f, 0.62f}, 20.0f, 1},
-        {Attach::PutRightLeg, [](CharacterItem& c) { return c.rightLeg->attachPoint.get(); }, {0.61f, 0.62f}, 20.0f,
+        {Attach::PutLeftHand,
+         [](CharacterItem& c) { return c.leftHand->lowerArm.get(); },
+         {0.51f, 0.52f},
+         std::nullopt,
+         -1},
+        {Attach::PutRightHand,
+         [](CharacterItem& c) { return c.rightHand->lowerArm.get(); },
+         {0.51f, 0.52f},
+         std::nullopt,
+         1},
+        {Attach::PutLeftLeg,
+         [](CharacterItem& c) { return c.leftLeg->attachPoint.get(); },
+         {0.61f, 0.62f},
+         20.0f,
+         1},
+        {Attach::PutRightLeg,
+         [](CharacterItem& c) { return c.rightLeg->attachPoint.get(); },
+         {0.61f, 0.62f},
+         20.0f,
          1},
     };
     for (const Case& c : cases) {
@@ -119,7 +143,8 @@ TEST_F(CharacterHolding, AHandHoldsOneItemWhicheverWayTheTakeComes) {
     flagRow->holdType = static_cast<std::uint8_t>(ItemData::HOLD_TYPE::Upright);
     ASSERT_TRUE(other->AttachItem(MakeItem(flagRow), DepthType::Front, Attach::LeftHandTake, false));
     EXPECT_EQ(other->leftHand->state, Hand::State::Default);
-    EXPECT_FALSE(other->AttachItem(MakeItem(PlacedRow("cup")), DepthType::Front, Attach::LeftHandTake, false));
+    EXPECT_FALSE(
+        other->AttachItem(MakeItem(PlacedRow("cup")), DepthType::Front, Attach::LeftHandTake, false));
 }
 
 TEST_F(CharacterHolding, LettingGoKeepsTheTurnAboutZAndUndoesTheFlip) {

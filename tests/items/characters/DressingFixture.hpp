@@ -39,8 +39,8 @@ class DressingFixture : public CharacterFixture {
         ItemSceneHooks::createItem = [this](const std::string& id, host::Vec2 at, int) -> BaseItem* {
             std::shared_ptr<ItemData> row = RowOf(id);
             if (!row) return nullptr;
-            BaseItem* made = row->scriptType == ItemScriptTypeConst::CLOTHING ? MakeGarment(row, at)
-                                                                               : MakeItem(row, at);
+            BaseItem* made =
+                row->scriptType == ItemScriptTypeConst::CLOTHING ? MakeGarment(row, at) : MakeItem(row, at);
             created.push_back(made);
             return made;
         };
@@ -72,13 +72,15 @@ class DressingFixture : public CharacterFixture {
 
     static TopsData Tops(int id) {
         const std::string n = std::to_string(id);
-        return TopsData{id,        "tops_" + n,  0.1f, 0.2f, "topsBack_" + n, 0.3f, 0.4f, "lu_" + n, 0.5f, 0.6f,
-                        "ll_" + n, 0.7f,         0.8f, "ru_" + n,         0.9f, 1.0f, "rl_" + n, 1.1f, 1.2f};
+        return TopsData{id,   "tops_" + n, 0.1f, 0.2f, "topsBack_" + n, 0.3f, 0.4f, "lu_" + n, 0.5f,
+                        0.6f, "ll_" + n,   0.7f, 0.8f, "ru_" + n,       0.9f, 1.0f, "rl_" + n, 1.1f,
+                        1.2f};
     }
     static PantsData Pants(int id) {
         const std::string n = std::to_string(id);
-        return PantsData{id,         "pants_" + n, 0.1f, 0.2f, "pantsBack_" + n, 0.3f, 0.4f, "plu_" + n, 0.5f, 0.6f,
-                         "pll_" + n, 0.7f,         0.8f, "pru_" + n,          0.9f, 1.0f, "prl_" + n, 1.1f, 1.2f};
+        return PantsData{id,   "pants_" + n, 0.1f, 0.2f, "pantsBack_" + n, 0.3f, 0.4f, "plu_" + n, 0.5f,
+                         0.6f, "pll_" + n,   0.7f, 0.8f, "pru_" + n,       0.9f, 1.0f, "prl_" + n, 1.1f,
+                         1.2f};
     }
 
     void LoadGarments() {
@@ -98,17 +100,20 @@ class DressingFixture : public CharacterFixture {
         assets.clothingSprites.clear();
         std::vector<std::string> names;
         for (const TopsData& row : tops) {
-            for (const std::string* name : {&row.topsSprite, &row.topsBackSprite, &row.leftUpperSprite,
-                                            &row.leftLowerSprite, &row.rightUpperSprite, &row.rightLowerSprite})
+            for (const std::string* name :
+                 {&row.topsSprite, &row.topsBackSprite, &row.leftUpperSprite, &row.leftLowerSprite,
+                  &row.rightUpperSprite, &row.rightLowerSprite})
                 names.push_back(*name);
         }
         for (int id : {1, 2}) {
             const PantsData row = Pants(id);
-            for (const std::string* name : {&row.pantsSprite, &row.pantsBackSprite, &row.leftUpperSprite,
-                                            &row.leftLowerSprite, &row.rightUpperSprite, &row.rightLowerSprite})
+            for (const std::string* name :
+                 {&row.pantsSprite, &row.pantsBackSprite, &row.leftUpperSprite, &row.leftLowerSprite,
+                  &row.rightUpperSprite, &row.rightLowerSprite})
                 names.push_back(*name);
         }
-        for (const char* shoe : {"shoeL_1", "shoeR_1", "shoeL_2", "shoeR_2", "shoeL_3"}) names.emplace_back(shoe);
+        for (const char* shoe : {"shoeL_1", "shoeR_1", "shoeL_2", "shoeR_2", "shoeL_3"})
+            names.emplace_back(shoe);
         for (const std::string& name : names) {
             if (name.empty()) continue;
             assets.clothingSprites.push_back(
@@ -116,7 +121,8 @@ class DressingFixture : public CharacterFixture {
         }
 
         SceneModel& model = SceneModel::Instance();
-        for (int id : {1, 2, 17, 142}) model.itemConfig.push_back(GarmentRow("tops" + std::to_string(id), id, 0));
+        for (int id : {1, 2, 17, 142})
+            model.itemConfig.push_back(GarmentRow("tops" + std::to_string(id), id, 0));
         for (int id : {1, 2}) model.itemConfig.push_back(GarmentRow("pants" + std::to_string(id), 0, id));
         // A shoe row of id 0 exists: bare feet must not find it.
         for (int id : {0, 1, 2}) {
@@ -158,12 +164,14 @@ class DressingFixture : public CharacterFixture {
         Node(tops, "Icon");
         Node(Node(display, "Pants"), "Back");
         for (const char* side : {"LeftHand", "RightHand"}) {
-            host::Object* upper = Node(world.createObject(side, display), "UpperArm", false, false, {0.3f, 0.3f});
+            host::Object* upper =
+                Node(world.createObject(side, display), "UpperArm", false, false, {0.3f, 0.3f});
             Node(upper, "Clothing");
             Node(Node(upper, "LowerArm", false), "Clothing");
         }
         for (const char* side : {"LeftLeg", "RightLeg"}) {
-            host::Object* upper = Node(world.createObject(side, display), "UpperLeg", false, false, {0.3f, 0.3f});
+            host::Object* upper =
+                Node(world.createObject(side, display), "UpperLeg", false, false, {0.3f, 0.3f});
             Node(upper, "Clothing");
             Node(Node(upper, "LowerLeg", false), "Clothing");
         }

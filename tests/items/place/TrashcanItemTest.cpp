@@ -12,7 +12,8 @@ class Bins : public ItemFixture {
     // A bin standing at the origin with its opening's point one unit up (or no point at all).
     TrashcanItem* MakeBin(bool withPoint = true, int dirX = 1) {
         host::Object* root = MakeModel("Bin");
-        if (withPoint) world.createObject("DestroyPoint", root->findChild("Model"))->setLocalPosition({0, 1, 0});
+        if (withPoint)
+            world.createObject("DestroyPoint", root->findChild("Model"))->setLocalPosition({0, 1, 0});
         auto* bin = root->addComponent<TrashcanItem>();
         auto record = Record(Row("bin"));
         record->dirX = dirX;
@@ -29,8 +30,8 @@ TEST_F(Bins, TakeItemsNoLowerThanHalfAUnitBelowTheOpening) {
         bool taken;
     };
     // Without its point the bin's model stands in for it (at the bin's foot).
-    const Case cases[] = {{true, 1.5f, true}, {true, 0.5f, true}, {true, 0.45f, false}, {true, 0.0f, false},
-                          {false, -0.5f, true}, {false, -0.6f, false}};
+    const Case cases[] = {{true, 1.5f, true},  {true, 0.5f, true},   {true, 0.45f, false},
+                          {true, 0.0f, false}, {false, -0.5f, true}, {false, -0.6f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "point " << c.withPoint << ", item at " << c.itemY);
         TrashcanItem* bin = MakeBin(c.withPoint);

@@ -15,7 +15,8 @@ TEST(MapViewBlinkerCurve, TheEyeClosesToATenthAndOpensAgain) {
     struct Case {
         float t, scale;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 1.0f}, {0.25f, 0.55f}, {0.5f, 0.1f}, {0.75f, 0.55f}, {1.0f, 1.0f}}) {
+    for (const Case& c :
+         std::vector<Case>{{0.0f, 1.0f}, {0.25f, 0.55f}, {0.5f, 0.1f}, {0.75f, 0.55f}, {1.0f, 1.0f}}) {
         EXPECT_NEAR(MapViewBlinker::EyeScaleAt(c.t), c.scale, 1e-5f) << "t " << c.t;
     }
 }
