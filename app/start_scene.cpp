@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/client/Client.hpp"
+#include "flow/SceneController.hpp"
 #include "host/core/capture.hpp"
 #include "host/render/camera.hpp"
 #include "scene/Scene.hpp"
-#include "scene/SceneController.hpp"
 
 namespace app {
 namespace {

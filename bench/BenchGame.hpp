@@ -12,12 +12,12 @@
 
 #include "app/start_scene.hpp"
 #include "core/client/Client.hpp"
+#include "core/ui/SceneType.hpp"
+#include "flow/SceneController.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/runtime/runtime.hpp"
 #include "scene/Scene.hpp"
-#include "scene/SceneController.hpp"
-#include "scene/SceneType.hpp"
 #include "views/LoadingView.hpp"
 
 // The demo content folder the benchmarks read, or empty when it is not built there.

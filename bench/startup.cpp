@@ -12,11 +12,11 @@
 #include "app/start_scene.hpp"
 #include "bench/BenchGame.hpp"
 #include "core/client/Client.hpp"
+#include "flow/SceneController.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/log.hpp"
 #include "host/runtime/runtime.hpp"
-#include "scene/SceneController.hpp"
 #include "views/LoadingView.hpp"
 #include "views/MainView.hpp"
 

@@ -1,20 +1,20 @@
 #pragma once
 // What the controller asks of the place scene: the frame and after-frame steps, touch, archiving and
 // clearing a place, building one, and the handlers of the events that items fire. The place scene
-// implements it; the controller takes it from SceneController::sceneFactory when it is made and holds it for
-// the whole run.
+// implements it; the controller takes it from its scene factory when it is made and holds it for the whole
+// run.
 #include <cstdint>
 #include <string>
 
 struct MapData;
-class SceneController;
+class ISceneController;
 
 class IScene {
   public:
     virtual ~IScene() = default;
 
-    virtual void SetController(SceneController* controller) = 0;
-    // Builds the place; calls SceneController::OnSceneInitComplete when it is ready.
+    virtual void SetController(ISceneController* controller) = 0;
+    // Builds the place; calls ISceneController::OnSceneInitComplete when it is ready.
     virtual void InitMap(const MapData& data) = 0;
     // Touch routing, once per frame.
     virtual void Update() = 0;

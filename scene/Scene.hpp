@@ -40,8 +40,8 @@ class BaseItem;
 class CameraManager;
 class DepthManager;
 class LightManager;
+class ISceneController;
 class ResourceLoader;
-class SceneController;
 class SceneModel;
 class UIManager;
 
@@ -61,7 +61,7 @@ class Scene : public Singleton<Scene>, public IScene {
     std::unordered_set<std::string> needLoadItemIds;
     int needLoadResNum = 0;
     std::vector<std::string> preLoadRess;
-    SceneController* clr = nullptr;
+    ISceneController* clr = nullptr;
     AudioManager* audioManager = nullptr;
     CameraManager* cameraManager = nullptr;
     UIManager* uiManager = nullptr;
@@ -108,7 +108,7 @@ class Scene : public Singleton<Scene>, public IScene {
     void ClearLaunchState() override;
 
     // IScene.
-    void SetController(SceneController* controller) override;
+    void SetController(ISceneController* controller) override;
     void InitMap(const MapData& data) override;
     void Update() override;
     void LateUpdate() override;

@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.hpp"
 #include "core/base/Trace.hpp"
 #include "core/camera/CameraManager.hpp"
+#include "core/client/ISceneController.hpp"
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/PathConst.hpp"
@@ -25,7 +26,6 @@
 #include "items/framework/ItemSceneHooks.hpp"
 #include "scene/PlaceholderName.hpp"
 #include "scene/Scene.hpp"
-#include "scene/SceneController.hpp"
 
 namespace {
 
@@ -88,7 +88,7 @@ void Scene::ClearLaunchState() {
     BaseItem::globalDragIndex = 0;
 }
 
-void Scene::SetController(SceneController* controller) {
+void Scene::SetController(ISceneController* controller) {
     clr = controller;
 }
 

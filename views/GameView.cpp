@@ -1,11 +1,11 @@
 #include "views/GameView.hpp"
 
 #include "core/audio/AudioManager.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "core/widgets/ButtonObject.hpp"
-#include "scene/SceneController.hpp"
 
-GameView::GameView(SceneController* controller) : BaseView("GameView"), clr(controller) {}
+GameView::GameView(IViewController* controller) : BaseView("GameView"), clr(controller) {}
 
 void GameView::OnLoaded() {
     btnBack = GetChild("BtnBack");

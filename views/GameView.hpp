@@ -6,7 +6,7 @@
 #include "views/BaseView.hpp"
 
 class ButtonObject;
-class SceneController;
+class IViewController;
 
 class GameView final : public BaseView {
   public:
@@ -14,9 +14,9 @@ class GameView final : public BaseView {
     static constexpr float MIN_SCALE = 1.0f;
     static constexpr float MAX_SCALE = 1.25f;
 
-    explicit GameView(SceneController* controller);
+    explicit GameView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     host::Handle<host::Object> btnBack;
     host::Handle<ButtonObject> btnBackObj;
     host::Handle<host::Object> mask;

@@ -2,10 +2,10 @@
 
 #include "core/assets/ClientHooks.hpp"
 #include "core/events/GameEvent.hpp"
+#include "core/ui/IViewController.hpp"
 #include "host/core/world.hpp"
-#include "scene/SceneController.hpp"
 
-LoadingView::LoadingView(SceneController* controller) : BaseView("LoadingView"), clr(controller) {}
+LoadingView::LoadingView(IViewController* controller) : BaseView("LoadingView"), clr(controller) {}
 
 void LoadingView::IsAppear(bool val, float speed) {
     if (!val) {

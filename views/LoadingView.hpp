@@ -7,7 +7,7 @@
 #include "host/ui/canvas_group.hpp"
 #include "views/BaseView.hpp"
 
-class SceneController;
+class IViewController;
 
 class LoadingView final : public BaseView {
   public:
@@ -16,9 +16,9 @@ class LoadingView final : public BaseView {
     // The curtain starts to fade once the icon is fainter than this.
     static constexpr float ICON_ALPHA_CURTAIN_FADE = 0.4f;
 
-    explicit LoadingView(SceneController* controller);
+    explicit LoadingView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     host::Handle<host::ui::CanvasGroup> canvasGroup;
     host::Handle<host::Transform> iconTrans;
     host::Handle<host::ui::CanvasGroup> iconCanvas;

@@ -1,8 +1,8 @@
 #include "views/MainTestView.hpp"
 
 #include "core/model/SceneModel.hpp"
+#include "core/ui/IViewController.hpp"
 #include "host/ui/button.hpp"
-#include "scene/SceneController.hpp"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr void (MainTestView::*PLACE_CLICKS[])() = {
 
 }  // namespace
 
-MainTestView::MainTestView(SceneController* controller) : BaseView("MainTestView"), clr(controller) {}
+MainTestView::MainTestView(IViewController* controller) : BaseView("MainTestView"), clr(controller) {}
 
 void MainTestView::OnLoaded() {
     const auto bind = [this](const char* name, void (MainTestView::*click)()) {

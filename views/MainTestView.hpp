@@ -3,16 +3,16 @@
 // saved place.
 #include "views/BaseView.hpp"
 
-class SceneController;
+class IViewController;
 
 class MainTestView final : public BaseView {
   public:
     static constexpr const char* PLACE_BUTTONS[] = {"BtnSceneA", "BtnSceneB", "BtnSceneC",
                                                     "BtnSceneD", "BtnSceneE", "BtnSceneF"};
 
-    explicit MainTestView(SceneController* controller);
+    explicit MainTestView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
 
     void OnLoaded() override;
     void OnBtnAClick();

@@ -6,12 +6,12 @@
 #include "core/assets/ClientHooks.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "core/model/SceneModel.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "host/render/sprite.hpp"
 #include "host/ui/rect_transform.hpp"
-#include "scene/SceneController.hpp"
 #include "views/ValidationView.hpp"
 #include "views/promo/PromoDownload.hpp"
 
@@ -30,7 +30,7 @@ void Wrap(float& timer, bool& flag) {
 
 }  // namespace
 
-MainView::MainView(SceneController* controller) : BaseView("MainView"), clr(controller) {}
+MainView::MainView(IViewController* controller) : BaseView("MainView"), clr(controller) {}
 
 void MainView::OnLoaded() {
     mask = GetChild("Mask");

@@ -9,7 +9,7 @@
 #include "host/ui/pointer_event.hpp"
 #include "views/BaseView.hpp"
 
-class SceneController;
+class IViewController;
 struct PromoOffer;
 
 class MainView final : public BaseView {
@@ -29,9 +29,9 @@ class MainView final : public BaseView {
     static constexpr float PULSE_SPEED = 1.5f;
     static constexpr const char* MUSIC = "music_main_view";
 
-    explicit MainView(SceneController* controller);
+    explicit MainView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     // Full-screen blocker, shown once the start button is pressed.
     host::Handle<host::Transform> mask;
     host::Handle<host::Transform> logo;

@@ -7,10 +7,10 @@
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/model/SceneModel.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
-#include "scene/SceneController.hpp"
 
-MapBackView::MapBackView(SceneController* controller) : TownMapView("MapView", controller) {}
+MapBackView::MapBackView(IViewController* controller) : TownMapView("MapView", controller) {}
 
 void MapBackView::OnLoaded() {
     for (const char* name : PLACE_BUTTONS) {

@@ -8,7 +8,7 @@ class MapBackView final : public TownMapView {
   public:
     static constexpr const char* PLACE_BUTTONS[] = {"BtnA", "BtnB", "BtnC", "BtnD", "BtnE", "BtnF"};
 
-    explicit MapBackView(SceneController* controller);
+    explicit MapBackView(IViewController* controller);
 
     void OnLoaded() override;
     // `btnObj` is one of the place buttons, a direct child of the view; a click opens its place.

@@ -7,11 +7,11 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/model/SceneModel.hpp"
 #include "core/save/SaveManager.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "core/widgets/ButtonObject.hpp"
 #include "host/device.hpp"
 #include "host/log.hpp"
-#include "scene/SceneController.hpp"
 #include "views/map/MapViewCarManager.hpp"
 #include "views/map/MapViewCat.hpp"
 #include "views/map/MapViewCharacter.hpp"
@@ -58,7 +58,7 @@ void BindPressFeedback(UIEventSystem& events, ButtonObject* anim) {
 
 }  // namespace
 
-MapView::MapView(SceneController* controller) : TownMapView("MapView", controller) {}
+MapView::MapView(IViewController* controller) : TownMapView("MapView", controller) {}
 
 std::optional<SceneType> MapView::PlaceOf(std::string_view buttonName) {
     for (const PlaceButton& button : PLACE_BUTTONS) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "scene/SceneType.hpp"
+#include "core/ui/SceneType.hpp"
 #include "views/map/TownMapView.hpp"
 
 class MapView final : public TownMapView {
@@ -24,7 +24,7 @@ class MapView final : public TownMapView {
     };
     static constexpr const char* LIGHT_SWITCHES[] = {"BtnLight1", "BtnLight2", "BtnLight3", "BtnLight4"};
 
-    explicit MapView(SceneController* controller);
+    explicit MapView(IViewController* controller);
 
     // The place a button of that name opens; none for any other name.
     static std::optional<SceneType> PlaceOf(std::string_view buttonName);

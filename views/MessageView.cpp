@@ -1,9 +1,9 @@
 #include "views/MessageView.hpp"
 
+#include "core/ui/IViewController.hpp"
 #include "host/ui/button.hpp"
-#include "scene/SceneController.hpp"
 
-MessageView::MessageView(SceneController* controller) : BaseView("MessageView"), clr(controller) {}
+MessageView::MessageView(IViewController* controller) : BaseView("MessageView"), clr(controller) {}
 
 void MessageView::OnLoaded() {
     host::Transform* confirm = GetChild("BG/BtnConfirm");

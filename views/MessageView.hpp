@@ -2,13 +2,13 @@
 // The panel shown when the town could not be saved; its confirm button closes it.
 #include "views/BaseView.hpp"
 
-class SceneController;
+class IViewController;
 
 class MessageView final : public BaseView {
   public:
-    explicit MessageView(SceneController* controller);
+    explicit MessageView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
 
     void OnLoaded() override;
     // Destroys the panel (and this view).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/SceneModel.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
@@ -13,7 +14,6 @@
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
-#include "scene/SceneController.hpp"
 #include "views/promo/PromoList.hpp"
 
 namespace {
@@ -45,7 +45,7 @@ host::Transform* Place(const host::Transform& source, host::Transform& parent, c
 
 }  // namespace
 
-PromoView::PromoView(SceneController* controller) : BaseView("PromoView"), clr(controller) {}
+PromoView::PromoView(IViewController* controller) : BaseView("PromoView"), clr(controller) {}
 
 void PromoView::OnLoaded() {
     content = GetChild("Content");

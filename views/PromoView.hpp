@@ -15,7 +15,7 @@
 #include "views/BaseView.hpp"
 #include "views/promo/PromoApp.hpp"
 
-class SceneController;
+class IViewController;
 
 class PromoView final : public BaseView {
   public:
@@ -27,9 +27,9 @@ class PromoView final : public BaseView {
     // Opens a row's link; the platform's opener unless a test sets another.
     static inline std::function<host::Status(std::string_view)> linkOpener;
 
-    explicit PromoView(SceneController* controller);
+    explicit PromoView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     host::Handle<host::Transform> btnClose;
     // "Content", and the list's container under it.
     host::Handle<host::Transform> content;

@@ -4,10 +4,10 @@
 
 #include "core/assets/ClientHooks.hpp"
 #include "core/audio/AudioManager.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "host/anim/animator.hpp"
 #include "host/core/world.hpp"
-#include "scene/SceneController.hpp"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* POINT_ANIM = "Anim";
 
 }  // namespace
 
-SplashView::SplashView(SceneController* controller) : BaseView("SplashView"), clr(controller) {}
+SplashView::SplashView(IViewController* controller) : BaseView("SplashView"), clr(controller) {}
 
 void SplashView::OnLoaded() {
     host::Transform* iconTrans = GetChild("Icon");

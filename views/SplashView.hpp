@@ -10,7 +10,7 @@
 #include "host/ui/pointer_event.hpp"
 #include "views/BaseView.hpp"
 
-class SceneController;
+class IViewController;
 
 class SplashView final : public BaseView {
   public:
@@ -23,9 +23,9 @@ class SplashView final : public BaseView {
     // How far beyond each point the path starts and ends, in UI units (5 scene units).
     static constexpr float PATH_MARGIN = 750.0f;
 
-    explicit SplashView(SceneController* controller);
+    explicit SplashView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     host::Handle<host::Transform> icon;
     float iconY = 0.0f;
     float startX = 0.0f;

@@ -5,13 +5,13 @@
 #include "core/assets/ClientHooks.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/TextConst.hpp"
+#include "core/ui/IViewController.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "host/device.hpp"
 #include "host/log.hpp"
 #include "host/ui/rect_transform.hpp"
-#include "scene/SceneController.hpp"
 #include "views/gate/GateSettings.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ void SetText(host::Transform* holder, const std::string& text) {
 
 }  // namespace
 
-ValidationView::ValidationView(SceneController* controller) : BaseView("ValidationView"), clr(controller) {}
+ValidationView::ValidationView(IViewController* controller) : BaseView("ValidationView"), clr(controller) {}
 
 void ValidationView::OnLoaded() {
     SetText(GetChild("TxtVerify"), TextConst::TEXT_3);
@@ -106,7 +106,7 @@ host::Routine ValidationView::PlayValidateResultAnim(bool val) {
     if (val) {
         co_await host::seconds(PASS_DELAY);
         if (alive.expired()) co_return;
-        SceneController* controller = clr;
+        IViewController* controller = clr;
         if (validationType == PROMO_VIEW_TYPE) controller->OCPromoView(true, false);
         // This destroys the gate: nothing of it is touched afterwards.
         controller->OCValidationView(false, true, 0);

@@ -14,7 +14,7 @@
 #include "views/BaseView.hpp"
 #include "views/gate/GateEntry.hpp"
 
-class SceneController;
+class IViewController;
 
 class ValidationView final : public BaseView {
   public:
@@ -30,9 +30,9 @@ class ValidationView final : public BaseView {
     static constexpr float BTN_CLOSE_PRESSED = 1.25f;
     static constexpr float BTN_CLOSE_REST = 1.0f;
 
-    explicit ValidationView(SceneController* controller);
+    explicit ValidationView(IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     // The digit slots: the children of "Year" in order.
     std::vector<host::Handle<host::ui::Text>> numTxts;
     // What the gate guards (3: the promoted-apps list).

@@ -1,6 +1,7 @@
 #pragma once
-// What Client asks of the one scene controller: the frame, the after-frame step and the archiving on
-// focus loss. The controller lives above the core and hands Client a maker for itself.
+// What Client asks of the one scene controller (the frame, the after-frame step and the archiving on focus
+// loss) and what the place scene tells it (the place is ready). The controller lives above the core and
+// hands Client a maker for itself and the scene a pointer to itself.
 class ISceneController {
   public:
     virtual ~ISceneController() = default;
@@ -10,4 +11,6 @@ class ISceneController {
     // Every finger is let go before the place is archived.
     virtual void ReleaseAllTouch() = 0;
     virtual void SaveSceneArchive() = 0;
+    // The place is built: the curtain lifts.
+    virtual void OnSceneInitComplete() = 0;
 };

@@ -10,12 +10,12 @@
 #include "core/client/Client.hpp"
 #include "core/model/SceneModel.hpp"
 #include "core/ui/UIManager.hpp"
+#include "flow/SceneController.hpp"
 #include "host/files.hpp"
 #include "host/render/camera.hpp"
 #include "host/ui/ui_root.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "scene/Scene.hpp"
-#include "scene/SceneController.hpp"
 #include "tests/core/assets/AssetFixture.hpp"
 
 namespace scenetest {

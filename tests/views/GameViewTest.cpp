@@ -2,7 +2,7 @@
 
 #include "core/ui/UIEventSystem.hpp"
 #include "core/widgets/ButtonObject.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 
 namespace viewtest {
 namespace {

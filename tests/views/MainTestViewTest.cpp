@@ -2,7 +2,7 @@
 
 #include "core/model/SceneModel.hpp"
 #include "host/ui/button.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 
 namespace viewtest {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui/UIEventSystem.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 
 namespace viewtest {
 namespace {

@@ -25,7 +25,7 @@ float FrameTime() {
 
 }  // namespace
 
-TownMapView::TownMapView(std::string_view viewName, SceneController* controller)
+TownMapView::TownMapView(std::string_view viewName, IViewController* controller)
     : BaseView(viewName), clr(controller) {
     // The layout may carry decorations of its own: their names are known before the template is made.
     MapViewComponentTypes::Register();

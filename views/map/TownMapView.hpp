@@ -23,7 +23,7 @@
 #include "views/BaseView.hpp"
 
 class ButtonObject;
-class SceneController;
+class IViewController;
 
 class TownMapView : public BaseView {
   public:
@@ -52,9 +52,9 @@ class TownMapView : public BaseView {
     static constexpr float FLASH_FADE_TIME = 1.0f;
     static constexpr double FLASH_HOLD_TIME = 0.2;
 
-    TownMapView(std::string_view viewName, SceneController* controller);
+    TownMapView(std::string_view viewName, IViewController* controller);
 
-    SceneController* clr;
+    IViewController* clr;
     host::Handle<host::Transform> scrollArea;
     std::vector<host::Handle<ButtonObject>> btns;
     host::Handle<host::ui::Image> mask;

@@ -76,6 +76,7 @@ struct FakeController : ISceneController {
     void LateUpdate() override { ++lateUpdates; }
     void ReleaseAllTouch() override { calls.push_back("release"); }
     void SaveSceneArchive() override { calls.push_back("save"); }
+    void OnSceneInitComplete() override {}
     static inline int updates = 0;
     static inline int lateUpdates = 0;
     std::vector<std::string>& calls;

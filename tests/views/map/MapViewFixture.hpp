@@ -8,7 +8,7 @@
 #include "core/save/SaveManager.hpp"
 #include "core/ui/UIEventSystem.hpp"
 #include "host/device.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 #include "views/MapView.hpp"
 
 namespace maptest {

@@ -9,7 +9,7 @@
 #include "host/device.hpp"
 #include "host/net/download.hpp"
 #include "host/platform/installed_packages.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 #include "tests/views/promo/PromoServer.hpp"
 #include "views/PromoView.hpp"
 #include "views/ValidationView.hpp"

@@ -3,7 +3,7 @@
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/SaveManager.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 #include "views/GameView.hpp"
 #include "views/MainView.hpp"
 #include "views/MapView.hpp"

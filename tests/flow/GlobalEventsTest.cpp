@@ -3,7 +3,7 @@
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/model/SceneModel.hpp"
 #include "host/ui/button.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 #include "views/MessageView.hpp"
 
 namespace scenetest {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/model/MapData.hpp"
+#include "flow/SceneController.hpp"
 #include "scene/IScene.hpp"
-#include "scene/SceneController.hpp"
 #include "tests/views/ViewFixture.hpp"
 #include "views/GameView.hpp"
 #include "views/LoadingView.hpp"
@@ -21,11 +21,11 @@ namespace scenetest {
 class FakeScene final : public IScene {
   public:
     std::vector<std::string> calls;
-    SceneController* controller = nullptr;
+    ISceneController* controller = nullptr;
     int updates = 0;
     int lateUpdates = 0;
 
-    void SetController(SceneController* c) override {
+    void SetController(ISceneController* c) override {
         controller = c;
         Record("SetController");
     }

@@ -1,5 +1,5 @@
 // The curtain's fades at the fixed frame time of 1/60 s.
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 #include "views/MainView.hpp"
 
 namespace scenetest {

@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "core/client/ISceneController.hpp"
-#include "scene/BaseController.hpp"
+#include "core/ui/IViewController.hpp"
+#include "core/ui/SceneType.hpp"
+#include "flow/BaseController.hpp"
 #include "scene/IScene.hpp"
-#include "scene/SceneType.hpp"
 
 class CameraManager;
 class GameView;
@@ -23,7 +24,7 @@ class SplashView;
 class UIManager;
 class ValidationView;
 
-class SceneController final : public BaseController, public ISceneController {
+class SceneController final : public BaseController, public ISceneController, public IViewController {
   public:
     // The archive is wiped when the stored "gameVersion" differs.
     static constexpr const char* GAME_VERSION = "1.0";
@@ -57,17 +58,17 @@ class SceneController final : public BaseController, public ISceneController {
     void BindGlobalEvents() override;
 
     // Starts a switch behind the curtain.
-    void ChangeScene(SceneType type);
+    void ChangeScene(SceneType type) override;
     // The curtain is opaque: the old screen is archived and torn down, the target opened.
     void OnLoadingViewAppear(const BaseEvent& evt);
     // The new screen is ready: the curtain lifts and the game view's mask goes.
     void OnSceneInitComplete(const BaseEvent& evt);
-    void OnSceneInitComplete();
+    void OnSceneInitComplete() override;
     // Called by the curtain once it has faded out; touch comes back.
-    void DestroyLoadingView();
+    void DestroyLoadingView() override;
     // Opens the title screen and loads the archive (the last start step).
-    void OnSplashViewClose();
-    void ClearArchive();
+    void OnSplashViewClose() override;
+    void ClearArchive() override;
 
     // ISceneController.
     void Update() override;
@@ -79,9 +80,9 @@ class SceneController final : public BaseController, public ISceneController {
     void OCMainView(bool val);
     void OCMapView(bool val);
     void OCGameView(bool val);
-    void OCPromoView(bool val, bool isDestory);
-    void OCValidationView(bool val, bool isDestory, int type);
-    void OCMessageView(bool val);
+    void OCPromoView(bool val, bool isDestory) override;
+    void OCValidationView(bool val, bool isDestory, int type) override;
+    void OCMessageView(bool val) override;
     void OCSplashView(bool val);
 
     // Global events.

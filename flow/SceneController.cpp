@@ -1,4 +1,4 @@
-#include "scene/SceneController.hpp"
+#include "flow/SceneController.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "host/render/camera.hpp"
-#include "tests/scene/ControllerFixture.hpp"
+#include "tests/flow/ControllerFixture.hpp"
 
 namespace scenetest {
 namespace {
