@@ -1,4 +1,6 @@
 // The archive operations of the scene model: building, writing and reading the save archive.
+#include <algorithm>
+
 #include "core/constants/AttributeName.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
@@ -43,6 +45,11 @@ void GenerateMapJson(JsonWriter& out, int placeId, Data data) {
     out.Raw(":[");
     data();
     out.Raw("]}");
+}
+
+std::uint32_t LargestIndex(const ItemArchiveList& list, std::uint32_t largest) {
+    for (const auto& record : list) largest = std::max(largest, record->index);
+    return largest;
 }
 
 void LogArchiveError(const std::string& reason, const JsonValue& text) {
@@ -294,16 +301,19 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
         if (const JsonValue* array = archiveJson.Find(key)) *list = ParseItemArchiveData(*array, key);
     }
     mapBasicData.Clear();
-    if (needResetMaxItemIndex) maxItemIndex = MIN_INDEX;
     const JsonValue* basic = archiveJson.Find(MAP_BASIC_DATA_JSON);
-    if (!basic) return;
     if (needResetMaxItemIndex) {
-        const JsonValue* saved = basic->Find(MAX_ITEM_INDEX);
+        maxItemIndex = MIN_INDEX;
+        const JsonValue* saved = basic ? basic->Find(MAX_ITEM_INDEX) : nullptr;
         if (auto value = saved ? saved->AsUInt() : std::nullopt)
             maxItemIndex = *value;
-        else
+        else if (basic)
             LogArchiveError("maxItemIndex is not an unsigned number", *basic);
+        // A counter lost or behind the records would hand out indices that saved items hold.
+        for (const auto& [placeId, list] : mapsData) maxItemIndex = LargestIndex(*list, maxItemIndex);
+        for (const auto& [list, key] : lists) maxItemIndex = LargestIndex(**list, maxItemIndex);
     }
+    if (!basic) return;
     const JsonValue* entries = basic->Find(MAP_BASIC_DATA);
     if (!entries || !entries->IsArray()) return;
     for (const JsonValue& entry : entries->Items()) {

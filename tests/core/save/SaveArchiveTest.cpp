@@ -250,9 +250,38 @@ TEST_F(SaveArchive, WrongTypesAndBadRecordsAreSkippedOneByOne) {
     ASSERT_NE(model.mapsData.Find(2), nullptr);
     EXPECT_TRUE((*model.mapsData.Find(2))->empty());
     EXPECT_TRUE(model.storageboxData->empty());
-    EXPECT_EQ(model.maxItemIndex, 1000u);
+    EXPECT_EQ(model.maxItemIndex, 1003u) << "the unreadable counter starts above the records";
     EXPECT_EQ(*model.mapBasicData.Find(1), 2.5f);
     EXPECT_EQ(model.mapBasicData.Count(), 1u);
+}
+
+// A counter that is missing, unreadable or behind the records would hand out indices that saved items hold,
+// and the duplicate rule would then remove the older item.
+TEST_F(SaveArchive, TheIndexCounterStartsAboveEveryLoadedRecord) {
+    const std::string records =
+        R"("mapsData":[{"key":"1","data":[{"0":1001,"1":"lamp"},{"0":1007,"1":"cup"}]},)"
+        R"({"key":"2","data":[{"0":1003,"1":"lamp"}]}],"sbData":[{"0":1012,"1":"kid"}],)"
+        R"("elevatorData":[{"0":1020,"1":"cup"}],"estateCarData":[{"0":1015,"1":"cup"}],)"
+        R"("cableCarData":[{"0":1009,"1":"cup"}])";
+    const struct {
+        const char* basic;
+        std::uint32_t next;
+    } cases[] = {
+        {"", 1021},
+        {R"(,"mapBasicDataJson":{"mapBasicData":[]})", 1021},
+        {R"(,"mapBasicDataJson":{"maxItemIndex":"lots"})", 1021},
+        {R"(,"mapBasicDataJson":{"maxItemIndex":-5})", 1021},
+        {R"(,"mapBasicDataJson":{"maxItemIndex":1010})", 1021},
+        {R"(,"mapBasicDataJson":{"maxItemIndex":2000})", 2001},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "{" + records + c.basic + "}";
+        ASSERT_TRUE(host::files::write(ArchivePath(), Compressor::Compress(std::string_view(text))));
+        SceneModel restarted;
+        UseRows(restarted);
+        restarted.LoadArchiveData(true);
+        EXPECT_EQ(restarted.GenerateItemIndex(), c.next) << text;
+    }
 }
 
 TEST_F(SaveArchive, TheVersionWipeStartsAFreshTown) {
