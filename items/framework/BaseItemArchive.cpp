@@ -57,6 +57,33 @@ bool PlaceTaken(const BaseItem& holder, int attachType) {
     return false;
 }
 
+// Where the item's move ends, in the world and under its parent. A save during a fall or a glide (a finger
+// let go as the app loses focus) keeps the item where it comes to rest, not in mid-air where it hangs.
+struct Resting {
+    host::Vec3 world;
+    host::Vec3 local;
+};
+Resting RestingPlace(const BaseItem& item) {
+    const host::Object& object = item.object();
+    Resting rest{object.position(), object.localPosition()};
+    const host::Object* parent = object.parent();
+    const host::Vec2 end = item.moveEndPoint;
+    switch (item.moveAnimType) {
+        case BaseItem::MoveAnimType::FreeFall:
+        case BaseItem::MoveAnimType::Bounce:
+            rest.world = {end.x, end.y, rest.world.z};
+            rest.local = parent ? parent->inverseTransformPoint(rest.world) : rest.world;
+            break;
+        case BaseItem::MoveAnimType::MoveToLocalPoint:
+            rest.local = {end.x, end.y, rest.local.z};
+            rest.world = parent ? parent->transformPoint(rest.local) : rest.local;
+            break;
+        default:
+            break;
+    }
+    return rest;
+}
+
 // Puts the keys into the object; every key is written once, so into an empty object without a search.
 struct Writer {
     JsonValue& obj;
@@ -83,8 +110,7 @@ void BaseItem::PackBasicData(JsonValue& obj) {
     const ItemArchiveData* record = archiveData.get();
     if (!record || !record->itemData) return;
     Writer out{obj, obj.Size() == 0};
-    const host::Vec3 world = GetPosition();
-    const host::Vec3 local = object().localPosition();
+    const auto [world, local] = RestingPlace(*this);
     // Without a scene the item is live, so it is where it is shown.
     const bool inLoadedPlace = !ItemSceneHooks::getMapId || record->mapId == ItemSceneHooks::getMapId();
 

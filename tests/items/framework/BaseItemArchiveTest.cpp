@@ -49,5 +49,40 @@ TEST_F(BaseItemArchive, PacksItsRecordAndListTexts) {
     EXPECT_EQ(item->PackStringList({"a", "b"}), "a,b");
 }
 
+// Saved mid-move (a finger let go as the app loses focus), an item is written where the move ends.
+TEST_F(BaseItemArchive, AnItemSavedWhileItMovesIsWrittenWhereItComesToRest) {
+    const struct {
+        const char* move;
+        void (*start)(BaseItem&);
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"a fall",
+         [](BaseItem& item) {
+             item.FreeFall({1.5f, 4.0f}, {2.5f, 1.92f}, true);
+         },
+         "2.50000", "1.92000"},
+        {"a hop", [](BaseItem& item) { item.StartBounce(); }, "1.50000", "4.00000"},
+        {"a glide under a parent at (1, 1)",
+         [](BaseItem& item) {
+             item.MoveToLocalPosition({2.0f, 0.5f});
+         },
+         "3.00000", "1.50000"},
+    };
+    for (const auto& c : cases) {
+        host::Object* holder = world.createObject("Holder");
+        holder->setPosition({1.0f, 1.0f, 0.0f});
+        BaseItem* item = MakeItem("Item", Record(Row("2002")));
+        item->object().setParent(holder);
+        item->object().setPosition({1.5f, 4.0f, 0.0f});
+        c.start(*item);
+        world.step();
+        JsonValue obj = JsonValue::MakeObject();
+        item->PackData(obj);
+        EXPECT_EQ(obj.Find("2")->StringValue(), c.x) << c.move;
+        EXPECT_EQ(obj.Find("3")->StringValue(), c.y) << c.move;
+    }
+}
+
 }  // namespace
 }  // namespace items_test
