@@ -78,7 +78,10 @@ void Input::sample() {
                     holdBack();
                 } else if (!t) {
                     touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
-                } else if (t->phase != TouchPhase::Began && !(t->position == e.position)) {
+                } else if (t->phase == TouchPhase::Began) {
+                    // A press of a finger already down is a move, which waits as the next one does.
+                    if (!(t->position == e.position)) holdBack();
+                } else if (!(t->position == e.position)) {
                     // A press of a finger already down is a move.
                     t->deltaPosition = t->deltaPosition + (e.position - t->position);
                     t->position = e.position;
@@ -88,7 +91,9 @@ void Input::sample() {
             case EventType::Move:
                 if (!t || lifted) break;
                 if (t->phase == TouchPhase::Began) {
-                    t->position = e.position;
+                    // The press is seen where the finger landed, so a quick grab takes what lies there;
+                    // the move arrives as the next frame's.
+                    holdBack();
                 } else if (!(t->position == e.position)) {
                     t->deltaPosition = t->deltaPosition + (e.position - t->position);
                     t->position = e.position;

@@ -50,6 +50,29 @@ TEST(InputTest, PressAndReleaseTogetherSpanTwoFrames) {
     EXPECT_EQ(frame(input), (std::vector<Seen>{{3, TouchPhase::Began, 5, 5}}));
 }
 
+// A quick grab: the press is seen where the finger landed, so what lies there is what it takes; the way it
+// moved that frame arrives as the next frame's move.
+TEST(InputTest, AMoveInThePressFrameArrivesAsTheNextFramesMove) {
+    host::Input input;
+    input.press(0, {470, 150});
+    input.move(0, {500, 180});
+    input.move(0, {520, 200});
+    input.press(1, {10, 10});
+    EXPECT_EQ(frame(input),
+              (std::vector<Seen>{{0, TouchPhase::Began, 470, 150}, {1, TouchPhase::Began, 10, 10}}));
+    EXPECT_EQ(frame(input),
+              (std::vector<Seen>{{0, TouchPhase::Moved, 520, 200}, {1, TouchPhase::Stationary, 10, 10}}));
+    EXPECT_FLOAT_EQ(input.touch(0).deltaPosition.x, 50.0f);
+    // A move and a release in the press frame: both in the next frame, as any frame's move and release.
+    input.press(2, {1, 1});
+    input.move(2, {4, 5});
+    input.release(2, {6, 6});
+    EXPECT_EQ(frame(input), (std::vector<Seen>{{0, TouchPhase::Stationary, 520, 200},
+                                               {1, TouchPhase::Stationary, 10, 10},
+                                               {2, TouchPhase::Began, 1, 1}}));
+    EXPECT_EQ(frame(input).back(), (Seen{2, TouchPhase::Ended, 6, 6}));
+}
+
 TEST(InputTest, FingersKeepTheOrderTheyWentDownIn) {
     host::Input input;
     input.press(2, {0, 0});
