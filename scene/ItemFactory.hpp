@@ -1,6 +1,6 @@
 #pragma once
 // The table of script types to item classes: the only place that decides which class a new item gets.
-// Every script type the design maps has an entry; an entry whose class is not built yet (and any script
+// Every script type of the item table has an entry; an entry whose class is not built yet (and any script
 // type not in the table) gets a plain BaseItem after the error message, so its items still stand, drag
 // and save. To add a class: include its header in ItemFactory.cpp and give its entry `&Add<TheClass>`.
 #include <span>

@@ -26,7 +26,7 @@ TEST(ItemScriptTypeConstTest, CountAndGaps) {
     EXPECT_EQ(missing, (std::set<int>{39, 158, 177}));
 }
 
-// Values on both sides of each gap, where a shifted transcription would show.
+// Values on both sides of each gap, where a value shifted by one would show.
 TEST(ItemScriptTypeConstTest, ValuesAroundTheGaps) {
     EXPECT_EQ(ItemScriptTypeConst::DEAULT, 0);
     EXPECT_EQ(ItemScriptTypeConst::CREATE_ITEM_BOX, 38);
