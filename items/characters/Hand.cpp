@@ -1,9 +1,9 @@
 #include "items/characters/Hand.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/config/ItemData.hpp"
+#include "items/characters/LimbSwing.hpp"
 #include "items/framework/BaseItem.hpp"
 
 namespace {
@@ -118,29 +118,8 @@ void Hand::StepSwing(float deltaTime) {
             upperAngle = upperAngle < REACH_ANGLE ? std::min(REACH_ANGLE, upperAngle + step)
                                                   : std::max(REACH_ANGLE, upperAngle - step);
         }
-    } else if (downAngle > 0.0f) {
-        const float step = SWING_SPEED * deltaTime;
-        downAngle -= step;
-        upperAngle -= step;
-        if (upperAngle <= minUpperAngle) {
-            upperAngle = minUpperAngle;
-            upAngle = downAngle = 0.0f;
-        }
-    } else if (upAngle > 0.0f) {
-        const float step = SWING_SPEED * deltaTime;
-        upAngle -= step;
-        upperAngle += step;
-        if (upperAngle >= maxUpperAngle) {
-            upperAngle = maxUpperAngle;
-            upAngle = 0.0f;
-        } else if (upAngle <= 0.0f) {
-            upAngle = downAngle = 0.0f;
-        }
-    } else if (upperAngle != normalUpperAngle) {
-        upperAngle =
-            std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
-                ? normalUpperAngle
-                : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
+    } else {
+        StepLimbSwing(*this, LimbSwingRates{SWING_SPEED, RETURN_SPEED, SNAP_ANGLE, false}, deltaTime);
     }
     if (upperArm) upperArm->setLocalRotation(upperAngle);
 }

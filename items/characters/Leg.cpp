@@ -1,9 +1,9 @@
 #include "items/characters/Leg.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "host/physics/box_collider.hpp"
+#include "items/characters/LimbSwing.hpp"
 #include "items/framework/BaseItem.hpp"
 
 namespace {
@@ -122,27 +122,6 @@ void Leg::AddDownPower(float val) {
 
 void Leg::StepSwing(float deltaTime) {
     if (state != State::Default) return;
-    if (downAngle > 0.0f) {
-        const float step = SWING_SPEED * deltaTime;
-        downAngle -= step;
-        upperAngle -= step;
-        if (upperAngle <= minUpperAngle) {
-            upperAngle = minUpperAngle;
-            upAngle = downAngle = 0.0f;
-        }
-    } else if (upAngle > 0.0f) {
-        const float step = std::min(SWING_SPEED * deltaTime, upAngle);
-        upAngle -= step;
-        upperAngle += step;
-        if (upperAngle >= maxUpperAngle) {
-            upperAngle = maxUpperAngle;
-            upAngle = 0.0f;
-        }
-    } else if (upperAngle != normalUpperAngle) {
-        upperAngle =
-            std::abs(upperAngle - normalUpperAngle) <= SNAP_ANGLE
-                ? normalUpperAngle
-                : upperAngle + (normalUpperAngle - upperAngle) * std::min(1.0f, RETURN_SPEED * deltaTime);
-    }
+    StepLimbSwing(*this, LimbSwingRates{SWING_SPEED, RETURN_SPEED, SNAP_ANGLE, true}, deltaTime);
     if (upperLeg) upperLeg->setLocalRotation(upperAngle);
 }
