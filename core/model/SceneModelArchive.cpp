@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/constants/AttributeName.hpp"
+#include "core/constants/GameConst.hpp"
+#include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
@@ -23,15 +25,6 @@ constexpr const char* CABLE_CAR_DATA = "cableCarData";
 constexpr const char* MAP_BASIC_DATA_JSON = "mapBasicDataJson";
 constexpr const char* KEY = "key";
 constexpr const char* DATA = "data";
-
-constexpr int SCRIPT_CHARACTER = 1;
-constexpr int SCRIPT_ELEVATOR = 73;
-constexpr int SCRIPT_ESTATE_CAR = 153;
-constexpr int SCRIPT_CABLE_CAR = 185;
-constexpr int LAYER_STORAGE_BOX = 9;
-constexpr int MAP_ELEVATOR = 101;
-constexpr int MAP_ESTATE_CAR = 102;
-constexpr int MAP_CABLE_CAR = 103;
 
 // One place entry: {"key":"<place id>","data":[...]}, the records written by `data`.
 template <class Data>
@@ -93,9 +86,9 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
             return;
         }
         int scriptType = item->itemData()->scriptType;
-        hasElevator |= scriptType == SCRIPT_ELEVATOR;
-        hasEstateCar |= scriptType == SCRIPT_ESTATE_CAR;
-        hasCableCar |= scriptType == SCRIPT_CABLE_CAR;
+        hasElevator |= scriptType == ItemScriptTypeConst::ELEVATOR;
+        hasEstateCar |= scriptType == ItemScriptTypeConst::ESTATE_CAR;
+        hasCableCar |= scriptType == ItemScriptTypeConst::CABLE_CAR;
         item->CheckCanPutOtherScene();
     }
 
@@ -112,14 +105,14 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         scratch.Clear();
         item->PackData(scratch);
         const ItemArchiveData& record = *item->archiveData;
-        if (record.layer == LAYER_STORAGE_BOX || item->itemData()->scriptType == SCRIPT_CHARACTER ||
-            item->ParentIsCharacter()) {
+        if (record.layer == GameConst::LAYER_STORAGE_BOX ||
+            item->itemData()->scriptType == ItemScriptTypeConst::CHARACTER || item->ParentIsCharacter()) {
             SaveRecord(scratch, sb);
-        } else if (hasElevator && record.mapId == MAP_ELEVATOR) {
+        } else if (hasElevator && record.mapId == GameConst::MAP_ELEVATOR) {
             SaveRecord(scratch, elevator);
-        } else if (hasEstateCar && record.mapId == MAP_ESTATE_CAR) {
+        } else if (hasEstateCar && record.mapId == GameConst::MAP_ESTATE_CAR) {
             SaveRecord(scratch, estateCar);
-        } else if (hasCableCar && record.mapId == MAP_CABLE_CAR) {
+        } else if (hasCableCar && record.mapId == GameConst::MAP_CABLE_CAR) {
             SaveRecord(scratch, cableCar);
         } else {
             SaveRecord(scratch, place);
@@ -285,7 +278,7 @@ void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
                 LogArchiveError("a second entry of place " + std::to_string(*placeId), entry);
                 continue;
             }
-            mapsData.Set(*placeId, ParseItemArchiveData(*data, "mapsData"));
+            mapsData.Set(*placeId, ParseItemArchiveData(*data, MAPS_DATA));
         }
     }
     LoadOtherArchiveData(archive, needResetMaxItemIndex);
