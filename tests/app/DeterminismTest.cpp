@@ -43,12 +43,8 @@ TEST(DeterminismTest, TheDemoPlayedTwiceLeavesTheSameDumpsAndArchives) {
     if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
     const app::Script demo = e2e::scriptFile("demo.script");
     ASSERT_FALSE(demo.empty());
-    const fs::path first = host::files::dataFolder() + "repeat-first";
-    const fs::path second = host::files::dataFolder() + "repeat-second";
-    for (const fs::path& data : {first, second}) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-    }
+    const fs::path first = e2e::freshDataFolder("repeat-first");
+    const fs::path second = e2e::freshDataFolder("repeat-second");
     // The two runs at once: separate processes on separate folders share nothing.
     const pid_t firstRun = e2e::startLaunch(first.string(), demo);
     const pid_t secondRun = e2e::startLaunch(second.string(), demo);

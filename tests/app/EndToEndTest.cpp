@@ -3,15 +3,12 @@
 // nothing (no window), so they take seconds under the sanitizers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
-#include "host/files.hpp"
 #include "tests/app/GameLaunch.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using e2e::Archive;
 using e2e::find;
 using e2e::Saved;
@@ -28,9 +25,7 @@ int countAt(const Archive& items, const std::string& id, int mapId, double fromX
 
 TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsItAgain) {
     if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
-    const std::string data = host::files::dataFolder() + "end-to-end";
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const std::string data = e2e::freshDataFolder("end-to-end");
 
     const app::Script demo = e2e::scriptFile("demo.script");
     ASSERT_FALSE(demo.empty());
@@ -72,14 +67,11 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
 
     // A second launch into the clinic and back saves the town as the first left it.
     host::Result<app::Script> visit = app::parseScript(
-        "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ndump clinic\ntap 60 660\n"
-        "wait-seconds 3\nquit\n",
-        "visit");
+        std::string(e2e::kToTheClinic) + "dump clinic\ntap 60 660\nwait-seconds 3\nquit\n", "visit");
     ASSERT_TRUE(visit) << visit.error();
     ASSERT_TRUE(e2e::launch(data, visit.value()));
     // The clinic as it was left: the character on the chair, no cup.
-    std::ifstream dumpFile(data + "/screenshots/clinic.json");
-    const nlohmann::json clinic = nlohmann::json::parse(dumpFile, nullptr, false);
+    const nlohmann::json clinic = e2e::readDump(data + "/screenshots/clinic.json");
     ASSERT_FALSE(clinic.is_discarded()) << "no dump of the clinic";
     bool cupSeen = false, seatedSeen = false;
     for (const nlohmann::json& item : clinic.at("items")) {

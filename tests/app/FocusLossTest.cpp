@@ -2,28 +2,24 @@
 // brings it to rest, as if the finger had let go and the item had landed, and the next launch finds it there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/constants/AttributeName.hpp"
-#include "host/files.hpp"
 #include "tests/app/GameLaunch.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kClinic = 5;
 
 // To the clinic, then the clinic's cup picked up and carried upwards and to the right; `end` finishes the
 // carry.
 app::Script CarryTheCup(const std::string& end) {
-    host::Result<app::Script> script = app::parseScript(
-        "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\n"
-        "press 0 470 145\nwait 2\nmove 0 500 200\nwait 2\nmove 0 560 320\nwait 2\nmove 0 620 420\nwait 2\n" +
-            end + "quit\n",
-        "carry the cup");
+    host::Result<app::Script> script =
+        app::parseScript(std::string(e2e::kToTheClinic) +
+                             "press 0 470 145\nwait 2\nmove 0 500 200\nwait 2\nmove 0 560 320\nwait 2\nmove "
+                             "0 620 420\nwait 2\n" +
+                             end + "quit\n",
+                         "carry the cup");
     EXPECT_TRUE(script) << script.error();
     return script ? script.value() : app::Script{};
 }
@@ -35,9 +31,7 @@ struct Played {
 };
 
 Played Play(const std::string& folder, const app::Script& script) {
-    const std::string data = host::files::dataFolder() + folder;
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const std::string data = e2e::freshDataFolder(folder);
     Played played;
     played.data = data;
     EXPECT_TRUE(e2e::launch(data, script)) << folder;
@@ -74,8 +68,7 @@ TEST(FocusLossTest, AnItemCarriedWhenTheAppLosesFocusIsSavedWhereItComesToRest) 
         "visit");
     ASSERT_TRUE(visit) << visit.error();
     ASSERT_TRUE(e2e::launch(lost.data, visit.value()));
-    std::ifstream dumpFile(lost.data + "/screenshots/clinic.json");
-    const nlohmann::json clinic = nlohmann::json::parse(dumpFile, nullptr, false);
+    const nlohmann::json clinic = e2e::readDump(lost.data + "/screenshots/clinic.json");
     ASSERT_FALSE(clinic.is_discarded()) << "no dump of the clinic";
     bool cupSeen = false;
     for (const nlohmann::json& item : clinic.at("items")) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/script_runner.hpp"
 #include "app/start_scene.hpp"
@@ -33,6 +34,18 @@ namespace {
 constexpr int kPlayed = 0;
 constexpr int kNotPlayed = 3;
 }  // namespace
+
+std::string freshDataFolder(const std::string& name) {
+    const std::string folder = host::files::dataFolder() + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+nlohmann::json readDump(const std::string& path) {
+    std::ifstream file(path);
+    return nlohmann::json::parse(file, nullptr, false);
+}
 
 bool contentBuilt() {
     return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets");

@@ -22,6 +22,15 @@ inline constexpr int kHeight = 720;
 
 bool contentBuilt();
 
+// Script lines from the launch to the clinic shown: the title, the start button, the clinic's building.
+inline constexpr const char* kToTheClinic =
+    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\n";
+
+// A new empty folder of that name in the test binary's data folder.
+std::string freshDataFolder(const std::string& name);
+// A dump a script wrote, parsed; discarded when it is missing or does not parse.
+nlohmann::json readDump(const std::string& path);
+
 // Starts a launch into dataDir playing script; the child's process id, or -1.
 pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1);
 // Waits for a started launch: true when it played its script to the end and left no leak.

@@ -2,21 +2,11 @@
 // the clinic's small cup, and carries it, instead of missing it and scrolling the place.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "host/files.hpp"
 #include "tests/app/GameLaunch.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-nlohmann::json ReadDump(const std::string& path) {
-    std::ifstream file(path);
-    return nlohmann::json::parse(file, nullptr, false);
-}
 
 const nlohmann::json* Cup(const nlohmann::json& dump) {
     for (const nlohmann::json& item : dump.at("items"))
@@ -26,19 +16,18 @@ const nlohmann::json* Cup(const nlohmann::json& dump) {
 
 TEST(QuickGrabTest, APressAndAMoveInOneFrameCarryTheItemWhereTheFingerLanded) {
     if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
-    const std::string data = host::files::dataFolder() + "quick-grab";
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const std::string data = e2e::freshDataFolder("quick-grab");
     // The press and the move are queued in the same frame.
-    host::Result<app::Script> script = app::parseScript(
-        "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ndump before\n"
-        "press 0 470 150\nmove 0 520 200\nwait 30\nrelease 0 520 200\nwait 1\ndump after\nquit\n",
-        "quick grab");
+    host::Result<app::Script> script =
+        app::parseScript(std::string(e2e::kToTheClinic) +
+                             "dump before\npress 0 470 150\nmove 0 520 200\nwait 30\nrelease 0 520 200\nwait "
+                             "1\ndump after\nquit\n",
+                         "quick grab");
     ASSERT_TRUE(script) << script.error();
     ASSERT_TRUE(e2e::launch(data, script.value()));
 
-    const nlohmann::json before = ReadDump(data + "/screenshots/before.json");
-    const nlohmann::json after = ReadDump(data + "/screenshots/after.json");
+    const nlohmann::json before = e2e::readDump(data + "/screenshots/before.json");
+    const nlohmann::json after = e2e::readDump(data + "/screenshots/after.json");
     ASSERT_FALSE(before.is_discarded() || after.is_discarded()) << "no dumps";
     EXPECT_EQ(after.at("camera").at("x"), before.at("camera").at("x")) << "the place scrolled";
     const nlohmann::json* cupBefore = Cup(before);
