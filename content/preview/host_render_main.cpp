@@ -3,7 +3,8 @@
 //   pebble_render <content dir> <out dir>
 // A level is built the way a first visit starts it: every placeholder under SceneLayer/Item becomes its
 // item's model, the characters of the storage box whose place it is stand where their placeholders say,
-// each dressed and coloured from its configuration rows. Two shots per level: the start and the far end.
+// each assembled, dressed and coloured by the game's own character code. Two shots per level: the start
+// and the far end.
 // Each view is made under the UI layer and shot alone.
 #include <cstdio>
 #include <map>
@@ -11,12 +12,11 @@
 #include <string>
 
 #include "core/anim/AnimComponentTypes.hpp"
-#include "core/config/BodyData.hpp"
+#include "core/assets/AssetBundleManager.hpp"
 #include "core/config/ConfigManager.hpp"
-#include "core/config/ItemData.hpp"
-#include "core/config/PantsData.hpp"
-#include "core/config/ShoesData.hpp"
-#include "core/config/TopsData.hpp"
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/constants/PathConst.hpp"
+#include "core/model/SceneModel.hpp"
 #include "host/bundle/asset.hpp"
 #include "host/bundle/asset_bundle.hpp"
 #include "host/bundle/template.hpp"
@@ -28,35 +28,33 @@
 #include "host/render/scene_renderer.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/ui/ui_root.hpp"
+#include "items/characters/CharacterItem.hpp"
 
 namespace {
-
-struct Tables {
-    std::vector<ItemData> items;
-    std::vector<BodyData> body;
-    std::vector<TopsData> tops;
-    std::vector<PantsData> pants;
-    std::vector<ShoesData> shoes;
-};
 
 class Shooter {
   public:
     explicit Shooter(host::RenderDevice& device) : renderer_(device), device_(device) {}
 
+    // The tables into the game's model and the character sheet into the game's bundle manager, as the
+    // game's start-up puts them, so the characters are drawn by the game's own code.
     bool loadTables() {
         auto bundle = open("prefabs/config/gameconfig");
         if (!bundle) return false;
+        const std::pair<const char*, void (SceneModel::*)(MemoryStream&)> parsers[] = {
+            {"item", &SceneModel::ParseItemConfig},
+            {"body", &SceneModel::ParseBodyConfig},
+            {"tops", &SceneModel::ParseTopsConfig},
+            {"pants", &SceneModel::ParsePantsConfig},
+            {"shoes", &SceneModel::ParseShoesConfig}};
+        SceneModel& model = SceneModel::Instance();
         for (const auto& text : bundle->loadAllText()) {
             std::vector<std::uint8_t> bytes(text->bytes().begin(), text->bytes().end());
             ConfigManager::DeEncrypt(bytes);
             MemoryStream stream(bytes.data(), bytes.size());
-            std::string failure;
             const std::string name = host::bundle::toLower(std::string(host::bundle::stemOf(text->name())));
-            if (name == "item") tables_.items = ReadTable<ItemData>(stream, ItemData::Fields(), failure);
-            if (name == "body") tables_.body = ReadTable<BodyData>(stream, BodyData::Fields(), failure);
-            if (name == "tops") tables_.tops = ReadTable<TopsData>(stream, TopsData::Fields(), failure);
-            if (name == "pants") tables_.pants = ReadTable<PantsData>(stream, PantsData::Fields(), failure);
-            if (name == "shoes") tables_.shoes = ReadTable<ShoesData>(stream, ShoesData::Fields(), failure);
+            for (const auto& [table, parse] : parsers)
+                if (name == table) (model.*parse)(stream);
         }
         auto manifestBundle = open(host::bundle::kManifestBundle);
         if (!manifestBundle) return false;
@@ -64,7 +62,13 @@ class Shooter {
             manifestBundle->loadAsset(host::bundle::kManifestAsset).value());
         if (!manifest) return false;
         manifest_ = manifest->manifest();
-        return !tables_.items.empty();
+        const std::string sheetName = AssetBundleManager::CHARACTER_MODEL;
+        if (auto sheet = tree(PathConst::MODEL + sheetName, sheetName + ".prefab")) {
+            host::Object* instance = sheet->instantiate();
+            AssetBundleManager::Instance().TakeSheetLists(*instance);
+            instance->destroyNow();
+        }
+        return !model.itemConfig.empty();
     }
 
     // Opens a bundle with everything it depends on, once.
@@ -87,17 +91,17 @@ class Shooter {
     }
 
     host::Object* makeItem(const std::string& id, host::Object* parent) {
-        const ItemData* row = nullptr;
-        for (const ItemData& r : tables_.items)
-            if (r.id == id) row = &r;
+        std::shared_ptr<ItemData> row = SceneModel::Instance().GetItemRow(id);
         if (!row) return nullptr;
         const std::string model = host::bundle::toLower(row->model);
-        auto t = tree("prefabs/model/" + model, model + ".prefab");
+        auto t = tree(PathConst::MODEL + model, model + ".prefab");
         if (!t) return nullptr;
         host::Object* item = t->instantiate(parent);
         item->setLocalPosition({0, 0, 0});
-        if (row->scriptType == 1) dress(*item, *row);
-        if (row->scriptType == 14) foldedLook(*item, *row, "prefabs/model/" + model);
+        if (row->scriptType == ItemScriptTypeConst::CHARACTER)
+            item->addComponent<CharacterItem>()->Init(BaseItem::CreateBasicData(row, 0, 0.0f, 0.0f, false));
+        if (row->scriptType == ItemScriptTypeConst::CLOTHING)
+            foldedLook(*item, *row, PathConst::MODEL + model);
         return item;
     }
 
@@ -187,115 +191,6 @@ class Shooter {
         }
     }
 
-    std::shared_ptr<host::Sprite> sheetSprite(const std::string& name) {
-        auto sheet = open("prefabs/model/characterresmodel");
-        if (!sheet || name.empty()) return nullptr;
-        const host::bundle::AssetType type = host::bundle::AssetType::Sprite;
-        auto asset = sheet->loadAsset(host::bundle::toLower(name), &type);
-        auto sprite = asset ? host::assetAs<host::SpriteAsset>(asset.value()) : nullptr;
-        return sprite ? sprite->sprite() : nullptr;
-    }
-
-    void setPart(host::Object& item, const std::string& path, const std::string& sprite, float x, float y,
-                 host::Color32 tint = {255, 255, 255, 255}) {
-        host::Object* part = item.find(path);
-        if (!part || sprite.empty()) return;
-        auto* renderer = part->getComponent<host::SpriteRenderer>();
-        if (!renderer) return;
-        renderer->setSprite(sheetSprite(sprite));
-        renderer->setColor32(tint);
-        part->setLocalPosition({x, y, part->localPosition().z});
-    }
-
-    const BodyData* bodyRow(const std::string& id) const {
-        for (const BodyData& b : tables_.body)
-            if (b.id == id) return &b;
-        return nullptr;
-    }
-
-    void bodyPart(host::Object& item, const std::string& path, const std::string& id, host::Color32 tint) {
-        if (const BodyData* b = bodyRow(id)) setPart(item, path, b->sprite, b->spriteX, b->spriteY, tint);
-    }
-
-    // What the character code does at assembly: depths, the arms' rest angle, sprites and colours.
-    void dress(host::Object& item, const ItemData& row) {
-        const host::Color32 skin{row.bodyColor.r, row.bodyColor.g, row.bodyColor.b, 255};
-        const host::Color32 hair{row.hairColor.r, row.hairColor.g, row.hairColor.b, 255};
-        const std::string B = "Model/Body/", n = std::to_string(row.bodyId);
-        const std::pair<const char*, float> depths[] = {
-            {"Sprite", -10},       {"Tops", -13},          {"Tops/Back", 20},       {"Pants", -11},
-            {"Pants/Back", 18},    {"Head", -12},          {"Head/Face", -1},       {"Head/Face/Brow", -1},
-            {"Head/Face/Eye", -1}, {"Head/Face/Nose", -1}, {"Head/Face/Mouth", -1}, {"Head/FrontHair", -4},
-            {"Head/BackHair", 14}};
-        for (const auto& [path, z] : depths)
-            if (host::Object* o = item.find(B + path)) o->setLocalZ(z * 1e-5f);
-        bodyPart(item, B + "Sprite", "body" + n, skin);
-        bodyPart(item, B + "Head/Sprite", "head" + std::to_string(row.headId), skin);
-        bodyPart(item, B + "Head/Face/Brow/Sprite", "brow" + std::to_string(row.browId),
-                 {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Eye/Sprite", "eye" + std::to_string(row.eyeId), {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Nose/Sprite", "nose" + std::to_string(row.noseId),
-                 {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Mouth/Sprite", "mouth" + std::to_string(row.mouthId),
-                 {255, 255, 255, 255});
-        bodyPart(item, B + "Head/Face/Feature/Sprite", "feature" + std::to_string(row.featureId),
-                 {255, 255, 255, 255});
-        bodyPart(item, B + "Head/FrontHair/Sprite", "frontHair" + std::to_string(row.hairId), hair);
-        bodyPart(item, B + "Head/BackHair/Sprite", "backHair" + std::to_string(row.hairId), hair);
-        for (const char* side : {"Left", "Right"}) {
-            const std::string s = side, l = s == "Left" ? "left" : "right";
-            const std::string hand = B + s + "Hand/UpperArm", leg = B + s + "Leg/UpperLeg";
-            if (host::Object* arm = item.find(hand)) {
-                arm->setLocalRotation(30.0f);
-                arm->setLocalZ(-1e-5f);
-            }
-            for (const auto& [path, z] : {std::pair{hand + "/Clothing", -2e-5f},
-                                          {hand + "/LowerArm", -1e-5f},
-                                          {hand + "/LowerArm/Clothing", -2e-5f},
-                                          {leg, -8e-5f},
-                                          {leg + "/Clothing", -1e-5f},
-                                          {leg + "/LowerLeg", 3e-5f},
-                                          {leg + "/LowerLeg/Clothing", -2e-5f},
-                                          {leg + "/LowerLeg/Shoe", -1e-5f}})
-                if (host::Object* o = item.find(path)) o->setLocalZ(z);
-            bodyPart(item, hand + "/Sprite", l + "UpperArm" + n, skin);
-            bodyPart(item, hand + "/LowerArm/Sprite", l + "LowerArm" + n, skin);
-            bodyPart(item, leg + "/Sprite", l + "UpperLeg" + n, skin);
-            bodyPart(item, leg + "/LowerLeg/Sprite", l + "LowerLeg" + n, skin);
-        }
-        for (const TopsData& t : tables_.tops) {
-            if (t.id != row.topsId) continue;
-            setPart(item, B + "Tops/Sprite", t.topsSprite, t.topsX, t.topsY);
-            setPart(item, B + "Tops/Back/Sprite", t.topsBackSprite, t.topsBackX, t.topsBackY);
-            setPart(item, B + "LeftHand/UpperArm/Clothing/Sprite", t.leftUpperSprite, t.leftUpperX,
-                    t.leftUpperY);
-            setPart(item, B + "LeftHand/UpperArm/LowerArm/Clothing/Sprite", t.leftLowerSprite, t.leftLowerX,
-                    t.leftLowerY);
-            setPart(item, B + "RightHand/UpperArm/Clothing/Sprite", t.rightUpperSprite, t.rightUpperX,
-                    t.rightUpperY);
-            setPart(item, B + "RightHand/UpperArm/LowerArm/Clothing/Sprite", t.rightLowerSprite,
-                    t.rightLowerX, t.rightLowerY);
-        }
-        for (const PantsData& p : tables_.pants) {
-            if (p.id != row.pantsId) continue;
-            setPart(item, B + "Pants/Sprite", p.pantsSprite, p.pantsX, p.pantsY);
-            setPart(item, B + "Pants/Back/Sprite", p.pantsBackSprite, p.pantsBackX, p.pantsBackY);
-            setPart(item, B + "LeftLeg/UpperLeg/Clothing/Sprite", p.leftUpperSprite, p.leftUpperX,
-                    p.leftUpperY);
-            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.leftLowerSprite, p.leftLowerX,
-                    p.leftLowerY);
-            setPart(item, B + "RightLeg/UpperLeg/Clothing/Sprite", p.rightUpperSprite, p.rightUpperX,
-                    p.rightUpperY);
-            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Clothing/Sprite", p.rightLowerSprite, p.rightLowerX,
-                    p.rightLowerY);
-        }
-        for (const ShoesData& s : tables_.shoes) {
-            if (s.id != row.shoesId) continue;
-            setPart(item, B + "LeftLeg/UpperLeg/LowerLeg/Shoe/Sprite", s.leftSprite, s.leftX, s.leftY);
-            setPart(item, B + "RightLeg/UpperLeg/LowerLeg/Shoe/Sprite", s.rightSprite, s.rightX, s.rightY);
-        }
-    }
-
     // A garment lying folded shows the sprite of its own list named by its garment id.
     void foldedLook(host::Object& item, const ItemData& row, const std::string& bundle) {
         host::Object* icon = item.find("Model/Icon");
@@ -311,7 +206,6 @@ class Shooter {
     host::RenderDevice& device_;
     std::unique_ptr<host::World> world_ = std::make_unique<host::World>();
     host::bundle::Manifest manifest_;
-    Tables tables_;
     std::map<std::string, std::shared_ptr<host::AssetBundle>> open_;
 };
 

@@ -72,6 +72,8 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     // Fires "load.load_complete" once the sheet is ready (at once when it already is); after a failed load
     // "load.load_error" and then "load.load_complete", with no character sprites.
     void LoadCharacterResources();
+    // The four sprite lists of an instantiated character sheet (what a finished sheet load keeps).
+    void TakeSheetLists(host::Object& sheet);
 
     std::shared_ptr<host::Sprite> GetClothingSprite(std::string_view id) const;
     std::shared_ptr<host::Sprite> GetBodySprite(std::string_view id) const;
@@ -105,7 +107,6 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     host::Routine InitRoutine();
     void OnCharacterLoadComplete(const BaseEvent& evt);
     void OnCharacterLoadError(const BaseEvent& evt);
-    void TakeSheetLists(host::Object& sheet);
     static std::shared_ptr<host::Sprite> FindSprite(const SpriteList& list, std::string_view id);
 
     std::shared_ptr<ResourceLoader> characterLoader_;
