@@ -13,7 +13,7 @@
 #include "core/pool/EffectManager.hpp"
 #include "items/characters/CharacterItem.hpp"
 #include "items/characters/ClothingItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -36,9 +36,9 @@ host::Vec3 Raised(host::Vec3 at, float dy) {
 }
 
 // A garment of that row made above the character and dropped to the ground below it.
-BaseItem* CreateAndDrop(const ItemData* row, host::Vec3 at, float startY, float dropY) {
-    if (!row || !ItemSceneHooks::createItem) return nullptr;
-    BaseItem* made = ItemSceneHooks::createItem(row->id, {at.x, at.y + startY}, 0);
+BaseItem* CreateAndDrop(IItemScene& scene, const ItemData* row, host::Vec3 at, float startY, float dropY) {
+    if (!row) return nullptr;
+    BaseItem* made = scene.CreateItem(row->id, {at.x, at.y + startY}, 0);
     if (made) made->DropDown(Raised(at, dropY), false);
     return made;
 }
@@ -117,7 +117,8 @@ bool CharacterItem::ChangeTops(ClothingItem* tops) {
         old->DropDown(Raised(at, TOPS_DROP_Y), false);
     } else if (body) {
         const ItemData* oldRow = SceneModel::Instance().GetClothingDataByTopsId(body->topsId);
-        if (auto* made = dynamic_cast<ClothingItem*>(CreateAndDrop(oldRow, at, DROP_START_Y, TOPS_DROP_Y))) {
+        if (auto* made = dynamic_cast<ClothingItem*>(
+                CreateAndDrop(ItemScene(), oldRow, at, DROP_START_Y, TOPS_DROP_Y))) {
             made->SetIcon(body->topsIconId);
         }
     }
@@ -139,8 +140,8 @@ bool CharacterItem::ChangePants(int id) {
     if (id != 0 && !SceneModel::Instance().GetPantsData(id)) return false;
     const host::Vec3 at = GetPosition();
     if (body && body->pantsId != 0) {
-        CreateAndDrop(SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at, DROP_START_Y,
-                      PANTS_DROP_Y);
+        CreateAndDrop(ItemScene(), SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at,
+                      DROP_START_Y, PANTS_DROP_Y);
     }
     if (Listed(GameConst::NULL_SHOES_PANTS, id)) ChangeShoes(0);
     InitPants(id);
@@ -154,7 +155,8 @@ bool CharacterItem::ChangeShoes(int id) {
     const host::Vec3 at = GetPosition();
     // Bare feet leave nothing to drop.
     const int worn = leftLeg ? leftLeg->shoesId : 0;
-    if (worn != 0) CreateAndDrop(SceneModel::Instance().GetItemDataByShoesId(worn), at, 0.0f, SHOES_DROP_Y);
+    if (worn != 0)
+        CreateAndDrop(ItemScene(), SceneModel::Instance().GetItemDataByShoesId(worn), at, 0.0f, SHOES_DROP_Y);
     InitShoes(id);
     ShowChange(at, 0.6f, 0.2f);
     return true;

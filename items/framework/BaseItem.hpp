@@ -30,6 +30,7 @@
 #include "items/framework/PlacePointData.hpp"
 
 class JsonValue;
+class IItemScene;
 class TouchEventData;
 
 class BaseItem : public host::Component, public host::ContactReceiver, public ArchiveItem {
@@ -337,6 +338,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // The row's script type; -1 without a row.
     int ScriptType() const;
     std::string ConfigId() const;
+    // The place scene of the item's world (a stand-in without one).
+    IItemScene& ItemScene() const;
 
     // --- visuals, colliders, layers, removal
     // Applies the facing rule: the picture faces dirX in the world whatever the parent's mirroring.

@@ -17,8 +17,8 @@
 #include "host/log.hpp"
 #include "host/tween/tweens.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 
 namespace {
 
@@ -157,7 +157,7 @@ bool Compose(BaseItem& item) {
         const ComposeData* rule = RuleFor(*row, other->ConfigId());
         if (!rule) continue;
         const host::Vec3 at = other->GetPosition();
-        BaseItem* made = ItemSceneHooks::changeItem ? ItemSceneHooks::changeItem(other, rule->id3) : nullptr;
+        BaseItem* made = item.ItemScene().ChangeItem(other, rule->id3);
         if (!made) return false;
         made->DropDown(at, true);
         FireRemoveItem(item.Index());
@@ -234,13 +234,13 @@ bool Ground(BaseItem& item) {
     if (ground.result) {
         item.FreeFall(pos.xy(), ground.position, true);
     } else {
-        const int mapId = ItemSceneHooks::getMapId ? ItemSceneHooks::getMapId() : 0;
+        const int mapId = item.ItemScene().GetMapId();
         host::logError("物品未找到可以放置的地表" + item.ConfigId() + " 地图ID：" + std::to_string(mapId) +
                        " 位置：" + PositionText(pos));
         // It stays where it was let go.
         item.SetArchiveDataPosition(pos.x, pos.y);
     }
-    if (ItemSceneHooks::attachItemToLayer) ItemSceneHooks::attachItemToLayer(&item, 0);
+    item.ItemScene().AttachItemToLayer(&item, 0);
     return true;
 }
 

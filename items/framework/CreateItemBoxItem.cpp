@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 void CreateItemBoxItem::ResetState() {
     BaseItem::ResetState();
@@ -23,7 +23,7 @@ void CreateItemBoxItem::ReleaseAttachItem(BaseItem* item) {
 void CreateItemBoxItem::CreateItem(bool needSort) {
     const ItemData* row = itemData();
     // A box on its way out (its contents removed before it) makes nothing that would outlive it.
-    if (!row || !archiveData || !ItemSceneHooks::createItem || isDestroy || object().destroying()) return;
+    if (!row || !archiveData || isDestroy || object().destroying()) return;
     const bool holdsOne =
         std::any_of(childItems.begin(), childItems.end(),
                     [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
@@ -32,7 +32,7 @@ void CreateItemBoxItem::CreateItem(bool needSort) {
     const std::string* id = CreatePoint::RandomId(row);
     if (!id) return;
     const host::Vec3 point = CreatePoint::Position(*this);
-    BaseItem* item = ItemSceneHooks::createItem(*id, point.xy(), 0);
+    BaseItem* item = ItemScene().CreateItem(*id, point.xy(), 0);
     if (!item) return;
     AttachItem(item, static_cast<DepthType>(row->placeSortType), CreatePoint::PlaceAttachType(*row), true);
     item->ResetAngle();

@@ -5,7 +5,7 @@
 #include "core/constants/PathConst.hpp"
 #include "core/pool/EffectManager.hpp"
 #include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
@@ -33,7 +33,7 @@ void ItemCreatorItem::QuicklyTouch(TouchEventData& touchEventData) {
         return;
     }
     const host::Vec3 point = CreatePoint::Position(*this);
-    BaseItem* item = ItemSceneHooks::createItem ? ItemSceneHooks::createItem(*id, point.xy(), 0) : nullptr;
+    BaseItem* item = ItemScene().CreateItem(*id, point.xy(), 0);
     if (item) {
         AddCreateItem(item);
         item->DropDown({point.x, point.y - DROP_BELOW, point.z}, true);

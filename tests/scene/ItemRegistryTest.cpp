@@ -38,9 +38,22 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
     EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::CHARACTER)->ScriptType(),
               ItemScriptTypeConst::CHARACTER);
-    EXPECT_TRUE(scene.GetItemsByScriptType(9999).empty());
+    std::vector<BaseItem*> found{nullptr};
+    scene.GetItemsByScriptType(9999, found);
+    EXPECT_TRUE(found.empty());
     const int chairType = chairs.front()->ScriptType();
-    EXPECT_EQ(scene.GetItemsByScriptType(chairType).front(), scene.GetItemByScriptType(chairType));
+    std::vector<BaseItem*> sameType;
+    for (const auto& handle : scene.items) {
+        if (handle->ScriptType() == chairType) sameType.push_back(handle.get());
+    }
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, sameType);
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType.front());
+    // The first one gone, the next in creation order is the first.
+    ASSERT_TRUE(scene.RemoveItem(sameType.front(), true));
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType[1]);
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, std::vector<BaseItem*>(sameType.begin() + 1, sameType.end()));
     EXPECT_FALSE(scene.RemoveItemByIndex(999999, true));
     EXPECT_FALSE(scene.RemoveItem(nullptr, true));
 }
