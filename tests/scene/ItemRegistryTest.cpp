@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <typeinfo>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "scene/ItemFactory.hpp"
@@ -180,6 +182,20 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
     EXPECT_EQ(scene.GetMapId(), 0);
     EXPECT_EQ(scene.GetMapBorder(), 0.0f);
     EXPECT_TRUE(scene.items.empty());
+}
+
+TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
+    Scene& scene = TheScene();
+    auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
+    row->id = "sunhat";
+    row->scriptType = ItemScriptTypeConst::SUN;
+    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "SunItem");
+    assettest::FullLog log;
+    BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(typeid(*made), typeid(BaseItem));
+    EXPECT_EQ(log.Count("无法找到的脚本类型：5 物件ID：sunhat"), 1);
+    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::SUN), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {
