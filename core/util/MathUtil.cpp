@@ -11,7 +11,7 @@ float MathUtil::GetCurveValue(float val) {
 }
 
 float MathUtil::Lerp(float a, float b, float t) {
-    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+    return std::lerp(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 
 float MathUtil::DeltaAngle(float a, float b) {

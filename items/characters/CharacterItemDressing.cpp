@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/audio/AudioManager.hpp"
-#include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/model/SceneModel.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "items/characters/CharacterItem.hpp"
 #include "items/characters/ClothingItem.hpp"
 #include "items/framework/IItemScene.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -45,12 +41,11 @@ BaseItem* CreateAndDrop(IItemScene& scene, const ItemData* row, host::Vec3 at, f
 
 // The puff of a change: the sound, a burst and a sparkle at those heights above the character.
 void ShowChange(host::Vec3 at, float explodeY, float blinkY) {
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-    const std::string effects = PathConst::EFFECT;
-    EffectManager& manager = EffectManager::Instance();
-    manager.ShowEffect(effects + EffectConst::EXPLODE_1, at + host::Vec3{0.0f, explodeY, EFFECT_Z},
-                       EXPLODE_TIME);
-    manager.ShowEffect(effects + EffectConst::BLINK_1, at + host::Vec3{0.0f, blinkY, EFFECT_Z}, BLINK_TIME);
+    ItemPop{.explodeOffset = {0.0f, explodeY, EFFECT_Z},
+            .explodeTime = EXPLODE_TIME,
+            .blinkOffset = {0.0f, blinkY, EFFECT_Z},
+            .blinkTime = BLINK_TIME}
+        .Show(at);
 }
 
 }  // namespace

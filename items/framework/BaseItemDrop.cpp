@@ -5,20 +5,18 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/util/NumberFormat.hpp"
 #include "host/log.hpp"
 #include "host/tween/tweens.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -161,11 +159,11 @@ bool Compose(BaseItem& item) {
         if (!made) return false;
         made->DropDown(at, true);
         FireRemoveItem(item.Index());
-        AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-        const host::Vec3 effectAt = made->GetPosition() + COMPOSE_EFFECT_OFFSET;
-        const std::string effects = PathConst::EFFECT;
-        EffectManager::Instance().ShowEffect(effects + EffectConst::EXPLODE_1, effectAt, EXPLODE_LIFE_TIME);
-        EffectManager::Instance().ShowEffect(effects + EffectConst::BLINK_1, effectAt, BLINK_LIFE_TIME);
+        ItemPop{.explodeOffset = COMPOSE_EFFECT_OFFSET,
+                .explodeTime = EXPLODE_LIFE_TIME,
+                .blinkOffset = COMPOSE_EFFECT_OFFSET,
+                .blinkTime = BLINK_LIFE_TIME}
+            .Show(made->GetPosition());
         return true;
     }
     return false;
