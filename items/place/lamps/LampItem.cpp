@@ -1,4 +1,4 @@
-#include "items/place/LampItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 
 #include <string>
 #include <vector>
