@@ -47,6 +47,8 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
         if (handle->ConfigId() == "salonchair") chairs.push_back(handle.get());
     }
     ASSERT_GE(chairs.size(), 2u);
+    // The items of the place's world reach the scene through their world.
+    EXPECT_EQ(&chairs.front()->ItemScene(), static_cast<IItemScene*>(&scene));
     EXPECT_EQ(scene.GetItemById("salonchair"), chairs.front());
     EXPECT_EQ(scene.GetItemById(""), nullptr);
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
