@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <typeinfo>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "scene/ItemFactory.hpp"
@@ -17,6 +20,17 @@ class ItemRegistryTest : public PlaceFixture {
         PlaceFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(Enter(SceneType::SCENE_2));
+    }
+    // The script-type lookups give, for every type in the registry, its items in registry order.
+    static void ExpectTypeLookupsMatchTheRegistry(const Scene& scene) {
+        std::map<int, std::vector<BaseItem*>> byType;
+        for (const auto& handle : scene.items) byType[handle->ScriptType()].push_back(handle.get());
+        std::vector<BaseItem*> found;
+        for (const auto& [type, expected] : byType) {
+            scene.GetItemsByScriptType(type, found);
+            EXPECT_EQ(found, expected) << "script type " << type;
+            EXPECT_EQ(scene.GetItemByScriptType(type), expected.front());
+        }
     }
     int Registered(const BaseItem* item) const {
         for (std::size_t i = 0; i < TheScene().items.size(); ++i) {
@@ -33,14 +47,29 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
         if (handle->ConfigId() == "salonchair") chairs.push_back(handle.get());
     }
     ASSERT_GE(chairs.size(), 2u);
+    // The items of the place's world reach the scene through their world.
+    EXPECT_EQ(&chairs.front()->ItemScene(), static_cast<IItemScene*>(&scene));
     EXPECT_EQ(scene.GetItemById("salonchair"), chairs.front());
     EXPECT_EQ(scene.GetItemById(""), nullptr);
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
     EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::CHARACTER)->ScriptType(),
               ItemScriptTypeConst::CHARACTER);
-    EXPECT_TRUE(scene.GetItemsByScriptType(9999).empty());
+    std::vector<BaseItem*> found{nullptr};
+    scene.GetItemsByScriptType(9999, found);
+    EXPECT_TRUE(found.empty());
     const int chairType = chairs.front()->ScriptType();
-    EXPECT_EQ(scene.GetItemsByScriptType(chairType).front(), scene.GetItemByScriptType(chairType));
+    std::vector<BaseItem*> sameType;
+    for (const auto& handle : scene.items) {
+        if (handle->ScriptType() == chairType) sameType.push_back(handle.get());
+    }
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, sameType);
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType.front());
+    // The first one gone, the next in creation order is the first.
+    ASSERT_TRUE(scene.RemoveItem(sameType.front(), true));
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType[1]);
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, std::vector<BaseItem*>(sameType.begin() + 1, sameType.end()));
     EXPECT_FALSE(scene.RemoveItemByIndex(999999, true));
     EXPECT_FALSE(scene.RemoveItem(nullptr, true));
 }
@@ -80,6 +109,10 @@ TEST_F(ItemRegistryTest, CreateAndChangeTakeOnlyPreloadedKinds) {
     EXPECT_EQ(scene.GetItem(firstIndex), changed);
     EXPECT_EQ(Registered(changed), static_cast<int>(scene.items.size()) - 1);
     EXPECT_EQ(log.Count("场景出现了重复的物件"), 0) << "a change is no duplicate";
+    // The old item went from the lookups of its own type, the new one joined those of its type.
+    ExpectTypeLookupsMatchTheRegistry(scene);
+    ASSERT_TRUE(scene.RemoveItem(comb, true));
+    ExpectTypeLookupsMatchTheRegistry(scene);
 }
 
 TEST_F(ItemRegistryTest, AnItemWithChildrenIsNotChanged) {
@@ -167,6 +200,20 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
     EXPECT_EQ(scene.GetMapId(), 0);
     EXPECT_EQ(scene.GetMapBorder(), 0.0f);
     EXPECT_TRUE(scene.items.empty());
+}
+
+TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
+    Scene& scene = TheScene();
+    auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
+    row->id = "sunhat";
+    row->scriptType = ItemScriptTypeConst::SUN;
+    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "SunItem");
+    assettest::FullLog log;
+    BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(typeid(*made), typeid(BaseItem));
+    EXPECT_EQ(log.Count("无法找到的脚本类型：5 物件ID：sunhat"), 1);
+    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::SUN), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {
