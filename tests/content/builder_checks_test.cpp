@@ -1,6 +1,7 @@
 // The content builder refuses bad sources with a clear message and a failed build step.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -44,9 +45,11 @@ BuilderRun runBuilder(const std::string& args) {
 class BuilderChecks : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps runs of other build folders on the same machine out of each other's way.
         dir_ = fs::temp_directory_path() /
                ("pebble-content-checks-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "tables");
         fs::create_directories(dir_ / "out");
