@@ -55,6 +55,17 @@ std::string baseName(const std::string& art) {
     return fs::path(art).filename().string();
 }
 
+// The drawing's own name, the "as" name, or, for "as=" with a "*", that text with the "*" replaced by
+// what the drawing pattern's "*" matched ("kit/digit_*" as "*" names digit_7 "7").
+std::string spriteName(const SpriteDirective& d, const std::string& art) {
+    if (d.as.empty()) return baseName(art);
+    const std::size_t star = d.as.find('*');
+    if (star == std::string::npos) return d.as;
+    const std::string prefix = baseName(d.art.substr(0, d.art.size() - 1));
+    const std::string matched = baseName(art).substr(d.art.back() == '*' ? prefix.size() : 0);
+    return d.as.substr(0, star) + matched + d.as.substr(star + 1);
+}
+
 class Packer {
   public:
     explicit Packer(const PackOptions& options) : options_(options) {}
@@ -62,7 +73,7 @@ class Packer {
     int run() {
         std::string text;
         if (!readFile(options_.source, text)) return fail("cannot read " + options_.source);
-        auto parsed = parseBundleSource(text, options_.source);
+        auto parsed = parseBundleSource(text, options_.source, options_.generatedDir);
         if (!parsed) return fail(parsed.error());
         source_ = std::move(parsed.value());
         knownTypes_ = loadComponentTypes(options_.componentTypes);
@@ -85,6 +96,10 @@ class Packer {
         return false;
     }
     std::string where(int line) const { return source_.file + ":" + std::to_string(line); }
+    std::vector<std::string> artDirs() const {
+        if (options_.generatedDir.empty()) return {options_.artDir};
+        return {options_.artDir, (fs::path(options_.generatedDir) / "art").string()};
+    }
 
     bool add(const std::string& name, host::bundle::AssetType type, std::span<const std::uint8_t> bytes) {
         host::Status s = writer_.add(name, type, bytes);
@@ -98,18 +113,25 @@ class Packer {
 
     bool addSprites() {
         for (const SpriteDirective& d : source_.sprites) {
-            const std::vector<std::string> arts = expandArt(options_.artDir, d.art);
+            std::vector<std::string> arts;
+            for (const std::string& dir : artDirs()) {
+                for (const std::string& art : expandArt(dir, d.art))
+                    if (std::find(arts.begin(), arts.end(), art) == arts.end()) arts.push_back(art);
+            }
             if (arts.empty()) return failed(where(d.line) + ": no drawing matches " + d.art);
             for (const std::string& art : arts) {
-                if (!fs::exists(fs::path(options_.artDir) / (art + ".svg")))
+                bool drawn = false;
+                for (const std::string& dir : artDirs())
+                    drawn = drawn || fs::exists(fs::path(dir) / (art + ".svg"));
+                if (!drawn)
                     return failed(where(d.line) + ": no drawing " + art + ".svg under " + options_.artDir);
                 const std::string png = rasterPath(options_.pngDir, art, d.scale);
                 std::string bytes;
                 if (!readFile(png, bytes)) return failed(where(d.line) + ": missing raster " + png);
-                if (!d.as.empty() && arts.size() != 1)
-                    return failed(where(d.line) + ": \"as\" names a single drawing");
-                PackedSprite sprite{
-                    d.as.empty() ? baseName(art) : d.as, {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
+                const bool pattern = d.as.find('*') != std::string::npos;
+                if (!d.as.empty() && !pattern && arts.size() != 1)
+                    return failed(where(d.line) + ": \"as\" names a single drawing (or holds a \"*\")");
+                PackedSprite sprite{spriteName(d, art), {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
                 auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
                 if (!readPngSize(span, sprite.size)) return failed(png + " is not a PNG");
                 if (sprites_.count(sprite.name))
