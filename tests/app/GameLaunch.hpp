@@ -22,9 +22,14 @@ inline constexpr int kHeight = 720;
 
 bool contentBuilt();
 
-// Script lines from the launch to the clinic shown: the title, the start button, the clinic's building.
+// Script lines from the launch to the clinic shown: the title, the start button, the clinic's building,
+// then slow drags that bring the camera back from where a first visit opens to the right end of its first
+// 32 units (world x 22.9 at the screen's middle).
 inline constexpr const char* kToTheClinic =
-    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\n";
+    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\n"
+    "drag 200 700 1054.1875 700 80\nwait 40\ndrag 200 700 1054.1875 700 80\nwait 40\n"
+    "drag 200 700 1054.1875 700 80\nwait 40\ndrag 200 700 1054.1875 700 80\nwait 40\n"
+    "drag 200 700 1054.1875 700 80\nwait 40\n";
 
 // A new empty folder of that name in the test binary's data folder.
 std::string freshDataFolder(const std::string& name);
