@@ -23,6 +23,7 @@
 #include "host/log.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/DepthSystem.hpp"
+#include "items/framework/ItemComponentTypes.hpp"
 #include "scene/PlaceholderName.hpp"
 #include "scene/Scene.hpp"
 
@@ -60,6 +61,9 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
     light = &LightManager::Instance();
     // Saved records are read with the item's own key choice by script type (the archive loads after this).
     model->unpackData = &BaseItem::UnpackData;
+    // Item models name their trigger zones by type: the template registry must know them before a place
+    // loads.
+    ItemComponentTypes::Register();
     ServeCurrentWorld();
     host::capture::setDumpSection("items", [] { return Instance().DumpItems(); });
 }

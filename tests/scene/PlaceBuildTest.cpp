@@ -7,6 +7,7 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/depth/DepthManager.hpp"
+#include "host/bundle/component_registry.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
 namespace scenetest {
@@ -82,6 +83,8 @@ TEST_F(PlaceBuildTest, EveryPlaceIsBuiltWithItsItemsAndItsCharacters) {
     }
     // The eight characters of a new town, each found standing in its own place.
     EXPECT_EQ(charactersSeen.size(), 8u);
+    // Item models name their trigger zones as components of their own.
+    EXPECT_TRUE(host::components::find("ItemComponentTrigger"));
 }
 
 TEST_F(PlaceBuildTest, LeavingAndEnteringAgainRestoresEveryItemWhereItWasLeft) {
