@@ -9,6 +9,7 @@
 #include "host/core/handle.hpp"
 #include "host/core/object.hpp"
 #include "host/core/random.hpp"
+#include "items/framework/DigitDisplay.hpp"
 #include "items/medical/screens/HeartTrace.hpp"
 #include "items/medical/screens/WanderingReadouts.hpp"
 
@@ -18,7 +19,7 @@ class ReadoutScreen {
 
     // The displays and the trace under screen, the digit sprites "0" to "9" of spriteAssets; a missing
     // display is logged.
-    void Find(host::Transform* screen, SpriteAssets* spriteAssets);
+    void Find(host::Transform* screen, const SpriteAssets* spriteAssets);
     void Start(host::Random& random);
     void Stop();
     // One frame of a running screen: the numbers step at their period and are redrawn then.
@@ -27,15 +28,7 @@ class ReadoutScreen {
 
     WanderingReadouts readouts;
     HeartTrace trace;
-    host::Handle<SpriteAssets> spriteAssets;
 
   private:
-    // One display: the sprite renderers of its children "0" (tens) and "1" (units).
-    struct Display {
-        host::Handle<host::SpriteRenderer> tens;
-        host::Handle<host::SpriteRenderer> units;
-    };
-    void SetNumber(int num, const Display& display);
-
-    std::vector<Display> displays;
+    std::vector<DigitDisplay> displays;
 };
