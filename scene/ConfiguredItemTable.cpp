@@ -5,6 +5,11 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/medical/scanners/CTBedItem.hpp"
+#include "items/medical/scanners/CTItem.hpp"
+#include "items/medical/scanners/ScannerDisplayerItem.hpp"
+#include "items/medical/scanners/ScannerItem.hpp"
+#include "items/medical/scanners/VibratorItem.hpp"
 
 namespace {
 
@@ -33,11 +38,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TOOTH_TOOL, "ToothToolItem", nullptr},
     {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", nullptr},
     // CT and scanners
-    {S::CT, "CTItem", nullptr},
-    {S::CT_BED, "CTBedItem", nullptr},
-    {S::SCANNER, "ScannerItem", nullptr},
-    {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", nullptr},
-    {S::VIBRATOR, "VibratorItem", nullptr},
+    {S::CT, "CTItem", &Make<CTItem>},
+    {S::CT_BED, "CTBedItem", &Make<CTBedItem>},
+    {S::SCANNER, "ScannerItem", &Make<ScannerItem>},
+    {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", &Make<ScannerDisplayerItem>},
+    {S::VIBRATOR, "VibratorItem", &Make<VibratorItem>},
     // Ultrasound and body scanner
     {S::B_MACHINE, "BMachineItem", nullptr},
     {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", nullptr},
