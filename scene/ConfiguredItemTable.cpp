@@ -5,6 +5,9 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/medical/beds/BodyDataItem.hpp"
+#include "items/medical/beds/SitLieBeDItem.hpp"
+#include "items/medical/beds/StretcherItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
@@ -49,9 +52,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BODY_SCANNER, "BodyScannerItem", nullptr},
     {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", nullptr},
     // Patient beds and vital-signs monitor
-    {S::SIT_LIE_BED, "SitLieBeDItem", nullptr},
-    {S::BODY_DATA_DISPLAYER, "BodyDataItem", nullptr},
-    {S::STRETCHER, "StretcherItem", nullptr},
+    {S::SIT_LIE_BED, "SitLieBeDItem", &Make<SitLieBeDItem>},
+    {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
+    {S::STRETCHER, "StretcherItem", &Make<StretcherItem>},
     // Examination tools
     {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", nullptr},
     {S::STETHOSCOPE, "StethoscopeItem", nullptr},
