@@ -8,6 +8,10 @@
 #include "items/medical/beds/BodyDataItem.hpp"
 #include "items/medical/beds/SitLieBeDItem.hpp"
 #include "items/medical/beds/StretcherItem.hpp"
+#include "items/medical/eyetest/EyeMachineBoxItem.hpp"
+#include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
+#include "items/medical/eyetest/EyeMachineItem.hpp"
+#include "items/medical/eyetest/EyeTestToolItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
@@ -62,10 +66,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::THERMOOMETER_B, "ThermometerBItem", nullptr},
     {S::HEIGHT_MACHINE, "HeightMachineItem", nullptr},
     // Eye test
-    {S::EYE_MACHINE, "EyeMachineItem", nullptr},
-    {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", nullptr},
-    {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", nullptr},
-    {S::EYE_TEST_TOOL, "EyeTestToolItem", nullptr},
+    {S::EYE_MACHINE, "EyeMachineItem", &Make<EyeMachineItem>},
+    {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", &Make<EyeMachineBoxItem>},
+    {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", &Make<EyeMachineDisplayerItem>},
+    {S::EYE_TEST_TOOL, "EyeTestToolItem", &Make<EyeTestToolItem>},
     // Bandage and emergency devices
     {S::BANDAGE, "BandageItem", nullptr},
     {S::DEFIBRILLATORITEM, "DefibrillatorItem", nullptr},
