@@ -12,7 +12,7 @@ ctbed layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@ct_bed
     Platform layer=11
-      +BoxCollider size=2.3,0.5 offset=0,0.6 isTrigger=true
+      +BoxCollider size=2.3,1.4 offset=0,0.9 isTrigger=true
       Surface layer=10 pos=0,0.4
         +BoxCollider size=2.3,0.06 offset=0,-0.03
     LiePoint pos=0.2,0.4
