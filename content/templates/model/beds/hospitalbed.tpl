@@ -21,7 +21,7 @@ hospitalbed layer=9
       +BoxCollider size=0.44,0.44 isTrigger=true
       +SpriteRenderer sprite=@hbed_button
     Platform layer=11
-      +BoxCollider size=2.6,0.6 offset=0,1.0 isTrigger=true
+      +BoxCollider size=2.6,1.4 offset=0,1.4 isTrigger=true
       Surface layer=10 pos=0,0.87
         +BoxCollider size=2.6,0.06 offset=0,-0.03
     LiePoint pos=0.1,0.87
