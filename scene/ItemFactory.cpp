@@ -26,9 +26,9 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
-#include "items/place/LampItem.hpp"
-#include "items/place/TrashcanItem.hpp"
-#include "items/place/WaterItem.hpp"
+#include "items/place/bathroom/TrashcanItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
+#include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
