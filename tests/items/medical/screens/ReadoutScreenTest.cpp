@@ -6,6 +6,7 @@
 
 #include "items/medical/screens/ReadoutScreen.hpp"
 #include "items/medical/screens/WanderingReadouts.hpp"
+#include "tests/core/assets/AssetFixture.hpp"
 #include "tests/items/medical/MedicalFixture.hpp"
 
 namespace items_test {
@@ -88,10 +89,12 @@ TEST_F(ReadoutScreens, StartDrawsPaddedDigitsAndRunsTheTraceStopShowsZerosAtRest
     EXPECT_EQ(ecg->curFrame, 0);
 }
 
-TEST_F(ReadoutScreens, AScreenWithoutDisplaysTraceOrDigitsStillCounts) {
+TEST_F(ReadoutScreens, AScreenWithoutDisplaysTraceOrDigitsStillCountsAndNamesTheMissingDisplay) {
     host::Object* bare = world.createObject("Bare");
     ReadoutScreen screen({0, 99}, {{10, 30}});
+    assettest::FullLog log;
     screen.Find(bare, nullptr);
+    EXPECT_EQ(log.Count("Num1"), 1);
     screen.Start(world.random());
     screen.Advance(0.2f, world.random());
     screen.Stop();
