@@ -12,6 +12,7 @@
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
 #include "items/medical/scanners/ScannerItem.hpp"
 #include "items/medical/scanners/VibratorItem.hpp"
+#include "tests/core/assets/AssetFixture.hpp"
 #include "tests/items/medical/MedicalFixture.hpp"
 
 namespace items_test {
@@ -337,7 +338,9 @@ TEST_F(VibratingPlatform, ARefusedCharacterIsNotRememberedAndAPlatformlessModelI
     EXPECT_FALSE(vibrator->AttachItem(patient, DepthType::Front, BaseItem::AttachType::Place, false));
     EXPECT_FALSE(vibrator->character);
 
+    assettest::FullLog log;
     VibratorItem* bare = MakeVibrator(false);
+    EXPECT_EQ(log.Count("Platform"), 1);
     EXPECT_FALSE(bare->targetPlatform);
     ASSERT_TRUE(bare->AttachItem(Patient("other"), DepthType::Front, BaseItem::AttachType::Place, false));
     Frames(3);
