@@ -9,6 +9,7 @@
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "tests/core/assets/AssetFixture.hpp"
 #include "tests/items/medical/MedicalFixture.hpp"
 
 namespace items_test {
@@ -204,6 +205,7 @@ TEST_F(EyeTest, ARightPositionThatWouldLeaveTheRangeTurnsBack) {
 
 TEST_F(EyeTest, CardsWithoutThreeIntegerPartsShowNoChart) {
     BaseItem* patient = Patient("patient");
+    assettest::FullLog log;
     for (const char* params : {"", "3,1", "3,1,2,4", "x,1,2", "3.5,1,2"}) {
         SCOPED_TRACE(params);
         ASSERT_TRUE(DropOnBox(Card(params)));
@@ -211,6 +213,10 @@ TEST_F(EyeTest, CardsWithoutThreeIntegerPartsShowNoChart) {
         EXPECT_TRUE(picture->activeSelf());
         EXPECT_FALSE(ChartShown());
     }
+    // Each unreadable row is named (every check of the screen names it again); an empty one is no error.
+    EXPECT_EQ(log.Count("card,"), 0);
+    EXPECT_GE(log.Count("card3,1"), 1);
+    EXPECT_GE(log.Count("cardx,1,2"), 1);
     // An id without a sprite shows an empty chart.
     ASSERT_TRUE(DropOnBox(Card("9,0,0")));
     SitIn(patient);
