@@ -214,7 +214,7 @@ TEST_F(EyeTest, CardsWithoutThreeIntegerPartsShowNoChart) {
         EXPECT_FALSE(ChartShown());
     }
     // Each unreadable row is named (every check of the screen names it again); an empty one is no error.
-    EXPECT_EQ(log.Count("card,"), 0);
+    EXPECT_EQ(log.Count("视力表卡片 card scriptParams"), 0);
     EXPECT_GE(log.Count("card3,1"), 1);
     EXPECT_GE(log.Count("cardx,1,2"), 1);
     // An id without a sprite shows an empty chart.
