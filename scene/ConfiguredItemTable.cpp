@@ -5,6 +5,18 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/medical/beds/BodyDataItem.hpp"
+#include "items/medical/beds/SitLieBeDItem.hpp"
+#include "items/medical/beds/StretcherItem.hpp"
+#include "items/medical/eyetest/EyeMachineBoxItem.hpp"
+#include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
+#include "items/medical/eyetest/EyeMachineItem.hpp"
+#include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/scanners/CTBedItem.hpp"
+#include "items/medical/scanners/CTItem.hpp"
+#include "items/medical/scanners/ScannerDisplayerItem.hpp"
+#include "items/medical/scanners/ScannerItem.hpp"
+#include "items/medical/scanners/VibratorItem.hpp"
 
 namespace {
 
@@ -33,20 +45,20 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TOOTH_TOOL, "ToothToolItem", nullptr},
     {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", nullptr},
     // CT and scanners
-    {S::CT, "CTItem", nullptr},
-    {S::CT_BED, "CTBedItem", nullptr},
-    {S::SCANNER, "ScannerItem", nullptr},
-    {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", nullptr},
-    {S::VIBRATOR, "VibratorItem", nullptr},
+    {S::CT, "CTItem", &Make<CTItem>},
+    {S::CT_BED, "CTBedItem", &Make<CTBedItem>},
+    {S::SCANNER, "ScannerItem", &Make<ScannerItem>},
+    {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", &Make<ScannerDisplayerItem>},
+    {S::VIBRATOR, "VibratorItem", &Make<VibratorItem>},
     // Ultrasound and body scanner
     {S::B_MACHINE, "BMachineItem", nullptr},
     {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", nullptr},
     {S::BODY_SCANNER, "BodyScannerItem", nullptr},
     {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", nullptr},
     // Patient beds and vital-signs monitor
-    {S::SIT_LIE_BED, "SitLieBeDItem", nullptr},
-    {S::BODY_DATA_DISPLAYER, "BodyDataItem", nullptr},
-    {S::STRETCHER, "StretcherItem", nullptr},
+    {S::SIT_LIE_BED, "SitLieBeDItem", &Make<SitLieBeDItem>},
+    {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
+    {S::STRETCHER, "StretcherItem", &Make<StretcherItem>},
     // Examination tools
     {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", nullptr},
     {S::STETHOSCOPE, "StethoscopeItem", nullptr},
@@ -54,10 +66,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::THERMOOMETER_B, "ThermometerBItem", nullptr},
     {S::HEIGHT_MACHINE, "HeightMachineItem", nullptr},
     // Eye test
-    {S::EYE_MACHINE, "EyeMachineItem", nullptr},
-    {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", nullptr},
-    {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", nullptr},
-    {S::EYE_TEST_TOOL, "EyeTestToolItem", nullptr},
+    {S::EYE_MACHINE, "EyeMachineItem", &Make<EyeMachineItem>},
+    {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", &Make<EyeMachineBoxItem>},
+    {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", &Make<EyeMachineDisplayerItem>},
+    {S::EYE_TEST_TOOL, "EyeTestToolItem", &Make<EyeTestToolItem>},
     // Bandage and emergency devices
     {S::BANDAGE, "BandageItem", nullptr},
     {S::DEFIBRILLATORITEM, "DefibrillatorItem", nullptr},
