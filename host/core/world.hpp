@@ -95,6 +95,8 @@ class World {
     // the scene at one count can skip reading it again while the count stays.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
+    // Moves on whenever an object changes its parent.
+    std::uint64_t parentChangeCount() const { return parentChanges_; }
 
   private:
     friend class Object;
@@ -161,6 +163,7 @@ class World {
     Random random_;
     Input input_;
     std::uint64_t changes_ = 0;
+    std::uint64_t parentChanges_ = 0;
     bool inFrame_ = false;
     bool inEndOfFramePhase_ = false;
     bool hasFocus_ = true;
