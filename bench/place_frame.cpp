@@ -88,10 +88,9 @@ void BM_PlaceFrame(benchmark::State& state) {
     for (int i = 0; i < SETTLE_FRAMES; ++i) world.step();
     for (auto _ : state) world.step();
     state.counters["items"] = static_cast<double>(Scene::Instance().items.size());
-    state.counters["us_per_item"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_item"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
     DestroyItems();
 }
 BENCHMARK(BM_PlaceFrame)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -113,6 +112,12 @@ void BM_LeavePlace(benchmark::State& state) {
     }
     state.counters["us_per_item"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * count);
 }
-BENCHMARK(BM_LeavePlace)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LeavePlace)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
