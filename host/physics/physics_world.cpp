@@ -205,6 +205,7 @@ void PhysicsWorld::fixedStep(World&, float dt) {
 }
 
 void PhysicsWorld::sync() {
+    if (dirtyBodies_.empty() && dirtyColliders_.empty() && syncedChanges_ == world_.changeCount()) return;
     syncBodies();
     if (syncedChanges_ != world_.changeCount()) syncJoints();
     syncColliders();
