@@ -48,11 +48,20 @@ void DrawBatch::setView(const Affine2& toPixels) {
 }
 
 void DrawBatch::useTexture(SDL_Texture* texture) {
-    if (texture == texture_) return;
-    flush();
-    texture_ = texture;
-    textureWidth_ = textureHeight_ = 0;
-    if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
+    if (texture != texture_) {
+        flush();
+        texture_ = texture;
+        textureWidth_ = textureHeight_ = 0;
+        if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
+    }
+    // Read at every draw: new pixels may have made the same texture translucent.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture_) SDL_GetTextureBlendMode(texture_, &mode);
+    opaque_ = mode == SDL_BLENDMODE_NONE;
+}
+
+void DrawBatch::blendOpaque(bool translucent) {
+    if (opaque_) SDL_SetTextureBlendMode(texture_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void DrawBatch::draw(const QuadDraw& quad) {
@@ -165,12 +174,15 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture_, color.a);
+    const bool translucent = color.a < 255;
+    if (translucent) blendOpaque(true);
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, texture_, &source, &target);
     } else {
         SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
+    if (translucent) blendOpaque(false);
     // Triangles carry their colour in their corners; the texture's own tint must not add to it.
     SDL_SetTextureColorMod(texture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture_, 255);
@@ -180,8 +192,11 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
 
 void DrawBatch::flush() {
     if (!indices_.empty()) {
+        // Triangles carry their alpha in their corners: they always blend.
+        blendOpaque(true);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        blendOpaque(false);
         ++submits_;
     }
     vertices_.clear();

@@ -56,6 +56,8 @@ class DrawBatch {
         float x, y, u, v;
     };
     void useTexture(SDL_Texture* texture);
+    // Blending on for an opaque texture while `translucent` (undone by passing false).
+    void blendOpaque(bool translucent);
     void emit(const ClipVertex* polygon, int count, Color32 color);
     // An upright rectangle goes out as a rectangle copy: the software renderer blits those several
     // times faster than it fills triangles. False when the corners are not such a rectangle.
@@ -63,6 +65,8 @@ class DrawBatch {
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
+    // The texture has no translucent pixel: SDL copies it without blending unless a tint needs it.
+    bool opaque_ = false;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     Affine2 view_{};
