@@ -20,7 +20,8 @@ bool inWorld(const Component& component, const World* world) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), batch_(device.renderer()) {
+SceneRenderer::SceneRenderer(RenderDevice& device)
+    : device_(device), batch_(device.renderer(), device.software()) {
     items_.reserve(1024);
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/render/render_device.hpp"
+#include "host/render/scaled_copies.hpp"
 
 namespace host {
 namespace {
@@ -229,6 +230,8 @@ SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
         // A picture with no translucent pixel is copied without blending (the same result, SDL's fast path);
         // the draw batch blends it again where a tint makes it translucent.
         SDL_SetTextureBlendMode(device_, opaque(*pixels_) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // New pixels: copies kept of the old ones are never drawn again.
+        numberPicture(device_);
     }
     dirty_ = false;
     return device_;
