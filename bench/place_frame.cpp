@@ -13,13 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bench/BenchGame.hpp"
-#include "core/model/SceneModel.hpp"
-#include "items/framework/BaseItem.hpp"
+#include "bench/SalonRow.hpp"
 #include "scene/Scene.hpp"
 
 namespace {
@@ -37,43 +35,19 @@ BenchGame& Game() {
 // The kinds the salon's visit made, or empty when the game did not come up.
 const std::vector<std::shared_ptr<ItemData>>& SalonKinds() {
     static const std::vector<std::shared_ptr<ItemData>> kinds = [] {
-        std::vector<std::shared_ptr<ItemData>> found;
         BenchGame& game = Game();
-        if (!game.ready || !game.Enter(SceneType::SCENE_2)) return found;
-        for (const auto& handle : Scene::Instance().items) {
-            if (BaseItem* item = handle.get()) found.push_back(item->archiveData->itemData);
-        }
-        return found;
+        if (!game.ready || !game.Enter(SceneType::SCENE_2)) return std::vector<std::shared_ptr<ItemData>>();
+        return KindsOnScreen();
     }();
     return kinds;
-}
-
-void DestroyItems() {
-    Scene& scene = Scene::Instance();
-    for (const auto& handle : scene.items) {
-        if (BaseItem* item = handle.get()) item->object().destroyNow();
-    }
-    scene.items.clear();
 }
 
 // Replaces the place's items by `count` new ones; false when the demo content is missing.
 bool MakeItems(int count) {
     const auto& kinds = SalonKinds();
     if (kinds.empty()) return false;
-    DestroyItems();
-    SceneModel& model = SceneModel::Instance();
-    auto records = std::make_shared<ItemArchiveList>();
-    for (int i = 0; i < count; ++i) {
-        const auto& row = kinds[static_cast<std::size_t>(i) % kinds.size()];
-        const float x = SPACING * static_cast<float>(i);
-        auto record = BaseItem::CreateBasicData(row, 0, x, -3.2f, true);
-        record->index = 100000 + static_cast<std::uint32_t>(i);
-        record->mapId = 2;
-        records->push_back(std::move(record));
-    }
-    model.itemArchiveData = records;
-    model.storageboxData->clear();
-    model.isEmptyScene = false;
+    DestroySceneItems();
+    GiveRowOfRecords(kinds, count, SPACING);
     Scene::Instance().InitItems();
     return true;
 }
@@ -91,7 +65,7 @@ void BM_PlaceFrame(benchmark::State& state) {
     state.counters["us_per_item"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * count,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
-    DestroyItems();
+    DestroySceneItems();
 }
 BENCHMARK(BM_PlaceFrame)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -107,7 +81,7 @@ void BM_LeavePlace(benchmark::State& state) {
         Game().runtime.world().step();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        DestroyItems();
+        DestroySceneItems();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["us_per_item"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * count);
