@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/BenchGame.hpp"
+#include "bench/SalonRow.hpp"
 #include "core/assets/AssetBundleData.hpp"
 #include "core/assets/AssetBundleManager.hpp"
 #include "core/model/SceneModel.hpp"
@@ -147,14 +148,6 @@ struct PlaceRecords {
     }
 };
 
-void DestroyItems() {
-    Scene& scene = Scene::Instance();
-    for (const auto& handle : scene.items) {
-        if (BaseItem* item = handle.get()) item->object().destroyNow();
-    }
-    scene.items.clear();
-}
-
 void BM_BuildPlaceOf500Items(benchmark::State& state) {
     BenchGame& game = Game();
     if (!game.ready || !game.Enter(SceneType::SCENE_2)) {
@@ -162,26 +155,11 @@ void BM_BuildPlaceOf500Items(benchmark::State& state) {
         return;
     }
     Scene& scene = Scene::Instance();
-    SceneModel& model = SceneModel::Instance();
-    // The kinds the salon loaded, characters and garments included.
-    std::vector<std::shared_ptr<ItemData>> kinds;
-    for (const auto& handle : scene.items) {
-        if (BaseItem* item = handle.get()) kinds.push_back(item->archiveData->itemData);
-    }
+    const std::vector<std::shared_ptr<ItemData>> kinds = KindsOnScreen();
     for (auto _ : state) {
         state.PauseTiming();
-        DestroyItems();
-        auto records = std::make_shared<ItemArchiveList>();
-        for (int i = 0; i < ITEMS; ++i) {
-            const auto& row = kinds[static_cast<std::size_t>(i) % kinds.size()];
-            auto record = BaseItem::CreateBasicData(row, 0, 0.06f * static_cast<float>(i), -3.2f, true);
-            record->index = 100000 + static_cast<std::uint32_t>(i);
-            record->mapId = 2;
-            records->push_back(std::move(record));
-        }
-        model.itemArchiveData = records;
-        model.storageboxData->clear();
-        model.isEmptyScene = false;
+        DestroySceneItems();
+        GiveRowOfRecords(kinds, ITEMS, 0.06f);
         state.ResumeTiming();
         scene.InitItems();
         benchmark::DoNotOptimize(scene.items.size());
@@ -260,7 +238,7 @@ void BM_MakeItemsOfLargestDemoPlace(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        DestroyItems();
+        DestroySceneItems();
         records.Give(model);
         model.isEmptyScene = true;
         state.ResumeTiming();

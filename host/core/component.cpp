@@ -17,7 +17,14 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (object_) object_->world().noteChange();
+    if (watching_) onObjectChanged();
     if (enabled && !started_ && activeAndEnabled()) object_->world().queueStart(*this);
+}
+
+void Component::watchObject() {
+    if (watching_) return;
+    watching_ = true;
+    ++object_->watchers_;
 }
 
 RoutineId Component::startRoutine(Routine routine) {

@@ -90,6 +90,11 @@ class Component : public Tracked {
     virtual void onDestroy() {}
     // After a tree copy: point handles at the copy's own objects (map.remap(handle)).
     virtual void remapAfterCopy(const CopyMap& map) {}
+    // For a component that keeps a copy of its object's state in a service (a collider, a body): from
+    // then on onObjectChanged runs whenever the object's transform (or an ancestor's), its activity or
+    // layer, or this component's enabled flag changes, and when the object or an ancestor starts to go.
+    void watchObject();
+    virtual void onObjectChanged() {}
 
   private:
     friend class World;
@@ -102,6 +107,7 @@ class Component : public Tracked {
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool dying_ = false;
+    bool watching_ = false;
     std::uint32_t routineCount_ = 0;
     // Position in the world's call list, for removal without a search.
     std::uint32_t callIndex_ = UINT32_MAX;

@@ -63,6 +63,7 @@ void Object::setLayer(int layer) {
     }
     layer_ = layer;
     world_->noteChange();
+    if (watchers_) tellWatchers();
 }
 
 void Object::setActive(bool active) {
@@ -76,6 +77,7 @@ void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (watchers_) tellWatchers();
     if (now) {
         for (auto& c : components_) {
             if (c->enabled_ && !c->started_) world_->queueStart(*c);
@@ -146,6 +148,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
 
     markDirty();
     world_->noteChange();
+    ++world_->parentChanges_;
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 
     if (keepWorld) setWorldPose(worldPos, worldRot, worldScale);
@@ -198,7 +201,21 @@ void Object::markDirty() {
     // A dirty object's descendants are dirty already: nothing below it can have been recomputed since.
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (watchers_) tellWatchers();
     for (auto& child : children_) child->markDirty();
+}
+
+void Object::tellWatchers() {
+    // By index: a watcher may add components as it is told.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->watching_ && !c->dying_) c->onObjectChanged();
+    }
+}
+
+void Object::tellWatchersInTree() {
+    if (watchers_) tellWatchers();
+    for (auto& child : children_) child->tellWatchersInTree();
 }
 
 void Object::updateWorld() const {
@@ -358,6 +375,8 @@ void Object::destroy() {
     if (destroying()) return;
     destroyQueued_ = true;
     world_->queueDestroy(*this);
+    // What is going away stops taking part at once, before the end of the frame removes it.
+    tellWatchersInTree();
 }
 
 void Object::destroyNow() {

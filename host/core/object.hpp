@@ -129,6 +129,9 @@ class Object final : public Tracked {
     Component* attach(std::unique_ptr<Component> component);
     std::size_t siblingCount() const;
     void markDirty();
+    // Runs onObjectChanged of the components that watch this object.
+    void tellWatchers();
+    void tellWatchersInTree();
     void refreshActive(bool parentActive);
     void updateWorld() const;
     // Local values that give this world position, rotation and lossy scale under the current parent.
@@ -147,6 +150,8 @@ class Object final : public Tracked {
     bool destroyQueued_ = false;
     bool dying_ = false;
     std::uint32_t routineCount_ = 0;
+    // Components of this object that called watchObject.
+    std::uint32_t watchers_ = 0;
 
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;

@@ -218,6 +218,9 @@ void World::destroyObjectNow(Object& object) {
     object.collectTree(tree, true);
     for (Object* o : tree) o->dying_ = true;
     for (Object* o : tree) {
+        if (o->watchers_) o->tellWatchers();
+    }
+    for (Object* o : tree) {
         for (auto& c : o->components_) {
             if (c->dying_) continue;
             c->dying_ = true;
@@ -257,6 +260,7 @@ void World::destroyComponentNow(Component& c) {
     }
     ++destroyDepth_;
     c.dying_ = true;
+    if (c.watching_) --c.object_->watchers_;
     c.onDestroy();
     if (c.routineCount_ > 0) killRoutinesOf(c);
     unregisterComponent(c);

@@ -95,6 +95,8 @@ class World {
     // the scene at one count can skip reading it again while the count stays.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
+    // Moves on whenever an object changes its parent.
+    std::uint64_t parentChangeCount() const { return parentChanges_; }
 
     // --- services of the layers above
     // One object per service type that a higher layer offers the objects of this world (the place scene to
@@ -198,6 +200,7 @@ class World {
     Input input_;
     std::uint64_t changes_ = 0;
     std::vector<ServiceEntry> services_;
+    std::uint64_t parentChanges_ = 0;
     bool inFrame_ = false;
     bool inEndOfFramePhase_ = false;
     bool hasFocus_ = true;

@@ -32,7 +32,9 @@ void BoxCollider::copyShapeFrom(const BoxCollider& source) {
 
 void BoxCollider::changed() {
     // Not yet in a physics world: it is read in full when it joins one.
-    if (physicsSlot() != kNoSlot) object().world().noteChange();
+    if (physicsSlot() == kNoSlot) return;
+    object().world().noteChange();
+    onObjectChanged();
 }
 
 int BoxCollider::layer() const {
@@ -40,11 +42,17 @@ int BoxCollider::layer() const {
 }
 
 void BoxCollider::onCreate() {
+    watchObject();
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->addCollider(*this);
 }
 
 void BoxCollider::onDestroy() {
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->removeCollider(*this);
+}
+
+void BoxCollider::onObjectChanged() {
+    if (physicsSlot() == kNoSlot) return;
+    if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->colliderChanged(*this);
 }
 
 }  // namespace host

@@ -35,6 +35,7 @@ class BoxCollider final : public Copyable<BoxCollider>, public PhysicsSlot {
   protected:
     void onCreate() override;
     void onDestroy() override;
+    void onObjectChanged() override;
 
   private:
     // Tells the physics world to read this collider again at its next query or step.

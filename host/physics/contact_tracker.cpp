@@ -12,11 +12,20 @@ std::uint64_t ContactTracker::key(std::uint32_t a, std::uint32_t b) {
 }
 
 void ContactTracker::addOverlap(std::uint32_t a, std::uint32_t b) {
-    found_.push_back(key(a, b));
+    auto [it, added] = pairs_.try_emplace(key(a, b), pass_);
+    it->second = pass_;
+    if (!added) return;
+    if (std::max(a, b) >= partners_.size()) partners_.resize(std::max(a, b) + 1);
+    partners_[a].push_back(b);
+    partners_[b].push_back(a);
+    started_.push_back(it->first);
 }
 
-bool ContactTracker::touching(std::uint32_t a, std::uint32_t b) const {
-    return std::binary_search(pairs_.begin(), pairs_.end(), key(a, b));
+void ContactTracker::unlink(std::uint32_t slot, std::uint32_t partner) {
+    std::vector<std::uint32_t>& list = partners_[slot];
+    auto it = std::find(list.begin(), list.end(), partner);
+    *it = list.back();
+    list.pop_back();
 }
 
 ContactSnapshot ContactTracker::describe(BoxCollider* collider, Object* root, int layer,

@@ -3,6 +3,7 @@
 // last pass, and the queue of events delivered after the physics step.
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/handle.hpp"
@@ -29,29 +30,18 @@ struct ContactSnapshot {
 // it before the second's. Events raised during delivery wait for the next delivery.
 class ContactTracker {
   public:
-    // --- the overlap pass
-    void beginPass() {
-        found_.clear();
-        kept_ = 0;
-    }
-    // Carries over the pairs of the last pass for which keep(a, b) holds.
-    template <class Keep>
-    void keepPairs(Keep&& keep) {
-        for (std::uint64_t pair : pairs_) {
-            if (keep(static_cast<std::uint32_t>(pair >> 32), static_cast<std::uint32_t>(pair)))
-                found_.push_back(pair);
-        }
-        kept_ = found_.size();
-    }
-    // An overlapping pair of collider slots, in either order; duplicates are fine.
+    // --- the overlap pass: only the pairs of colliders that changed are looked at; the others stand.
+    void beginPass() { ++pass_; }
+    // An overlapping pair of collider slots found this pass, in either order; duplicates are fine.
     void addOverlap(std::uint32_t a, std::uint32_t b);
-    // Compares with the last pass and reports each pair that started (entered) or ended.
+    // Every pair of a slot in `changedSlots` that was not found again this pass has ended; reports each
+    // pair that ended, then each that started (entered), as changed(a, b, entered).
     template <class Changed>
-    void finishPass(Changed&& changed);
-    // Forgets every pair of a slot that goes away, reporting each as ended.
+    void finishPass(const std::vector<std::uint32_t>& changedSlots, Changed&& changed);
+    // Forgets every pair of a slot that goes away, reporting each as ended, by ascending partner slot.
     template <class Ended>
     void forgetSlot(std::uint32_t slot, Ended&& ended);
-    bool touching(std::uint32_t a, std::uint32_t b) const;
+    bool touching(std::uint32_t a, std::uint32_t b) const { return pairs_.contains(key(a, b)); }
     std::size_t pairCount() const { return pairs_.size(); }
 
     // --- events
@@ -70,54 +60,59 @@ class ContactTracker {
         ContactSnapshot first, second;
     };
     static std::uint64_t key(std::uint32_t a, std::uint32_t b);
+    static std::uint32_t low(std::uint64_t pair) { return static_cast<std::uint32_t>(pair >> 32); }
+    static std::uint32_t high(std::uint64_t pair) { return static_cast<std::uint32_t>(pair); }
+    void unlink(std::uint32_t slot, std::uint32_t partner);
     void tell(const Event& event, const ContactSnapshot& to, const ContactSnapshot& other,
               const std::vector<Handle<Object>>& receivers);
 
-    std::vector<std::uint64_t> pairs_;
-    std::vector<std::uint64_t> found_;
-    std::size_t kept_ = 0;
+    // Every overlapping pair, with the pass that last found it.
+    std::unordered_map<std::uint64_t, std::uint64_t> pairs_;
+    // The partners of each slot, so a changed or removed collider reaches its own pairs only.
+    std::vector<std::vector<std::uint32_t>> partners_;
+    std::uint64_t pass_ = 0;
+    // Scratch of a pass and of a removal, kept to avoid allocating.
+    std::vector<std::uint64_t> started_, ended_;
+    std::vector<std::uint32_t> forgotten_;
     std::vector<Event> pending_, delivering_;
     std::vector<Handle<Object>> pendingReceivers_, deliveringReceivers_;
 };
 
 template <class Changed>
-void ContactTracker::finishPass(Changed&& changed) {
-    // The kept pairs are in order already: only the new ones need sorting.
-    auto kept = found_.begin() + static_cast<std::ptrdiff_t>(kept_);
-    std::sort(kept, found_.end());
-    std::inplace_merge(found_.begin(), kept, found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    // Both lists are sorted: one merge walk finds what ended and what started.
-    std::size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < pairs_.size() && pairs_[i] < found_[j])) {
-            changed(static_cast<std::uint32_t>(pairs_[i] >> 32), static_cast<std::uint32_t>(pairs_[i]),
-                    false);
-            ++i;
-        } else if (i == pairs_.size() || found_[j] < pairs_[i]) {
-            changed(static_cast<std::uint32_t>(found_[j] >> 32), static_cast<std::uint32_t>(found_[j]), true);
-            ++j;
-        } else {
-            ++i;
-            ++j;
+void ContactTracker::finishPass(const std::vector<std::uint32_t>& changedSlots, Changed&& changed) {
+    ended_.clear();
+    for (std::uint32_t slot : changedSlots) {
+        if (slot >= partners_.size()) continue;
+        for (std::uint32_t partner : partners_[slot]) {
+            auto it = pairs_.find(key(slot, partner));
+            // Stamped as well when it ends, so the partner's own walk does not end it twice.
+            if (it->second == pass_) continue;
+            it->second = pass_;
+            ended_.push_back(it->first);
         }
     }
-    pairs_.swap(found_);
+    for (std::uint64_t pair : ended_) {
+        pairs_.erase(pair);
+        unlink(low(pair), high(pair));
+        unlink(high(pair), low(pair));
+    }
+    for (std::uint64_t pair : ended_) changed(low(pair), high(pair), false);
+    for (std::uint64_t pair : started_) changed(low(pair), high(pair), true);
+    started_.clear();
 }
 
 template <class Ended>
 void ContactTracker::forgetSlot(std::uint32_t slot, Ended&& ended) {
-    std::size_t kept = 0;
-    for (std::uint64_t pair : pairs_) {
-        auto a = static_cast<std::uint32_t>(pair >> 32);
-        auto b = static_cast<std::uint32_t>(pair);
-        if (a == slot || b == slot) {
-            ended(a, b);
-        } else {
-            pairs_[kept++] = pair;
-        }
+    if (slot >= partners_.size() || partners_[slot].empty()) return;
+    forgotten_.swap(partners_[slot]);
+    partners_[slot].clear();
+    std::sort(forgotten_.begin(), forgotten_.end());
+    for (std::uint32_t partner : forgotten_) {
+        pairs_.erase(key(slot, partner));
+        unlink(partner, slot);
     }
-    pairs_.resize(kept);
+    for (std::uint32_t partner : forgotten_) ended(std::min(slot, partner), std::max(slot, partner));
+    forgotten_.clear();
 }
 
 }  // namespace host

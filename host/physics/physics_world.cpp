@@ -18,6 +18,9 @@ namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 // Box2D wants polygons of some area; the exact tests use the true extents.
 constexpr float kMinFixtureHalfExtent = 0.005f;
+// Colliders without a dynamic body per static body: Box2D finds a fixture to destroy by walking its
+// body's list, so a short list keeps re-placing and removing a collider cheap however many there are.
+constexpr std::uint32_t kShelfSize = 32;
 // Changes below these are float noise from writing a pose and reading it back through the hierarchy.
 constexpr float kPoseSlack = 1e-4f;
 constexpr float kAngleSlack = 1e-4f;
@@ -191,8 +194,8 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     sync();
     moveKinematicBodies(dt);
     b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-    // Only a dynamic body that moved can have moved colliders since the sync above; the bodies and hinges
-    // already hold the poses just written back, so the colliders bring everything up to date.
+    // Only a dynamic body that moved can have moved colliders since the sync above (they told of it as
+    // it was written back); the bodies and hinges already hold the poses just written.
     if (writeBackDynamicBodies()) {
         syncColliders();
         syncedChanges_ = world_.changeCount();
@@ -202,15 +205,16 @@ void PhysicsWorld::fixedStep(World&, float dt) {
 }
 
 void PhysicsWorld::sync() {
-    if (syncedChanges_ == world_.changeCount()) return;
+    if (dirtyBodies_.empty() && dirtyColliders_.empty() && syncedChanges_ == world_.changeCount()) return;
     syncBodies();
-    syncJoints();
+    if (syncedChanges_ != world_.changeCount()) syncJoints();
     syncColliders();
     syncedChanges_ = world_.changeCount();
 }
 
 void PhysicsWorld::moveKinematicBodies(float dt) {
-    for (BodySlot& slot : bodies_) {
+    for (std::uint32_t index : movingBodies_) {
+        BodySlot& slot = bodies_[index];
         if (!slot.live || !slot.active || slot.body->GetType() != b2_kinematicBody) continue;
         // Moved by velocity over the step rather than teleported, so hinged bodies are pulled along.
         b2Vec2 velocity = (1.0f / dt) * (slot.pose - slot.body->GetPosition());
@@ -222,16 +226,19 @@ void PhysicsWorld::moveKinematicBodies(float dt) {
 }
 
 bool PhysicsWorld::writeBackDynamicBodies() {
+    for (std::uint32_t index : movingBodies_) {
+        BodySlot& slot = bodies_[index];
+        slot.moving = false;
+        if (!slot.live || !slot.active || slot.body->GetType() != b2_kinematicBody) continue;
+        slot.body->SetTransform(slot.pose, slot.angle);
+        slot.body->SetLinearVelocity(b2Vec2_zero);
+        slot.body->SetAngularVelocity(0.0f);
+    }
+    movingBodies_.clear();
     bool moved = false;
-    for (BodySlot& slot : bodies_) {
-        if (!slot.live || !slot.active) continue;
-        if (slot.body->GetType() == b2_kinematicBody) {
-            slot.body->SetTransform(slot.pose, slot.angle);
-            slot.body->SetLinearVelocity(b2Vec2_zero);
-            slot.body->SetAngularVelocity(0.0f);
-            continue;
-        }
-        if (slot.body->GetType() != b2_dynamicBody) continue;
+    for (std::uint32_t index : dynamicBodies_) {
+        BodySlot& slot = bodies_[index];
+        if (!slot.active || slot.body->GetType() != b2_dynamicBody) continue;
         Rigidbody* rb = slot.rigidbody.get();
         if (!rb) continue;
         b2Vec2 p = slot.body->GetPosition();
@@ -268,8 +275,12 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     slot.body = b2world_->CreateBody(&def);
     slot.pose = def.position;
     slot.angle = def.angle;
+    if (rb.type() == BodyType::Dynamic) dynamicBodies_.push_back(index);
     rb.setPhysicsSlot(index);
+    ++rootStamp_;
     reattachSubtree(object);
+    // Its activity is read at the next sync.
+    queueBody(index);
     world_.noteChange();
 }
 
@@ -278,13 +289,14 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     if (index >= bodies_.size() || !bodies_[index].live) return;
     BodySlot& slot = bodies_[index];
     rb.setPhysicsSlot(Rigidbody::kNoSlot);
-    for (ColliderSlot& collider : colliders_) {
-        if (collider.live && collider.body == index) {
-            collider.body = kNoBody;
-            collider.active = false;
-            collider.changedPass = pass_;
-        }
+    for (std::uint32_t c : slot.colliders) {
+        colliders_[c].body = kNoBody;
+        colliders_[c].active = false;
+        markChanged(c);
+        queueCollider(c);
     }
+    std::erase(dynamicBodies_, index);
+    ++rootStamp_;
     // Box2D takes the body's fixtures and hinges with it (Goodbyes forgets them).
     b2world_->DestroyBody(slot.body);
     slot = BodySlot{};
@@ -297,7 +309,10 @@ void PhysicsWorld::bodyTypeChanged(Rigidbody& rb) {
     std::uint32_t index = rb.physicsSlot();
     if (index >= bodies_.size() || !bodies_[index].live) return;
     bodies_[index].body->SetType(toBox2D(rb.type()));
+    std::erase(dynamicBodies_, index);
+    if (rb.type() == BodyType::Dynamic) dynamicBodies_.push_back(index);
     reattachSubtree(rb.object());
+    queueBody(index);
     world_.noteChange();
 }
 
@@ -325,11 +340,40 @@ void PhysicsWorld::setBodyVelocity(Rigidbody& rb, Vec2 velocity) {
     }
 }
 
-void PhysicsWorld::syncBodies() {
-    for (BodySlot& slot : bodies_) syncBody(slot);
+void PhysicsWorld::colliderChanged(BoxCollider& collider) {
+    std::uint32_t index = collider.physicsSlot();
+    if (index < colliders_.size() && colliders_[index].live) queueCollider(index);
 }
 
-void PhysicsWorld::syncBody(BodySlot& slot) {
+void PhysicsWorld::bodyChanged(Rigidbody& rb) {
+    std::uint32_t index = rb.physicsSlot();
+    if (index < bodies_.size() && bodies_[index].live) queueBody(index);
+}
+
+void PhysicsWorld::queueCollider(std::uint32_t index) {
+    if (colliders_[index].queued) return;
+    colliders_[index].queued = true;
+    dirtyColliders_.push_back(index);
+}
+
+void PhysicsWorld::queueBody(std::uint32_t index) {
+    if (bodies_[index].queued) return;
+    bodies_[index].queued = true;
+    dirtyBodies_.push_back(index);
+}
+
+void PhysicsWorld::syncBodies() {
+    // A slot freed and taken again may stand twice in the list: only its queued entry is read.
+    for (std::uint32_t index : dirtyBodies_) {
+        if (!bodies_[index].queued) continue;
+        bodies_[index].queued = false;
+        syncBody(index);
+    }
+    dirtyBodies_.clear();
+}
+
+void PhysicsWorld::syncBody(std::uint32_t index) {
+    BodySlot& slot = bodies_[index];
     if (!slot.live) return;
     Rigidbody* rb = slot.rigidbody.get();
     if (!rb) return;
@@ -338,6 +382,8 @@ void PhysicsWorld::syncBody(BodySlot& slot) {
     if (active != slot.active) {
         slot.body->SetEnabled(active);
         slot.active = active;
+        // Its colliders take part only while it does.
+        for (std::uint32_t c : slot.colliders) queueCollider(c);
     }
     if (!active) return;
     Vec3 p = object.position();
@@ -348,8 +394,12 @@ void PhysicsWorld::syncBody(BodySlot& slot) {
     if (slot.body->GetType() == b2_kinematicBody) {
         if (!slot.stepped && moved) slot.body->SetTransform(pose, angle);
         // The step moves it there; angle kept continuous so the spin takes the short way.
+        const float continuous = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
+        if (pose == slot.pose && continuous == slot.angle) return;
         slot.pose = pose;
-        slot.angle = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
+        slot.angle = continuous;
+        if (!slot.moving) movingBodies_.push_back(index);
+        slot.moving = true;
     } else if (moved) {
         // Code set the transform of a static or dynamic body: it is put there.
         slot.body->SetTransform(pose, angle);
@@ -360,7 +410,7 @@ void PhysicsWorld::syncBody(BodySlot& slot) {
 }
 
 void PhysicsWorld::syncBodyOf(const Rigidbody* rb) {
-    if (rb && rb->physicsSlot() < bodies_.size()) syncBody(bodies_[rb->physicsSlot()]);
+    if (rb && rb->physicsSlot() < bodies_.size()) syncBody(rb->physicsSlot());
 }
 
 // ---------------------------------------------------------------- joints
@@ -459,7 +509,8 @@ void PhysicsWorld::addCollider(BoxCollider& collider) {
     slot.live = true;
     slot.layer = collider.object().layer();
     collider.setPhysicsSlot(index);
-    attachToBody(slot, collider);
+    attachToBody(index, collider);
+    queueCollider(index);
     ++liveColliders_;
     world_.noteChange();
 }
@@ -477,22 +528,44 @@ void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
         index, [&](std::uint32_t a, std::uint32_t b) { contacts_.queue(false, snapshot(a), snapshot(b)); });
     ColliderSlot& slot = colliders_[index];
     dropFixture(slot);
+    setColliderBody(index, kNoBody);
     slot = ColliderSlot{};
     freeColliders_.push_back(index);
     --liveColliders_;
 }
 
-void PhysicsWorld::attachToBody(ColliderSlot& slot, BoxCollider& collider) {
+void PhysicsWorld::markChanged(std::uint32_t index) {
+    ColliderSlot& slot = colliders_[index];
+    if (slot.changedPass == pass_) return;
+    slot.changedPass = pass_;
+    passChanges_.push_back(index);
+}
+
+void PhysicsWorld::attachToBody(std::uint32_t index, BoxCollider& collider) {
     std::uint32_t body = kNoBody;
     Rigidbody* rb = collider.object().getComponentInParent<Rigidbody>();
     if (rb && rb->type() == BodyType::Dynamic && rb->physicsSlot() != Rigidbody::kNoSlot)
         body = rb->physicsSlot();
+    ColliderSlot& slot = colliders_[index];
     if (body != slot.body) {
         dropFixture(slot);
         slot.active = false;
-        slot.changedPass = pass_;
-        slot.body = body;
+        markChanged(index);
+        setColliderBody(index, body);
+        queueCollider(index);
     }
+}
+
+void PhysicsWorld::setColliderBody(std::uint32_t index, std::uint32_t body) {
+    ColliderSlot& slot = colliders_[index];
+    if (slot.body == body) return;
+    if (slot.body != kNoBody) {
+        std::vector<std::uint32_t>& list = bodies_[slot.body].colliders;
+        *std::find(list.begin(), list.end(), index) = list.back();
+        list.pop_back();
+    }
+    if (body != kNoBody) bodies_[body].colliders.push_back(index);
+    slot.body = body;
 }
 
 void PhysicsWorld::reattachSubtree(Object& root) {
@@ -500,7 +573,7 @@ void PhysicsWorld::reattachSubtree(Object& root) {
     root.getComponentsInChildren(found, true);
     for (BoxCollider* collider : found) {
         std::uint32_t index = collider->physicsSlot();
-        if (index < colliders_.size() && colliders_[index].live) attachToBody(colliders_[index], *collider);
+        if (index < colliders_.size() && colliders_[index].live) attachToBody(index, *collider);
     }
 }
 
@@ -525,10 +598,24 @@ void PhysicsWorld::placeFixture(ColliderSlot& slot, b2Body* body, const Oriented
     slot.shape = shape;
 }
 
-void PhysicsWorld::syncColliders() {
-    for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
-        if (colliders_[i].live) syncCollider(i);
+b2Body* PhysicsWorld::shelfOf(std::uint32_t index) {
+    const std::uint32_t shelf = index / kShelfSize;
+    while (shelves_.size() <= shelf) {
+        b2BodyDef def;
+        shelves_.push_back(b2world_->CreateBody(&def));
     }
+    return shelves_[shelf];
+}
+
+void PhysicsWorld::syncColliders() {
+    // A slot freed and taken again may stand twice in the list: only its queued entry is read.
+    for (std::uint32_t index : dirtyColliders_) {
+        ColliderSlot& slot = colliders_[index];
+        if (!slot.queued) continue;
+        slot.queued = false;
+        if (slot.live) syncCollider(index);
+    }
+    dirtyColliders_.clear();
 }
 
 static bool sameMatrix(const Affine2& x, const Affine2& y) {
@@ -546,7 +633,7 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
     bool active = collider->activeAndEnabled() && !goingAway(object) &&
                   (slot.body == kNoBody || bodies_[slot.body].active);
     if (!active) {
-        if (slot.active) slot.changedPass = pass_;
+        if (slot.active) markChanged(index);
         dropFixture(slot);
         slot.active = false;
         return;
@@ -565,7 +652,7 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
     slot.box = worldBox(object, slot.offset, slot.size);
     slot.trigger = trigger;
     slot.active = true;
-    slot.changedPass = pass_;
+    markChanged(index);
 
     if (slot.body != kNoBody) {
         b2Body* body = bodies_[slot.body].body;
@@ -578,10 +665,9 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
             placeFixture(slot, body, shape);
         }
     } else {
-        // Colliders without a dynamic body share one static body, their boxes in world coordinates: a
-        // body each would make every Box2D step walk a thousand bodies. A moved box is made again; Box2D
-        // keeps the newest fixtures first, so the ones that move often are found at once.
-        placeFixture(slot, ground_, slot.box);
+        // Colliders without a dynamic body sit on static shelves, their boxes in world coordinates: a body
+        // each would make every Box2D step walk a thousand bodies. A moved box is made again.
+        placeFixture(slot, shelfOf(index), slot.box);
     }
     if (slot.fixture->IsSensor() != trigger) slot.fixture->SetSensor(trigger);
 }
@@ -612,13 +698,15 @@ ContactSnapshot PhysicsWorld::snapshot(std::uint32_t index) {
 }
 
 void PhysicsWorld::findOverlaps() {
-    ++rootStamp_;
+    if (seenParentChanges_ != world_.parentChangeCount()) {
+        seenParentChanges_ = world_.parentChangeCount();
+        ++rootStamp_;
+    }
     const std::uint64_t pass = pass_++;
     auto changed = [&](std::uint32_t index) { return colliders_[index].changedPass == pass; };
     // Pairs of two colliders that did not change stand as they are; the changed ones are tested anew.
     contacts_.beginPass();
-    contacts_.keepPairs([&](std::uint32_t a, std::uint32_t b) { return !changed(a) && !changed(b); });
-    for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+    for (std::uint32_t i : passChanges_) {
         const ColliderSlot& slot = colliders_[i];
         if (!slot.live || !slot.active || !changed(i)) continue;
         gatherCandidates(slot.box.bounds());
@@ -632,9 +720,10 @@ void PhysicsWorld::findOverlaps() {
         }
     }
     std::size_t mark = contacts_.pendingCount();
-    contacts_.finishPass([&](std::uint32_t a, std::uint32_t b, bool entered) {
+    contacts_.finishPass(passChanges_, [&](std::uint32_t a, std::uint32_t b, bool entered) {
         contacts_.queue(entered, snapshot(a), snapshot(b));
     });
+    passChanges_.clear();
     contacts_.orderSince(mark);
 }
 

@@ -64,8 +64,9 @@ class PhysicsWorld final : public FrameSystem {
 
     // --- running
     void fixedStep(World& world, float dt) override;
-    // Reads every transform and flag into Box2D now (queries and steps do this themselves); nothing is read
-    // again while the world's change count stands where the last sync left it.
+    // Reads what changed into Box2D now (queries and steps do this themselves): the colliders and bodies
+    // whose objects told of a change since the last sync, and the hinges when the world's change count
+    // moved.
     void sync();
     Vec2 gravity() const;
     std::size_t colliderCount() const { return liveColliders_; }
@@ -77,6 +78,9 @@ class PhysicsWorld final : public FrameSystem {
     void removeBody(Rigidbody& body);
     void bodyTypeChanged(Rigidbody& body);
     void bodySettingsChanged(Rigidbody& body);
+    // The collider's or body's object (or its shape, flags or activity) changed: read it at the next sync.
+    void colliderChanged(BoxCollider& collider);
+    void bodyChanged(Rigidbody& body);
     Vec2 bodyVelocity(const Rigidbody& body) const;
     void setBodyVelocity(Rigidbody& body, Vec2 velocity);
     void addJoint(HingeJoint& joint);
@@ -92,16 +96,22 @@ class PhysicsWorld final : public FrameSystem {
     class Filter;
     class Goodbyes;
 
+    void queueCollider(std::uint32_t index);
+    void queueBody(std::uint32_t index);
     void syncBodies();
-    void syncBody(BodySlot& slot);
+    void syncBody(std::uint32_t index);
     void syncBodyOf(const Rigidbody* rb);
     void syncJoints();
     void syncColliders();
     void syncCollider(std::uint32_t index);
     void placeFixture(ColliderSlot& slot, b2Body* body, const OrientedBox& shape);
+    b2Body* shelfOf(std::uint32_t index);
     void dropFixture(ColliderSlot& slot);
     void releaseColliderSlot(std::uint32_t index);
-    void attachToBody(ColliderSlot& slot, BoxCollider& collider);
+    // Notes the collider as changed in the coming overlap pass.
+    void markChanged(std::uint32_t index);
+    void attachToBody(std::uint32_t index, BoxCollider& collider);
+    void setColliderBody(std::uint32_t index, std::uint32_t body);
     void reattachSubtree(Object& root);
     void buildJoint(JointSlot& slot, HingeJoint& joint);
     void dropJoint(JointSlot& slot);
@@ -123,6 +133,8 @@ class PhysicsWorld final : public FrameSystem {
     std::unique_ptr<Goodbyes> goodbyes_;
     std::unique_ptr<b2World> b2world_;
     b2Body* ground_ = nullptr;
+    // The static bodies that carry the colliders without a dynamic body, a run of slots each.
+    std::vector<b2Body*> shelves_;
 
     std::vector<ColliderSlot> colliders_;
     std::vector<std::uint32_t> freeColliders_;
@@ -132,6 +144,14 @@ class PhysicsWorld final : public FrameSystem {
     std::vector<std::uint32_t> freeBodies_;
     std::vector<JointSlot> joints_;
     std::vector<std::uint32_t> freeJoints_;
+    // What a sync reads: slots whose objects told of a change (queued flag set).
+    std::vector<std::uint32_t> dirtyColliders_;
+    std::vector<std::uint32_t> dirtyBodies_;
+    // Kinematic bodies moved by code since the last step, and every dynamic body.
+    std::vector<std::uint32_t> movingBodies_;
+    std::vector<std::uint32_t> dynamicBodies_;
+    // The colliders changed for the coming overlap pass (changedPass set to it).
+    std::vector<std::uint32_t> passChanges_;
 
     ContactTracker contacts_;
     std::uint32_t layerMatrix_[32];
@@ -139,8 +159,11 @@ class PhysicsWorld final : public FrameSystem {
     std::vector<std::uint32_t> candidates_;
     std::vector<RawHit> raw_;
     std::vector<PhysicsHit> scratchHits_;
-    std::uint64_t rootStamp_ = 0;
-    // The world's change count as of the last complete sync.
+    // Moves on when the objects that stop a collider's contacts may have changed: a body came or went, or
+    // an object changed its parent (seen as the world's parent-change count moving).
+    std::uint64_t rootStamp_ = 1;
+    std::uint64_t seenParentChanges_ = 0;
+    // The world's change count as of the last reading of the hinges.
     std::uint64_t syncedChanges_ = UINT64_MAX;
     // The number of the next overlap pass (starting at 1, so a fresh slot counts as changed).
     std::uint64_t pass_ = 1;

@@ -17,6 +17,8 @@ struct PhysicsWorld::ColliderSlot {
     Handle<BoxCollider> collider;
     std::uint64_t serial = 0;
     bool live = false;
+    // Waiting in the list of colliders to read again.
+    bool queued = false;
     // Taking part in contacts and queries (it then has a fixture).
     bool active = false;
     bool trigger = false;
@@ -43,6 +45,12 @@ struct PhysicsWorld::BodySlot {
     Handle<Rigidbody> rigidbody;
     bool live = false;
     bool active = true;
+    // Waiting in the list of bodies to read again.
+    bool queued = false;
+    // In the list of kinematic bodies to move in the next step.
+    bool moving = false;
+    // The collider slots whose shape this body is.
+    std::vector<std::uint32_t> colliders;
     b2Body* body = nullptr;
     // The pose last written to the transform (dynamic) or read from it (others).
     b2Vec2 pose{0.0f, 0.0f};

@@ -49,11 +49,17 @@ void Rigidbody::setAngularDamping(float damping) {
 }
 
 void Rigidbody::onCreate() {
+    watchObject();
     if (PhysicsWorld* physics = physicsOf(*this)) physics->addBody(*this);
 }
 
 void Rigidbody::onDestroy() {
     if (PhysicsWorld* physics = physicsOf(*this)) physics->removeBody(*this);
+}
+
+void Rigidbody::onObjectChanged() {
+    if (physicsSlot() == kNoSlot) return;
+    if (PhysicsWorld* physics = physicsOf(*this)) physics->bodyChanged(*this);
 }
 
 }  // namespace host

@@ -36,6 +36,7 @@ class Rigidbody final : public Copyable<Rigidbody>, public PhysicsSlot {
   protected:
     void onCreate() override;
     void onDestroy() override;
+    void onObjectChanged() override;
 
   private:
     BodyType type_;

@@ -37,7 +37,8 @@ int clip(const Vertex* in, int count, Vertex* out, Axis axis, float limit, bool 
 
 }  // namespace
 
-DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+DrawBatch::DrawBatch(SDL_Renderer* renderer, bool software) : renderer_(renderer) {
+    if (software) scaled_ = std::make_unique<ScaledCopies>(renderer);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -48,11 +49,20 @@ void DrawBatch::setView(const Affine2& toPixels) {
 }
 
 void DrawBatch::useTexture(SDL_Texture* texture) {
-    if (texture == texture_) return;
-    flush();
-    texture_ = texture;
-    textureWidth_ = textureHeight_ = 0;
-    if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
+    if (texture != texture_) {
+        flush();
+        texture_ = texture;
+        textureWidth_ = textureHeight_ = 0;
+        if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth_, &textureHeight_);
+    }
+    // Read at every draw: new pixels may have made the same texture translucent.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture_) SDL_GetTextureBlendMode(texture_, &mode);
+    opaque_ = mode == SDL_BLENDMODE_NONE;
+}
+
+void DrawBatch::blendOpaque(SDL_Texture* texture, bool translucent) {
+    if (opaque_) SDL_SetTextureBlendMode(texture, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void DrawBatch::draw(const QuadDraw& quad) {
@@ -162,26 +172,44 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     const int y0 = static_cast<int>(std::lround(v0 * textureHeight_)),
               y1 = static_cast<int>(std::lround(v1 * textureHeight_));
     if (x1 <= x0 || y1 <= y0) return true;
-    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture_, color.a);
-    if (flip == 0) {
-        SDL_RenderCopyF(renderer_, texture_, &source, &target);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    SDL_Texture* from = texture_;
+    SDL_FRect at = target;
+    // The software renderer draws whole pixels of the target's truncated size: a copy made at that size
+    // is drawn one to one.
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    if (scaled_ && (width != source.w || height != source.h)) {
+        if (SDL_Texture* copy = scaled_->get(texture_, source, width, height)) {
+            from = copy;
+            source = {0, 0, width, height};
+            at.w = static_cast<float>(width);
+            at.h = static_cast<float>(height);
+        }
     }
+    SDL_SetTextureColorMod(from, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(from, color.a);
+    const bool translucent = color.a < 255;
+    if (translucent) blendOpaque(from, true);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, from, &source, &at);
+    } else {
+        SDL_RenderCopyExF(renderer_, from, &source, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    if (translucent) blendOpaque(from, false);
     // Triangles carry their colour in their corners; the texture's own tint must not add to it.
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
     ++copies_;
     return true;
 }
 
 void DrawBatch::flush() {
     if (!indices_.empty()) {
+        // Triangles carry their alpha in their corners: they always blend.
+        blendOpaque(texture_, true);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        blendOpaque(texture_, false);
         ++submits_;
     }
     vertices_.clear();

@@ -2,6 +2,7 @@
 // The one drawing primitive: textured quads, clipped and tinted on the CPU, sent to SDL in batches.
 #include <array>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "host/core/math.hpp"
 #include "host/render/color.hpp"
+#include "host/render/scaled_copies.hpp"
 
 namespace host {
 
@@ -34,7 +36,8 @@ struct QuadDraw {
 
 class DrawBatch {
   public:
-    explicit DrawBatch(SDL_Renderer* renderer);
+    // `software`: the renderer is SDL's software one, which gets a cache of pictures at their drawn size.
+    explicit DrawBatch(SDL_Renderer* renderer, bool software = false);
 
     // Maps quad positions to target pixels; flushes what was queued under the old view.
     void setView(const Affine2& toPixels);
@@ -56,13 +59,19 @@ class DrawBatch {
         float x, y, u, v;
     };
     void useTexture(SDL_Texture* texture);
+    // Blending on for an opaque texture while `translucent` (undone by passing false).
+    void blendOpaque(SDL_Texture* texture, bool translucent);
     void emit(const ClipVertex* polygon, int count, Color32 color);
     // An upright rectangle goes out as a rectangle copy: the software renderer blits those several
     // times faster than it fills triangles. False when the corners are not such a rectangle.
     bool copyAsRectangle(const SDL_Vertex* corners, Color32 color);
 
     SDL_Renderer* renderer_;
+    // Software renderer only (see ScaledCopies).
+    std::unique_ptr<ScaledCopies> scaled_;
     SDL_Texture* texture_ = nullptr;
+    // The texture has no translucent pixel: SDL copies it without blending unless a tint needs it.
+    bool opaque_ = false;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     Affine2 view_{};

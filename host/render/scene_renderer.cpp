@@ -20,7 +20,8 @@ bool inWorld(const Component& component, const World* world) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), batch_(device.renderer()) {
+SceneRenderer::SceneRenderer(RenderDevice& device)
+    : device_(device), batch_(device.renderer(), device.software()) {
     items_.reserve(1024);
 }
 
@@ -69,12 +70,20 @@ void SceneRenderer::drawCamera(const Camera& camera, const World* world) {
         SDL_RenderClear(sdl);
     }
 
+    const int width = camera.pixelWidth(), height = camera.pixelHeight();
+    const Vec3 eye = camera.object().position();
+    const float halfHeight = camera.orthographicSize();
+    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const ViewArea view{{eye.x - halfWidth, eye.y - halfHeight}, {eye.x + halfWidth, eye.y + halfHeight}};
+
     items_.clear();
     for (const SpriteRenderer* sprite : SpriteRenderer::all()) {
         if (!sprite->visible() || !inWorld(*sprite, world)) continue;
         const Object& object = sprite->object();
         const float z = object.position().z;
         if (!camera.drawsLayer(object.layer()) || !camera.seesDepth(z)) continue;
+        // Only what the camera sees is sorted and drawn.
+        if (spriteOutside(*sprite, view)) continue;
         items_.push_back({z, sprite->serial(), sprite, false});
     }
     for (const LineRenderer* line : LineRenderer::all()) {
@@ -90,11 +99,6 @@ void SceneRenderer::drawCamera(const Camera& camera, const World* world) {
         return a.serial < b.serial;
     });
 
-    const int width = camera.pixelWidth(), height = camera.pixelHeight();
-    const Vec3 eye = camera.object().position();
-    const float halfHeight = camera.orthographicSize();
-    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    const ViewArea view{{eye.x - halfWidth, eye.y - halfHeight}, {eye.x + halfWidth, eye.y + halfHeight}};
     batch_.setView(camera.worldToPixels());
     for (const Item& item : items_) {
         if (item.line) {

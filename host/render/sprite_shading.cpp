@@ -37,6 +37,16 @@ void drawBlurred(QuadDraw quad, DrawBatch& batch, Vec2 shiftX, Vec2 shiftY) {
 
 }  // namespace
 
+bool spriteOutside(const SpriteRenderer& renderer, const ViewArea& view) {
+    Vec2 lo, hi;
+    if (!renderer.localRect(lo, hi)) return true;
+    const Affine2& world = renderer.object().worldMatrix();
+    QuadDraw quad;
+    quad.corners = {QuadCorner{world.apply(lo), {}}, QuadCorner{world.apply({hi.x, lo.y}), {}},
+                    QuadCorner{world.apply(hi), {}}, QuadCorner{world.apply({lo.x, hi.y}), {}}};
+    return outside(quad, view);
+}
+
 void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, RenderDevice& device,
                         const ViewArea& view) {
     Vec2 lo, hi;

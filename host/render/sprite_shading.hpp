@@ -14,6 +14,8 @@ struct ViewArea {
     Vec2 min, max;
 };
 
+// Whether the sprite's rectangle lies wholly outside the view (or it has none): it draws nothing.
+bool spriteOutside(const SpriteRenderer& renderer, const ViewArea& view);
 void drawSpriteRenderer(const SpriteRenderer& renderer, DrawBatch& batch, RenderDevice& device,
                         const ViewArea& view);
 void drawLineRenderer(const LineRenderer& line, DrawBatch& batch, const ViewArea& view);

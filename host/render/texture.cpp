@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/render/render_device.hpp"
+#include "host/render/scaled_copies.hpp"
 
 namespace host {
 namespace {
@@ -185,6 +186,25 @@ Texture& Texture::greyVersion() {
     return *grey_;
 }
 
+namespace {
+
+// Whether every pixel is fully opaque (a format without alpha always is).
+bool opaque(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0) return true;
+    if (surface.format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
     if (device_ && deviceId_ != device.id()) {
         // Uploaded to an earlier device, which freed it.
@@ -207,6 +227,11 @@ SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
             pixels_ = converted;
         }
         SDL_UpdateTexture(device_, nullptr, pixels_->pixels, pixels_->pitch);
+        // A picture with no translucent pixel is copied without blending (the same result, SDL's fast path);
+        // the draw batch blends it again where a tint makes it translucent.
+        SDL_SetTextureBlendMode(device_, opaque(*pixels_) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // New pixels: copies kept of the old ones are never drawn again.
+        numberPicture(device_);
     }
     dirty_ = false;
     return device_;

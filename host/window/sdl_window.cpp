@@ -155,8 +155,8 @@ void SdlWindow::input(World& world) {
 }
 
 void SdlWindow::draw(World& world) {
-    renderer_->render(&world);
-    // The full-screen video covers the scene while it plays.
+    // The full-screen video covers the whole screen while it plays: the scene under it is not drawn.
+    if (!video::videoScreen().playing()) renderer_->render(&world);
     video::videoScreen().drawOn(*device_);
     device_->present();
     if (!options_.headless) pace();

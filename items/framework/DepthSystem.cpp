@@ -46,9 +46,10 @@ void DepthSystem::AddChildNode(DepthSystem* node, DepthType type, bool forceFron
     for (const DepthSystem* at = this; at; at = at->parentNode) {
         if (at == node) return;
     }
-    std::vector<DepthSystem*>& list = ListOf(type);
-    if (std::find(list.begin(), list.end(), node) != list.end()) return;
+    // A node in a list always has that list's owner as parent and that list's type.
+    if (node->parentNode == this && node->depthType == type) return;
     if (node->parentNode) node->parentNode->RemoveChildNode(node);
+    std::vector<DepthSystem*>& list = ListOf(type);
 
     node->depthType = type;
     node->SetBaseNode(baseNode);
@@ -59,8 +60,11 @@ void DepthSystem::AddChildNode(DepthSystem* node, DepthType type, bool forceFron
         // Hand-held items stay last: a new ordinary front child goes before the first of them.
         auto firstForced =
             std::find_if(list.begin(), list.end(), [](const DepthSystem* n) { return n->isForceFront; });
+        const auto at = static_cast<std::size_t>(firstForced - list.begin());
         list.insert(firstForced, node);
+        Renumber(list, at);
     } else {
+        node->listIndex_ = list.size();
         list.push_back(node);
     }
     if (type == DepthType::Front && forceFront) ++frontForceFrontAmount;
@@ -68,12 +72,11 @@ void DepthSystem::AddChildNode(DepthSystem* node, DepthType type, bool forceFron
 }
 
 void DepthSystem::RemoveChildNode(DepthSystem* node) {
-    if (!node) return;
+    if (!node || node->parentNode != this) return;
     std::vector<DepthSystem*>& list = ListOf(node->depthType);
-    auto it = std::find(list.begin(), list.end(), node);
-    if (it == list.end()) return;
     if (node->depthType == DepthType::Front && node->isForceFront) --frontForceFrontAmount;
-    list.erase(it);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(node->listIndex_));
+    Renumber(list, node->listIndex_);
     MinusThickness(node, node->GetThickness());
     // A node taken out is free until it is added elsewhere, so it never points at a tree that may go.
     node->parentNode = nullptr;
@@ -177,6 +180,11 @@ void DepthSystem::SortChild(std::vector<DepthSystem*>& list) {
     };
     std::stable_sort(list.begin(), list.end(),
                      [&](const DepthSystem* a, const DepthSystem* b) { return archivedY(a) > archivedY(b); });
+    Renumber(list, 0);
+}
+
+void DepthSystem::Renumber(std::vector<DepthSystem*>& list, std::size_t from) {
+    for (std::size_t i = from; i < list.size(); ++i) list[i]->listIndex_ = i;
 }
 
 void DepthSystem::UpdateInsideDepth(DepthSystem* sys) {

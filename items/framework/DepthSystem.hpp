@@ -87,6 +87,10 @@ class DepthSystem final : public IDepthNode {
     static bool IsFrontSide(DepthType type) { return type == DepthType::Front || type == DepthType::Ahead; }
     void PlaceTransform(bool needUpdatePosition);
     void UpdateItemDepth();
+    // Renumbers the nodes of the list from `from` on, after an insert, an erase or a sort.
+    static void Renumber(std::vector<DepthSystem*>& list, std::size_t from);
 
     bool isItemNode_ = false;
+    // Where this node stands in its parent's list, so adding and removing never search the list.
+    std::size_t listIndex_ = 0;
 };

@@ -90,7 +90,17 @@ TEST_F(PhysicsTest, EveryKindOfChangeReachesTheNextQuery) {
          {0.0f, 0.0f},
          3,
          true},
-        {"destroy queued", [&] { box->destroy(); }, {0.0f, 0.0f}, 3, false},
+        {"grandparent moved twice unread",
+         [&] {
+             Object* grandparent = world.createObject("Grandparent");
+             parent->setParent(grandparent);
+             grandparent->setPosition({2.0f, 0.0f, 0.0f});
+             grandparent->setPosition({4.0f, 0.0f, 0.0f});
+         },
+         {4.0f, 0.0f},
+         3,
+         true},
+        {"destroy queued", [&] { box->destroy(); }, {4.0f, 0.0f}, 3, false},
     };
     for (const Step& step : steps) {
         step.change();

@@ -118,6 +118,45 @@ TEST_F(DrawBatchTest, UprightQuadsAreCopiedAndTurnedOnesOfOneTextureShareASubmit
     EXPECT_EQ(batch.rectangleCopies(), 10);
 }
 
+TEST_F(DrawBatchTest, OpaqueTexturesBlendOnlyWhereATintMakesThemTranslucent) {
+    std::vector<std::uint8_t> white(4 * 4 * 3, 255);
+    auto texture = Texture::fromRgb24(4, 4, white, RowOrder::BottomFirst);
+    ASSERT_TRUE(texture);
+    SDL_Texture* sdl = texture.value()->deviceTexture(*device);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sdl, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+    clear();
+    DrawBatch batch(device->renderer());
+    batch.setView(pixelView());
+    struct Case {
+        float x;
+        bool turned;
+        std::uint8_t alpha;
+        Color32 seen;
+    };
+    const Case cases[] = {{5, false, 255, rgb(255, 0, 0)},
+                          {45, false, 128, rgb(128, 0, 0)},
+                          {85, true, 128, rgb(128, 0, 0)},
+                          {125, true, 255, rgb(255, 0, 0)}};
+    for (const Case& c : cases) {
+        QuadDraw quad = square(c.x, 10, c.x + 30, 50);
+        if (c.turned) {
+            // A slanted left edge: not a rectangle, so it goes as triangles.
+            quad.corners[3].position.x += 4.0f;
+        }
+        quad.texture = sdl;
+        quad.color = rgb(255, 0, 0);
+        quad.color.a = c.alpha;
+        batch.draw(quad);
+    }
+    batch.flush();
+    for (const Case& c : cases) EXPECT_TRUE(near(at(static_cast<int>(c.x) + 15, 30), c.seen)) << c.x;
+    // The texture is left as it was found.
+    SDL_GetTextureBlendMode(sdl, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+}
+
 TEST_F(DrawBatchTest, ConvexPolygonsAndTheClipRectangle) {
     clear();
     DrawBatch batch(device->renderer());

@@ -154,6 +154,26 @@ TEST_F(DepthSystemTest, DestroyedNodesLeaveNoTraceInTheTree) {
     jar->object().destroyNow();
 }
 
+TEST_F(DepthSystemTest, RemovalsAfterSortsAndInsertsTakeOutTheRightNode) {
+    BaseItem* far = OnRoot("Far", 1.0f, DepthType::Behind);
+    BaseItem* mid = OnRoot("Mid", 5.0f, DepthType::Behind);
+    BaseItem* near = OnRoot("Near", 9.0f, DepthType::Behind);
+    // The sort turns the list round; each later removal must still find its own node.
+    root->SortSelf(true);
+    EXPECT_EQ(root->behindNodes, (std::vector<DepthSystem*>{near->depthSystem.get(), mid->depthSystem.get(),
+                                                            far->depthSystem.get()}));
+    root->RemoveChildNode(mid->depthSystem.get());
+    root->RemoveChildNode(mid->depthSystem.get());
+    root->AddChildNode(mid->depthSystem.get(), DepthType::Behind, false);
+    root->RemoveChildNode(near->depthSystem.get());
+    EXPECT_EQ(root->behindNodes, (std::vector<DepthSystem*>{far->depthSystem.get(), mid->depthSystem.get()}));
+    // A node of another parent or another list is not this list's to remove.
+    far->depthSystem->AddChildNode(near->depthSystem.get(), DepthType::Front, false);
+    root->RemoveChildNode(near->depthSystem.get());
+    EXPECT_EQ(far->depthSystem->frontNodes, (std::vector<DepthSystem*>{near->depthSystem.get()}));
+    EXPECT_FLOAT_EQ(root->backThickness, 0.003f);
+}
+
 TEST_F(DepthSystemTest, TheDepthManagerSortsThroughTheTree) {
     DepthManager& manager = DepthManager::Instance();
     manager.Init(root, nullptr, nullptr);
