@@ -22,8 +22,10 @@ inline constexpr int kHeight = 720;
 
 bool contentBuilt();
 
-// Starts a launch into dataDir playing script; the child's process id, or -1.
-pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1);
+// Starts a launch into dataDir playing script, then (unless 0) raising the signal while the game plays on;
+// the child's process id, or -1.
+pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1,
+                  int signal = 0);
 // Waits for a started launch: true when it played its script to the end and left no leak.
 bool finishLaunch(pid_t child);
 inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1) {
