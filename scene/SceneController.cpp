@@ -91,10 +91,7 @@ SceneController::SceneController() {
     cameraManager->Bind(GameEvent::CAMERA_POS_CHANGED,
                         EventObjectHandler(this, &SceneController::OnCameraPosChange));
     saveManager = &SaveManager::Instance();
-    if (saveManager->gameVersion() != GAME_VERSION) {
-        saveManager->gameVersion(GAME_VERSION);
-        model->ResetArchiveData();
-    }
+    model->ApplyGameVersion(GAME_VERSION);
     uiManager = &UIManager::Instance();
     // A scripted run's dump names the screen the player is on.
     host::capture::setDumpSection("screen", [this] {

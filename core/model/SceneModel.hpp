@@ -121,6 +121,9 @@ class SceneModel : public Singleton<SceneModel> {
                          std::uint32_t maxItemIndex);
     void LoadArchiveData(bool needResetMaxItemIndex);
     void ResetArchiveData();
+    // The version rule of start-up: the town of another game version is set aside and an empty town
+    // begun; a version that cannot be read keeps the town. The stored version then names `version`.
+    void ApplyGameVersion(const std::string& version);
     std::uint32_t GenerateItemIndex();
     void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type,
                             std::uint32_t relateIndex, bool isElevatorExist, bool isEstateCarExist,

@@ -330,3 +330,15 @@ void SceneModel::ResetArchiveData() {
     maxItemIndex = MIN_INDEX;
     SaveManager::Instance().ClearArchive();
 }
+
+void SceneModel::ApplyGameVersion(const std::string& version) {
+    SaveManager& save = SaveManager::Instance();
+    using Check = SaveManager::VersionCheck;
+    Check check = save.CheckGameVersion(version);
+    if (check == Check::Unknown)
+        host::logWarning("the preferences do not say the town's version: the town is kept");
+    if (check != Check::Same) save.gameVersion(version);
+    if (check != Check::Other) return;
+    save.SetAsideArchive();
+    ResetArchiveData();
+}

@@ -95,15 +95,15 @@ std::optional<JsonValue> Decode(const host::Bytes& bytes, std::string& failure) 
 
 }  // namespace
 
-void SaveManager::SetAside(const std::string& path) {
-    std::string target = path + UNREADABLE_SUFFIX;
+void SaveManager::SetAside(const std::string& path, const char* suffix) {
+    std::string target = path + suffix;
     for (int n = 2; fileSystem.exists(target) && n < 1000; ++n)
-        target = path + UNREADABLE_SUFFIX + "." + std::to_string(n);
+        target = path + suffix + "." + std::to_string(n);
     if (auto moved = fileSystem.rename(path, target); !moved) {
         host::logError("无法另存损坏的存档：" + path + " " + moved.error());
         return;
     }
-    host::logError("损坏的存档已另存为：" + target);
+    host::logError("存档已另存为：" + target);
 }
 
 SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
@@ -124,9 +124,22 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
             return result;
         }
         host::logError("存档数据异常：" + path + " " + failure);
-        SetAside(path);
+        SetAside(path, UNREADABLE_SUFFIX);
     }
     return result;
+}
+
+SaveManager::VersionCheck SaveManager::CheckGameVersion(const std::string& version) const {
+    if (host::prefs::fileUnreadable()) return VersionCheck::Unknown;
+    if (!host::prefs::hasKey(GAME_VERSION)) return VersionCheck::Other;
+    std::optional<std::string> stored = host::prefs::findString(GAME_VERSION);
+    if (!stored) return VersionCheck::Unknown;
+    return *stored == version ? VersionCheck::Same : VersionCheck::Other;
+}
+
+void SaveManager::SetAsideArchive() {
+    for (const std::string& path : {GetArchivePath(), GetBackupPath()})
+        if (fileSystem.exists(path)) SetAside(path, OTHER_VERSION_SUFFIX);
 }
 
 std::string SaveManager::gameVersion() const {

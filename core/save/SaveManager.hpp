@@ -16,6 +16,7 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr const char* ARCHIVE_KEY = "archive_1.0";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    static constexpr const char* OTHER_VERSION_SUFFIX = ".old";
     static constexpr const char* GAME_VERSION = "gameVersion";
     static constexpr const char* MAP_VIEW_LAMP_OPEN = "mapViewLampOpen";
 
@@ -30,6 +31,9 @@ class SaveManager : public Singleton<SaveManager> {
 
         static FileSystem Host();
     };
+
+    // What the stored "gameVersion" says of the archive, against the game's own version.
+    enum class VersionCheck { Same, Other, Unknown };
 
     // What a load found.
     struct ArchiveDocument {
@@ -52,6 +56,12 @@ class SaveManager : public Singleton<SaveManager> {
     std::string GetArchivePath() const;
     std::string GetBackupPath() const { return GetArchivePath() + BACKUP_SUFFIX; }
 
+    // Unknown when the preferences cannot be read or the version is not a text; an absent version is Other.
+    VersionCheck CheckGameVersion(const std::string& version) const;
+    // Moves the archive and its backup aside under names of their own, so the town they hold stays
+    // recoverable.
+    void SetAsideArchive();
+
     std::string gameVersion() const;
     void gameVersion(const std::string& value);
     bool IsMapViewLampOpen() const;
@@ -68,5 +78,5 @@ class SaveManager : public Singleton<SaveManager> {
     bool WriteData(const std::string& path, const host::Bytes& bytes);
     std::optional<host::Bytes> LoadData(const std::string& path);
     void DeleteData(const std::string& path);
-    void SetAside(const std::string& path);
+    void SetAside(const std::string& path, const char* suffix);
 };
