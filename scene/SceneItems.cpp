@@ -85,8 +85,12 @@ void Scene::InitItems() {
     // Copied: making an item may change the lists (a duplicate index removes a record's item).
     const ItemArchiveList placeRecords = *model->itemArchiveData;
     const ItemArchiveList boxRecords = *model->storageboxData;
-    for (const auto& record : placeRecords) InitItem(record, false, false);
-    for (const auto& record : boxRecords) InitItem(record, false, false);
+    // A record whose item cannot be made (its model did not load) is saved back as it was read.
+    auto initOrKeep = [&](const std::shared_ptr<ItemArchiveData>& record) {
+        if (!InitItem(record, false, false) && record->itemData) model->unbuiltRecords.push_back(record);
+    };
+    for (const auto& record : placeRecords) initOrKeep(record);
+    for (const auto& record : boxRecords) initOrKeep(record);
 
     const std::pair<bool, const SceneModel::List*> riders[] = {{isElevatorExist, &model->elevatorData},
                                                                {isEstateCarExist, &model->estateCarData},
@@ -94,7 +98,7 @@ void Scene::InitItems() {
     for (const auto& [present, list] : riders) {
         if (!present) continue;
         const ItemArchiveList records = **list;
-        for (const auto& record : records) InitItem(record, false, false);
+        for (const auto& record : records) initOrKeep(record);
     }
 
     const std::vector<host::Handle<BaseItem>> created = items;

@@ -64,8 +64,21 @@ void SceneModel::SaveRecord(const JsonValue& obj, SavedArray& array) const {
     JsonWriter out(array.text);
     out.Char(array.text.empty() ? '[' : ',');
     obj.Write(out);
-    ParseItemArchiveRecord(obj, array.records, array.name);
+    ParseItemArchiveRecord(obj, array.records, array.name, nullptr);
 }
+
+namespace {
+
+// Records kept as they were read go into the array's text only: the model keeps them apart.
+void WriteUnread(JsonWriter& out, const std::vector<JsonValue>& unread, bool first) {
+    for (const JsonValue& record : unread) {
+        if (!first) out.Char(',');
+        first = false;
+        record.Write(out);
+    }
+}
+
+}  // namespace
 
 void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraXValue,
                                  std::uint32_t maxItemIndexValue) {
@@ -101,22 +114,29 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     SavedArray& elevator = written[1];
     SavedArray& estateCar = written[2];
     SavedArray& cableCar = written[3];
+    auto arrayFor = [&](const ItemArchiveData& record, bool parentIsCharacter) -> SavedArray& {
+        if (record.layer == LAYER_STORAGE_BOX || record.itemData->scriptType == SCRIPT_CHARACTER ||
+            parentIsCharacter)
+            return sb;
+        if (hasElevator && record.mapId == MAP_ELEVATOR) return elevator;
+        if (hasEstateCar && record.mapId == MAP_ESTATE_CAR) return estateCar;
+        if (hasCableCar && record.mapId == MAP_CABLE_CAR) return cableCar;
+        return place;
+    };
     for (ArchiveItem* item : items) {
         scratch.Clear();
         item->PackData(scratch);
-        const ItemArchiveData& record = *item->archiveData;
-        if (record.layer == LAYER_STORAGE_BOX || item->itemData()->scriptType == SCRIPT_CHARACTER ||
-            item->ParentIsCharacter()) {
-            SaveRecord(scratch, sb);
-        } else if (hasElevator && record.mapId == MAP_ELEVATOR) {
-            SaveRecord(scratch, elevator);
-        } else if (hasEstateCar && record.mapId == MAP_ESTATE_CAR) {
-            SaveRecord(scratch, estateCar);
-        } else if (hasCableCar && record.mapId == MAP_CABLE_CAR) {
-            SaveRecord(scratch, cableCar);
-        } else {
-            SaveRecord(scratch, place);
-        }
+        SaveRecord(scratch, arrayFor(*item->archiveData, item->ParentIsCharacter()));
+    }
+    for (const auto& record : unbuiltRecords) {
+        scratch.Clear();
+        record->PackData(scratch);
+        SaveRecord(scratch, arrayFor(*record, false));
+    }
+    if (const UnreadRecords* unread = unreadPlaceRecords_.Find(mapId)) {
+        JsonWriter out(place.text);
+        if (place.text.empty() && !unread->empty()) out.Char('[');
+        WriteUnread(out, *unread, place.text.size() == 1);
     }
     if (place.text.empty()) {
         host::logError("ArchiveData is Error");
@@ -182,12 +202,15 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
                     first = false;
                     record->WriteJson(out);
                 }
+                if (const UnreadRecords* unread = unreadPlaceRecords_.Find(placeId))
+                    WriteUnread(out, *unread, first);
             });
         }
         out.Char(']');
-        for (const SavedArray& array : written) {
-            key(array.name);
-            out.Raw(array.text.empty() ? std::string_view("[") : std::string_view(array.text));
+        for (std::size_t i = 0; i < std::size(written); ++i) {
+            key(written[i].name);
+            out.Raw(written[i].text.empty() ? std::string_view("[") : std::string_view(written[i].text));
+            WriteUnread(out, unreadListRecords_[i], written[i].text.empty());
             out.Char(']');
         }
         key(MAP_BASIC_DATA_JSON);
@@ -212,19 +235,19 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     for (std::size_t i = 0; i < std::size(rebuilt); ++i) **rebuilt[i] = std::move(written[i].records);
 }
 
-void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list,
-                                      const char* listName) const {
+void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName,
+                                      UnreadRecords* unread) const {
     if (!array.IsArray()) {
         LogArchiveError(std::string(listName) + " is not a list", array);
         return;
     }
     list.reserve(list.size() + array.Size());
     // One unreadable record is skipped alone: the rest of its list still loads.
-    for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName);
+    for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName, unread);
 }
 
-void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list,
-                                        const char* listName) const {
+void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName,
+                                        UnreadRecords* unread) const {
     if (!element.IsObject()) {
         LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
         return;
@@ -234,6 +257,7 @@ void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveLis
     std::shared_ptr<ItemData> row = FindItemRow(id);
     if (!row) {
         host::logError("ID：" + id + "的物件不存在！");
+        if (unread) unread->push_back(element);
         return;
     }
     Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
@@ -243,15 +267,17 @@ void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveLis
     if (record) list.push_back(std::move(record));
 }
 
-SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName) const {
+SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName,
+                                                  UnreadRecords* unread) const {
     auto list = std::make_shared<ItemArchiveList>();
-    ParseItemArchiveData(array, *list, listName);
+    ParseItemArchiveData(array, *list, listName, unread);
     return list;
 }
 
 void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
     SaveManager::ArchiveDocument loaded = SaveManager::Instance().LoadArchiveDocument();
     mapsData.Clear();
+    ClearUnreadRecords();
     using State = SaveManager::ArchiveDocument::State;
     if (loaded.state == State::NoFile) return;
     if (loaded.state == State::Unreadable) {
@@ -278,7 +304,9 @@ void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
                 LogArchiveError("a second entry of place " + std::to_string(*placeId), entry);
                 continue;
             }
-            mapsData.Set(*placeId, ParseItemArchiveData(*data, "mapsData"));
+            UnreadRecords unread;
+            mapsData.Set(*placeId, ParseItemArchiveData(*data, "mapsData", &unread));
+            if (!unread.empty()) unreadPlaceRecords_.Set(*placeId, std::move(unread));
         }
     }
     LoadOtherArchiveData(archive, needResetMaxItemIndex);
@@ -289,9 +317,11 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
                                                    {&elevatorData, ELEVATOR_DATA},
                                                    {&estateCarData, ESTATE_CAR_DATA},
                                                    {&cableCarData, CABLE_CAR_DATA}};
-    for (const auto& [list, key] : lists) {
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const auto& [list, key] = lists[i];
         (*list)->clear();
-        if (const JsonValue* array = archiveJson.Find(key)) *list = ParseItemArchiveData(*array, key);
+        if (const JsonValue* array = archiveJson.Find(key))
+            *list = ParseItemArchiveData(*array, key, &unreadListRecords_[i]);
     }
     mapBasicData.Clear();
     if (needResetMaxItemIndex) maxItemIndex = MIN_INDEX;
@@ -321,6 +351,8 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
 
 void SceneModel::ResetArchiveData() {
     itemArchiveData->clear();
+    unbuiltRecords.clear();
+    ClearUnreadRecords();
     mapsData.Clear();
     storageboxData->clear();
     estateCarData->clear();
@@ -341,4 +373,9 @@ void SceneModel::ApplyGameVersion(const std::string& version) {
     if (check != Check::Other) return;
     save.SetAsideArchive();
     ResetArchiveData();
+}
+
+void SceneModel::ClearUnreadRecords() {
+    unreadPlaceRecords_.Clear();
+    for (UnreadRecords& unread : unreadListRecords_) unread.clear();
 }

@@ -17,6 +17,7 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
     static constexpr const char* OTHER_VERSION_SUFFIX = ".old";
+    static constexpr const char* PARTIAL_SUFFIX = ".partial";
     static constexpr const char* GAME_VERSION = "gameVersion";
     static constexpr const char* MAP_VIEW_LAMP_OPEN = "mapViewLampOpen";
 

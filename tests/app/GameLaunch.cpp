@@ -40,13 +40,14 @@ bool contentBuilt() {
     return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets");
 }
 
-pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed, int signal) {
+pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed, int signal,
+                  const std::string& contentDir) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child != 0) return child;
     Client::crashReporting = false;
     host::files::setDataFolder(dataDir);
-    host::files::setContentFolder(PEBBLE_TEST_CONTENT_DIR);
+    host::files::setContentFolder(contentDir.empty() ? std::string(PEBBLE_TEST_CONTENT_DIR) : contentDir);
     host::device::setScreenSize(kWidth, kHeight);
     bool played = false;
     {

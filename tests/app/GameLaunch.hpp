@@ -23,9 +23,9 @@ inline constexpr int kHeight = 720;
 bool contentBuilt();
 
 // Starts a launch into dataDir playing script, then (unless 0) raising the signal while the game plays on;
-// the child's process id, or -1.
+// on the demo content unless contentDir names another folder. The child's process id, or -1.
 pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1,
-                  int signal = 0);
+                  int signal = 0, const std::string& contentDir = "");
 // Waits for a started launch: true when it played its script to the end and left no leak.
 bool finishLaunch(pid_t child);
 inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1) {

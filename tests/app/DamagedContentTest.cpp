@@ -1,0 +1,73 @@
+// A town played on a copy of the demo content with one damaged file each: the launch logs what it met,
+// and a visit to the clinic and back leaves every item of the town in the archive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/files.hpp"
+#include "tests/app/GameLaunch.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kClinicAndBack =
+    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ntap 60 660\nwait-seconds 3\n"
+    "quit\n";
+
+struct DamagedFile {
+    const char* name;
+    // Relative to the content folder.
+    const char* file;
+    // Cut to this many bytes.
+    std::uintmax_t keptBytes;
+    const char* logged;
+};
+
+const DamagedFile kDamagedFiles[] = {
+    {"the characters' model cut short", "prefabs/model/character", 1000,
+     "Scene: model \"prefabs/model/character\" could not be loaded"},
+    {"the chair's model cut short", "prefabs/model/chair", 1000,
+     "Scene: model \"prefabs/model/chair\" could not be loaded"},
+    {"the cup's model emptied", "prefabs/model/cup", 0,
+     "Scene: model \"prefabs/model/cup\" could not be loaded"},
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DamagedContentTest, APlaceBuiltWithOneDamagedFileKeepsEveryItemOfTheTown) {
+    if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
+    host::Result<app::Script> visit = app::parseScript(kClinicAndBack, "visit");
+    ASSERT_TRUE(visit) << visit.error();
+    for (const DamagedFile& damaged : kDamagedFiles) {
+        SCOPED_TRACE(damaged.name);
+        const std::string root = host::files::dataFolder() + "damaged-content";
+        const std::string data = root + "/data";
+        const std::string content = root + "/content";
+        fs::remove_all(root);
+        fs::create_directories(data);
+        ASSERT_TRUE(e2e::launch(data, visit.value()));
+        const e2e::ReadArchive before = e2e::readArchive(data + "/archive_1.0");
+        ASSERT_EQ(before.fault, "");
+
+        fs::copy(PEBBLE_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+        fs::resize_file(content + "/" + damaged.file, damaged.keptBytes);
+        fs::remove(data + "/pebbletown.log");
+        ASSERT_TRUE(e2e::finishLaunch(e2e::startLaunch(data, visit.value(), 1, 0, content)));
+        EXPECT_NE(FileText(data + "/pebbletown.log").find(damaged.logged), std::string::npos);
+        const e2e::ReadArchive after = e2e::readArchive(data + "/archive_1.0");
+        ASSERT_EQ(after.fault, "");
+        EXPECT_EQ(after.items.size(), before.items.size());
+        for (const auto& [index, item] : before.items)
+            EXPECT_EQ(after.items.count(index), 1u) << item.id << " " << index << " lost";
+    }
+}
+
+}  // namespace
