@@ -93,6 +93,7 @@ void SceneModel::ClearLaunchState() {
     mapsData.Clear();
     unbuiltRecords.clear();
     ClearUnreadRecords();
+    loadSkipped_ = false;
     // New lists: a record list of the last launch may still be held by what it left.
     itemArchiveData = std::make_shared<ItemArchiveList>();
     storageboxData = std::make_shared<ItemArchiveList>();

@@ -143,6 +143,8 @@ class SceneModel : public Singleton<SceneModel> {
     void SaveRecord(const JsonValue& obj, SavedArray& array) const;
     void LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex);
     void ClearUnreadRecords();
+    // Logs a part of the archive that could not be read; one met while loading marks the load as partial.
+    void LogArchiveError(const std::string& reason, const JsonValue& text, bool loading = true) const;
     static bool CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index,
                                          RedundantData::DataType type, std::uint32_t relateIndex);
     // The loaders keep a record that names no configuration row in `unread` (when given).
@@ -153,6 +155,8 @@ class SceneModel : public Singleton<SceneModel> {
                                 UnreadRecords* unread) const;
     std::shared_ptr<ItemData> FindItemRow(std::string_view id) const;
 
+    // The last load left something out: the file it read is kept aside before the next save replaces it.
+    mutable bool loadSkipped_ = false;
     PlaceTable<UnreadRecords> unreadPlaceRecords_;
     // Of "sbData", "elevatorData", "estateCarData" and "cableCarData", in this order.
     UnreadRecords unreadListRecords_[OTHER_LIST_COUNT];

@@ -45,10 +45,6 @@ void GenerateMapJson(JsonWriter& out, int placeId, Data data) {
     out.Raw("]}");
 }
 
-void LogArchiveError(const std::string& reason, const JsonValue& text) {
-    host::logError("存档数据异常：" + reason + "  ->  " + text.ToText());
-}
-
 }  // namespace
 
 // One array of the archive being written: its text, and the records the model is rebuilt from once the
@@ -217,6 +213,11 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         basic.Write(out);
         out.Char('}');
     }
+    // What the last load could not read is in no file once this save replaces the one it read.
+    if (loadSkipped_) {
+        SaveManager::Instance().KeepReadFileAside();
+        loadSkipped_ = false;
+    }
     if (!SaveManager::Instance().SaveArchive(text)) {
         LoadArchiveData(false);
         GlobalEventSystem::Fire(BaseEvent(GameEvent::SAVE_DATA_FAILED));
@@ -238,7 +239,7 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
 void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName,
                                       UnreadRecords* unread) const {
     if (!array.IsArray()) {
-        LogArchiveError(std::string(listName) + " is not a list", array);
+        LogArchiveError(std::string(listName) + " is not a list", array, unread != nullptr);
         return;
     }
     list.reserve(list.size() + array.Size());
@@ -249,7 +250,8 @@ void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& l
 void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName,
                                         UnreadRecords* unread) const {
     if (!element.IsObject()) {
-        LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
+        LogArchiveError(std::string(listName) + " holds a record that is not an object", element,
+                        unread != nullptr);
         return;
     }
     const JsonValue* idValue = element.Find(AttributeName::ID);
@@ -263,7 +265,7 @@ void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveLis
     Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
     std::string problems;
     std::shared_ptr<ItemArchiveData> record = unpack(element, std::move(row), problems);
-    if (!problems.empty()) LogArchiveError(problems, element);
+    if (!problems.empty()) LogArchiveError(problems, element, unread != nullptr);
     if (record) list.push_back(std::move(record));
 }
 
@@ -351,6 +353,7 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
 
 void SceneModel::ResetArchiveData() {
     itemArchiveData->clear();
+    loadSkipped_ = false;
     unbuiltRecords.clear();
     ClearUnreadRecords();
     mapsData.Clear();
@@ -378,4 +381,9 @@ void SceneModel::ApplyGameVersion(const std::string& version) {
 void SceneModel::ClearUnreadRecords() {
     unreadPlaceRecords_.Clear();
     for (UnreadRecords& unread : unreadListRecords_) unread.clear();
+}
+
+void SceneModel::LogArchiveError(const std::string& reason, const JsonValue& text, bool loading) const {
+    host::logError("存档数据异常：" + reason + "  ->  " + text.ToText());
+    if (loading) loadSkipped_ = true;
 }

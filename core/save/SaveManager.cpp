@@ -95,10 +95,15 @@ std::optional<JsonValue> Decode(const host::Bytes& bytes, std::string& failure) 
 
 }  // namespace
 
-void SaveManager::SetAside(const std::string& path, const char* suffix) {
+std::string SaveManager::AsideName(const std::string& path, const char* suffix) const {
     std::string target = path + suffix;
     for (int n = 2; fileSystem.exists(target) && n < 1000; ++n)
         target = path + suffix + "." + std::to_string(n);
+    return target;
+}
+
+void SaveManager::SetAside(const std::string& path, const char* suffix) {
+    std::string target = AsideName(path, suffix);
     if (auto moved = fileSystem.rename(path, target); !moved) {
         host::logError("无法另存损坏的存档：" + path + " " + moved.error());
         return;
@@ -106,8 +111,22 @@ void SaveManager::SetAside(const std::string& path, const char* suffix) {
     host::logError("存档已另存为：" + target);
 }
 
+void SaveManager::KeepReadFileAside() {
+    if (readPath_.empty() || !fileSystem.exists(readPath_)) return;
+    std::string target = AsideName(GetArchivePath(), PARTIAL_SUFFIX);
+    auto bytes = fileSystem.read(readPath_);
+    host::Status copied =
+        bytes ? fileSystem.writeAtomic(target, *bytes) : host::Status::failure(bytes.error());
+    if (!copied) {
+        host::logError("无法另存存档：" + readPath_ + " " + copied.error());
+        return;
+    }
+    host::logError("存档已另存为：" + target);
+}
+
 SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
     ArchiveDocument result;
+    readPath_.clear();
     for (const std::string& path : {GetArchivePath(), GetBackupPath()}) {
         if (!fileSystem.exists(path)) continue;
         result.state = ArchiveDocument::State::Unreadable;
@@ -120,6 +139,7 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
         if (document) {
             if (path == GetBackupPath()) host::logWarning("存档文件缺失或损坏，已读取备份：" + path);
             result.state = ArchiveDocument::State::Document;
+            readPath_ = path;
             result.document = std::move(*document);
             return result;
         }

@@ -57,6 +57,10 @@ class SaveManager : public Singleton<SaveManager> {
     std::string GetArchivePath() const;
     std::string GetBackupPath() const { return GetArchivePath() + BACKUP_SUFFIX; }
 
+    // Copies the file the last load read to a name of its own, so what that load could not read stays
+    // recoverable once a save has replaced the file.
+    void KeepReadFileAside();
+
     // Unknown when the preferences cannot be read or the version is not a text; an absent version is Other.
     VersionCheck CheckGameVersion(const std::string& version) const;
     // Moves the archive and its backup aside under names of their own, so the town they hold stays
@@ -80,4 +84,8 @@ class SaveManager : public Singleton<SaveManager> {
     std::optional<host::Bytes> LoadData(const std::string& path);
     void DeleteData(const std::string& path);
     void SetAside(const std::string& path, const char* suffix);
+    // The path with the suffix, numbered past the files already there.
+    std::string AsideName(const std::string& path, const char* suffix) const;
+
+    std::string readPath_;
 };

@@ -32,6 +32,8 @@ enum class Fate {
     WrittenBack,
     // Dropped from the town, and kept in the file set aside before the first save.
     KeptAside,
+    // Loaded with what could be read of it, and kept whole in the file set aside.
+    PartlyReadAndKeptAside,
 };
 
 struct Damage {
@@ -50,6 +52,11 @@ TEST_F(DamagedArchive, OneDamagedRecordIsLoggedAndTheRestOfTheTownSurvivesTwoSav
          "ID：ghost的物件不存在！", Fate::WrittenBack},
         {"a kind the configuration lacks in the box", "box", R"({"0":1005,"1":"ghost","54":0,"4":9})",
          "ID：ghost的物件不存在！", Fate::WrittenBack},
+        {"an index that is not a number", "place1", R"({"0":"x","1":"cup","54":1,"2":5})", "存档数据异常：",
+         Fate::KeptAside},
+        {"a record that is not an object", "place2", R"([1005])", "存档数据异常：", Fate::KeptAside},
+        {"a position that is not a number", "box", R"({"0":1005,"1":"cup","54":0,"4":9,"2":"far"})",
+         "存档数据异常：key \"2\" is not a number", Fate::PartlyReadAndKeptAside},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -87,15 +94,16 @@ TEST_F(DamagedArchive, OneDamagedRecordIsLoggedAndTheRestOfTheTownSurvivesTwoSav
         for (const char* index : {"1001", "1002", "1003", "1004"})
             EXPECT_NE(saved.find(std::string(R"("0":)") + index), std::string::npos) << index << " lost";
         const bool inFile = saved.find(R"("0":1005)") != std::string::npos;
+        EXPECT_EQ(inFile, damage.fate != Fate::KeptAside);
+        const std::string aside = ArchivePath() + SaveManager::PARTIAL_SUFFIX;
         if (damage.fate == Fate::WrittenBack) {
-            EXPECT_TRUE(inFile);
-            EXPECT_FALSE(host::files::exists(ArchivePath() + SaveManager::PARTIAL_SUFFIX));
-        } else {
-            EXPECT_FALSE(inFile);
-            auto aside = host::files::read(ArchivePath() + SaveManager::PARTIAL_SUFFIX);
-            ASSERT_TRUE(aside) << "the file as it was read is kept aside";
-            EXPECT_EQ(TextOf(*aside), text);
+            EXPECT_FALSE(host::files::exists(aside));
+            continue;
         }
+        auto kept = host::files::read(aside);
+        ASSERT_TRUE(kept) << "the file as it was read is kept aside";
+        EXPECT_EQ(TextOf(*kept), text);
+        EXPECT_FALSE(host::files::exists(aside + ".2")) << "once, not at every save";
     }
 }
 
