@@ -135,10 +135,13 @@ void Scene::AttachChildNode(BaseItem* item, const std::optional<std::vector<Chil
     if (!childNodes || childNodes->empty()) return;
     // Copied: an attachment may rewrite the record's node lists.
     const std::vector<ChildNodeData> nodes = *childNodes;
+    // Missing children are told in one line: a damaged record may name a hundred thousand.
+    std::size_t missing = 0;
+    std::uint32_t firstMissing = 0;
     for (const ChildNodeData& node : nodes) {
         BaseItem* child = GetItem(node.index);
         if (!child) {
-            host::logWarning(item->ConfigId() + "物件的子节点丢失：" + std::to_string(node.index));
+            if (missing++ == 0) firstMissing = node.index;
             continue;
         }
         const ItemArchiveData& parentRecord = *item->archiveData;
@@ -146,4 +149,7 @@ void Scene::AttachChildNode(BaseItem* item, const std::optional<std::vector<Chil
         if (childRecord.layer != parentRecord.layer || childRecord.mapId != parentRecord.mapId) continue;
         item->AttachItem(child, depthType, static_cast<BaseItem::AttachType>(node.attachType), true);
     }
+    if (missing == 0) return;
+    host::logWarning(item->ConfigId() + "物件的子节点丢失：" + std::to_string(firstMissing) +
+                     (missing > 1 ? " (and " + std::to_string(missing - 1) + " more)" : ""));
 }

@@ -384,6 +384,17 @@ void SceneModel::ClearUnreadRecords() {
 }
 
 void SceneModel::LogArchiveError(const std::string& reason, const JsonValue& text, bool loading) const {
-    host::logError("存档数据异常：" + reason + "  ->  " + text.ToText());
+    // A huge record (a hundred thousand children) is shown by its start: one line, not megabytes.
+    constexpr std::size_t MAX_SHOWN = 1000;
+    std::string shown = text.ToText();
+    if (shown.size() > MAX_SHOWN) {
+        const std::size_t size = shown.size();
+        std::size_t cut = MAX_SHOWN;
+        // Not inside a character.
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+        shown += "... (" + std::to_string(size) + " bytes)";
+    }
+    host::logError("存档数据异常：" + reason + "  ->  " + shown);
     if (loading) loadSkipped_ = true;
 }

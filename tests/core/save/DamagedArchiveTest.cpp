@@ -44,6 +44,13 @@ struct Damage {
     Fate fate;
 };
 
+// A record with a hundred thousand children that do not read.
+std::string ManyBadChildren() {
+    std::string nodes;
+    for (int i = 0; i < 100000; ++i) nodes += i == 0 ? "x" : "|x";
+    return R"({"0":1005,"1":"cup","54":1,"9":")" + nodes + R"("})";
+}
+
 TEST_F(DamagedArchive, OneDamagedRecordIsLoggedAndTheRestOfTheTownSurvivesTwoSaves) {
     const Damage damages[] = {
         {"a kind the configuration lacks in the place", "place1", R"({"0":1005,"1":"ghost","54":1})",
@@ -57,6 +64,12 @@ TEST_F(DamagedArchive, OneDamagedRecordIsLoggedAndTheRestOfTheTownSurvivesTwoSav
         {"a record that is not an object", "place2", R"([1005])", "存档数据异常：", Fate::KeptAside},
         {"a position that is not a number", "box", R"({"0":1005,"1":"cup","54":0,"4":9,"2":"far"})",
          "存档数据异常：key \"2\" is not a number", Fate::PartlyReadAndKeptAside},
+        {"a layer beyond a byte", "place1", R"({"0":1005,"1":"cup","54":1,"4":265})",
+         "存档数据异常：key \"4\" is not a layer", Fate::KeptAside},
+        {"a negative layer", "box", R"({"0":1005,"1":"cup","54":0,"4":-1})",
+         "存档数据异常：key \"4\" is not a layer", Fate::KeptAside},
+        {"a hundred thousand unreadable children", "place1", ManyBadChildren(),
+         "unreadable child node \"x\" and 99999 more", Fate::PartlyReadAndKeptAside},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -73,6 +86,7 @@ TEST_F(DamagedArchive, OneDamagedRecordIsLoggedAndTheRestOfTheTownSurvivesTwoSav
         UseRows(restarted);
         restarted.LoadArchiveData(true);
         EXPECT_TRUE(LogHas(damage.logged));
+        for (const std::string& line : log) EXPECT_LT(line.size(), 2000u) << "one short line per fault";
         // Two visits to place 1, each saving its live items as built from the model's records.
         for (int save = 0; save < 2; ++save) {
             restarted.LoadArchiveData(1);
