@@ -59,7 +59,7 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     Script script;
     const bool scripted = !options.scriptPath.empty();
     if (scripted) {
-        host::Result<Script> loaded = loadScript(options.scriptPath);
+        host::Result<Script> loaded = loadScript(options.scriptPath, options.width, options.height);
         if (!loaded) {
             host::logError(loaded.error());
             return 2;

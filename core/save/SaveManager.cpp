@@ -128,7 +128,12 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
     ArchiveDocument result;
     readPath_.clear();
     for (const std::string& path : {GetArchivePath(), GetBackupPath()}) {
-        if (!fileSystem.exists(path)) continue;
+        if (!fileSystem.exists(path)) {
+            // Saves will fail there too; the log says why.
+            if (host::files::isFolder(path))
+                host::logError("存档数据异常：" + path + " is a folder, not a file");
+            continue;
+        }
         result.state = ArchiveDocument::State::Unreadable;
         std::string failure;
         std::optional<JsonValue> document;

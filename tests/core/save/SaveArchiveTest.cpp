@@ -313,6 +313,13 @@ TEST_F(SaveArchive, TheVersionRuleSetsAsideTheTownOfAnotherVersionAndKeepsItWhen
     }
 }
 
+TEST_F(SaveArchive, AnArchivePathThatIsAFolderIsLoggedAsSuch) {
+    std::filesystem::create_directories(ArchivePath());
+    model.LoadArchiveData(true);
+    EXPECT_TRUE(LogHas("archive_1.0 is a folder, not a file"));
+    EXPECT_TRUE(std::filesystem::is_directory(ArchivePath())) << "what is there is left alone";
+}
+
 TEST_F(SaveArchive, LoadingWithoutAFileKeepsTheLists) {
     model.maxItemIndex = 4242;
     model.storageboxData->push_back(std::make_shared<ItemArchiveData>());
