@@ -187,7 +187,10 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         out.Char('[');
         // The array text holds its records after the '[' that opened it.
         GenerateMapJson(out, mapId, [&] { out.Raw(std::string_view(place.text).substr(1)); });
-        for (const auto& [placeId, list] : mapsData) {
+        // Named, not bound: a lambda may not capture a structured binding in every compiler the game meets.
+        for (const auto& entry : mapsData) {
+            const int placeId = entry.first;
+            const List& list = entry.second;
             if (placeId == mapId) continue;
             out.Char(',');
             GenerateMapJson(out, placeId, [&] {
