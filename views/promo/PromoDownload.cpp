@@ -26,14 +26,7 @@ bool Failed(const host::net::Download& download, const char* what) {
 }  // namespace
 
 std::shared_ptr<host::net::Download> PromoDownload::Start(const std::string& url, std::size_t maxBytes) {
-    // The settings are read when a download starts; the others keep the general limit.
-    const host::net::NetSettings general = host::net::netSettings();
-    host::net::NetSettings capped = general;
-    capped.maxBytes = std::min(general.maxBytes, maxBytes);
-    host::net::setNetSettings(capped);
-    std::shared_ptr<host::net::Download> download = host::net::Download::start(url);
-    host::net::setNetSettings(general);
-    return download;
+    return host::net::Download::start(url, maxBytes);
 }
 
 host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler onOffer) {
