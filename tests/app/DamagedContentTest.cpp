@@ -14,8 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kClinicAndBack =
-    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ntap 60 660\nwait-seconds 3\n"
-    "quit\n";
+    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ndump entered\ntap 60 660\n"
+    "wait-seconds 3\nquit\n";
+constexpr int kClinic = 5;
+constexpr int kTownMap = 20;
 
 struct DamagedFile {
     const char* name;
@@ -24,15 +26,21 @@ struct DamagedFile {
     // Cut to this many bytes.
     std::uintmax_t keptBytes;
     const char* logged;
+    // Where the player stands once the clinic has been asked for: in it, or back on the town map.
+    int screen;
 };
 
 const DamagedFile kDamagedFiles[] = {
     {"the characters' model cut short", "prefabs/model/character", 1000,
-     "Scene: model \"prefabs/model/character\" could not be loaded"},
+     "Scene: model \"prefabs/model/character\" could not be loaded", kClinic},
     {"the chair's model cut short", "prefabs/model/chair", 1000,
-     "Scene: model \"prefabs/model/chair\" could not be loaded"},
+     "Scene: model \"prefabs/model/chair\" could not be loaded", kClinic},
     {"the cup's model emptied", "prefabs/model/cup", 0,
-     "Scene: model \"prefabs/model/cup\" could not be loaded"},
+     "Scene: model \"prefabs/model/cup\" could not be loaded", kClinic},
+    {"the clinic's level cut short", "prefabs/map/map5", 1000,
+     "place 5 could not be built (its level did not load), back to the town map", kTownMap},
+    {"the game view's template emptied", "prefabs/ui/gameview", 0,
+     "place 5 could not be built (its game view did not load), back to the town map", kTownMap},
 };
 
 std::string FileText(const std::string& path) {
@@ -62,6 +70,12 @@ TEST(DamagedContentTest, APlaceBuiltWithOneDamagedFileKeepsEveryItemOfTheTown) {
         fs::remove(data + "/pebbletown.log");
         ASSERT_TRUE(e2e::finishLaunch(e2e::startLaunch(data, visit.value(), 1, 0, content)));
         EXPECT_NE(FileText(data + "/pebbletown.log").find(damaged.logged), std::string::npos);
+        const nlohmann::json entered =
+            nlohmann::json::parse(FileText(data + "/screenshots/entered.json"), nullptr, false);
+        ASSERT_FALSE(entered.is_discarded());
+        EXPECT_EQ(entered["screen"]["sceneType"], damaged.screen);
+        // The player is told when the place could not be opened.
+        EXPECT_EQ(entered["ui"].dump().find("MessageView") != std::string::npos, damaged.screen == kTownMap);
         const e2e::ReadArchive after = e2e::readArchive(data + "/archive_1.0");
         ASSERT_EQ(after.fault, "");
         EXPECT_EQ(after.items.size(), before.items.size());
