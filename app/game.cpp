@@ -116,6 +116,11 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
         }
     }
     if (!ended) endGame(world);
+    if (const std::string failure = startFailure(); !failure.empty()) {
+        // A windowed player would otherwise see a blank screen: the reason is shown before the game ends.
+        if (window && !headless) host::showErrorBox("Pebbletown", "The game cannot start: " + failure);
+        exitCode = 1;
+    }
     host::audio::stopDevice();
     if (window) window->close();
     host::setWindowBackend(nullptr);

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "core/client/Client.hpp"
+
 namespace app {
 namespace {
 
@@ -18,8 +20,15 @@ void installStopSignals() {
     std::signal(SIGINT, onStopSignal);
 }
 
-bool stopRequested() {
-    return stopSignal != 0;
+std::string startFailure() {
+    const Client* client = Client::Instance.get();
+    return client ? client->startFailure : std::string();
+}
+
+std::string stopReason() {
+    if (stopSignal != 0) return "a stop signal";
+    if (std::string failure = startFailure(); !failure.empty()) return "the game cannot start";
+    return {};
 }
 
 void endGame(host::World& world) {

@@ -86,7 +86,7 @@ host::Status ScriptRunner::run(const Script& script) {
                 return {};
         }
         if (!going && stopped_) {
-            host::logInfo("stopped by a signal at script line " + std::to_string(c.line));
+            host::logInfo("stopped by " + stopReason() + " at script line " + std::to_string(c.line));
             endGame(world_);
             gameEnded_ = true;
             return {};

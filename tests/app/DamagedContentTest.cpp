@@ -2,10 +2,16 @@
 // and a visit to the clinic and back leaves every item of the town in the archive.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "core/client/Client.hpp"
 #include "host/files.hpp"
 #include "tests/app/GameLaunch.hpp"
 
@@ -82,6 +88,36 @@ TEST(DamagedContentTest, APlaceBuiltWithOneDamagedFileKeepsEveryItemOfTheTown) {
         for (const auto& [index, item] : before.items)
             EXPECT_EQ(after.items.count(index), 1u) << item.id << " " << index << " lost";
     }
+}
+
+TEST(DamagedContentTest, WithoutItsConfigurationTheGameLogsWhyAndExitsOneHeadless) {
+    if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
+    const std::string root = host::files::dataFolder() + "no-configuration";
+    fs::remove_all(root);
+    fs::create_directories(root + "/data");
+    fs::copy(PEBBLE_TEST_CONTENT_DIR, root + "/content", fs::copy_options::recursive);
+    fs::remove(root + "/content/prefabs/config/gameconfig");
+    app::Options options;
+    options.headless = true;
+    options.dataDir = root + "/data/";
+    options.contentDir = root + "/content/";
+    options.frames = 600;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Client::crashReporting = false;
+        const int code = app::runGame(options, "");
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string log = FileText(root + "/data/pebbletown.log");
+    EXPECT_NE(log.find("the configuration bundle \"prefabs/config/gameconfig\" could not be opened"),
+              std::string::npos);
+    EXPECT_NE(log.find("Client: the game cannot start"), std::string::npos);
 }
 
 }  // namespace
