@@ -1,7 +1,9 @@
 #pragma once
 // Owns the archive file "archive_1.0" in the persistent data folder and the two preferences.
 // A save rotates the previous good file to "archive_1.0.bak" and writes the new one crash-safely; a load
-// that meets an unreadable file sets it aside under a new name and falls back to the backup.
+// that meets an unreadable file sets it aside (".unreadable") and falls back to the backup. Nothing of a
+// town is deleted but by the player: the town of another game version is set aside (".old"), and so is a
+// file a load could read only in part (".partial"), before a save replaces it.
 #include <cstdint>
 #include <functional>
 #include <optional>
