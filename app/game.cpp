@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/game_end.hpp"
 #include "app/script_runner.hpp"
 #include "app/start_scene.hpp"
 #include "host/audio/audio_device.hpp"
@@ -58,7 +59,7 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     Script script;
     const bool scripted = !options.scriptPath.empty();
     if (scripted) {
-        host::Result<Script> loaded = loadScript(options.scriptPath);
+        host::Result<Script> loaded = loadScript(options.scriptPath, options.width, options.height);
         if (!loaded) {
             host::logError(loaded.error());
             return 2;
@@ -66,6 +67,7 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
         script = std::move(loaded).value();
     }
 
+    installStopSignals();
     host::device::setScreenSize(options.width, options.height);
     // Scripted and headless runs repeat exactly: fixed frame time, fixed seed.
     const bool fixedClock = options.headless || scripted;
@@ -89,6 +91,7 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
     buildStartScene(runtime);
 
     int exitCode = 0;
+    bool ended = false;
     if (scripted) {
         RunSettings settings;
         settings.screenshotDir =
@@ -101,14 +104,22 @@ int runGame(const Options& options, const std::string& defaultContentDir) {
             host::logError(played.error());
             exitCode = 1;
         }
+        ended = runner.gameEnded();
         if (runner.filesWritten() > 0) std::printf("screenshots: %s\n", settings.screenshotDir.c_str());
     } else if (!window || headless) {
-        world.run(options.frames.value_or(kHeadlessFrames));
+        const std::uint64_t frames = options.frames.value_or(kHeadlessFrames);
+        for (std::uint64_t frame = 0; frame < frames && !stopRequested(); ++frame) world.step();
     } else {
-        for (std::uint64_t frame = 0; !window->quitRequested(); ++frame) {
+        for (std::uint64_t frame = 0; !window->quitRequested() && !stopRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             world.step();
         }
+    }
+    if (!ended) endGame(world);
+    if (const std::string failure = startFailure(); !failure.empty()) {
+        // A windowed player would otherwise see a blank screen: the reason is shown before the game ends.
+        if (window && !headless) host::showErrorBox("Pebbletown", "The game cannot start: " + failure);
+        exitCode = 1;
     }
     host::audio::stopDevice();
     if (window) window->close();

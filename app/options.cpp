@@ -58,6 +58,8 @@ host::Result<Options> parseOptions(const std::vector<std::string>& args) {
             return R::failure("unknown option " + arg);
         if (i + 1 >= args.size()) return R::failure("option " + arg + " needs a value");
         const std::string& value = args[++i];
+        // An empty value is a mistake (an unset shell variable), never "none".
+        if (value.empty()) return R::failure("option " + arg + " needs a value, not an empty one");
         if (arg == "--script") {
             options.scriptPath = value;
         } else if (arg == "--data-dir") {

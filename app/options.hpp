@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script.hpp"
 #include "host/result.hpp"
 
 namespace app {
@@ -16,8 +17,8 @@ struct Options {
     std::string scriptPath;
     std::string dataDir;
     std::string contentDir;
-    int width = 1280;
-    int height = 720;
+    int width = kDefaultScreenWidth;
+    int height = kDefaultScreenHeight;
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> frames;
     std::string screenshotDir;

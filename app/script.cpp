@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 #include "host/files.hpp"
 
@@ -63,8 +64,13 @@ bool safeName(std::string_view name) {
     return true;
 }
 
+struct Screen {
+    int width;
+    int height;
+};
+
 // Fills one argument of the command from its word; the reason on failure.
-std::string readArgument(char kind, std::string_view word, ScriptCommand& command) {
+std::string readArgument(char kind, std::string_view word, const Screen& screen, ScriptCommand& command) {
     switch (kind) {
         case 'F':
             if (!number(word, command.finger) || command.finger < 0 || command.finger > kMaxFinger)
@@ -77,6 +83,12 @@ std::string readArgument(char kind, std::string_view word, ScriptCommand& comman
             float value;
             if (!number(word, value) || !std::isfinite(value))
                 return "\"" + std::string(word) + "\" is not a pixel position";
+            // Up to a screen beyond an edge is still a position a finger may drag to; further is a mistake
+            // whose size would reach the camera.
+            const float extent =
+                static_cast<float>(kind == 'x' || kind == 'X' ? screen.width : screen.height);
+            if (value < -extent || value > 2.0f * extent)
+                return "\"" + std::string(word) + "\" is more than a screen off the screen";
             float* slot = kind == 'x'   ? &command.x1
                           : kind == 'y' ? &command.y1
                           : kind == 'X' ? &command.x2
@@ -115,7 +127,8 @@ std::string readArgument(char kind, std::string_view word, ScriptCommand& comman
     }
 }
 
-std::string parseLine(const std::vector<std::string_view>& parts, ScriptCommand& command) {
+std::string parseLine(const std::vector<std::string_view>& parts, const Screen& screen,
+                      ScriptCommand& command) {
     for (const CommandForm& form : kForms) {
         if (form.word != parts[0]) continue;
         command.op = form.op;
@@ -125,7 +138,7 @@ std::string parseLine(const std::vector<std::string_view>& parts, ScriptCommand&
                    std::to_string(parts.size() - 1);
         }
         for (std::size_t i = 0; i < form.args.size(); ++i) {
-            std::string reason = readArgument(form.args[i], parts[i + 1], command);
+            std::string reason = readArgument(form.args[i], parts[i + 1], screen, command);
             if (!reason.empty()) return reason;
         }
         return {};
@@ -135,7 +148,11 @@ std::string parseLine(const std::vector<std::string_view>& parts, ScriptCommand&
 
 }  // namespace
 
-host::Result<Script> parseScript(std::string_view text, std::string_view fileName) {
+host::Result<Script> parseScript(std::string_view text, std::string_view fileName, int screenWidth,
+                                 int screenHeight) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const Screen screen{screenWidth, screenHeight};
     Script script;
     int lineNumber = 0;
     std::size_t at = 0;
@@ -148,7 +165,7 @@ host::Result<Script> parseScript(std::string_view text, std::string_view fileNam
         if (parts.empty() || parts[0].front() == '#') continue;
         ScriptCommand command;
         command.line = lineNumber;
-        std::string reason = parseLine(parts, command);
+        std::string reason = parseLine(parts, screen, command);
         if (!reason.empty()) {
             return host::Result<Script>::failure(std::string(fileName) + ":" + std::to_string(lineNumber) +
                                                  ": " + reason);
@@ -158,11 +175,21 @@ host::Result<Script> parseScript(std::string_view text, std::string_view fileNam
     return script;
 }
 
-host::Result<Script> loadScript(const std::string& path) {
+host::Result<Script> loadScript(const std::string& path, int screenWidth, int screenHeight) {
+    using R = host::Result<Script>;
+    // Looked at before it is opened: a FIFO would hang the open, a device would never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) return R::failure("cannot read script: " + path + ": no such file");
+    if (!std::filesystem::is_regular_file(status))
+        return R::failure("script " + path + " is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxScriptBytes)
+        return R::failure("script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
     host::Result<host::Bytes> bytes = host::files::read(path);
-    if (!bytes) return host::Result<Script>::failure("cannot read script: " + bytes.error());
+    if (!bytes) return R::failure("cannot read script: " + bytes.error());
     const std::string text(bytes->begin(), bytes->end());
-    return parseScript(text, path);
+    return parseScript(text, path, screenWidth, screenHeight);
 }
 
 }  // namespace app

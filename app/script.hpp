@@ -11,6 +11,7 @@
 //   dump NAME                   NAME.json in the screenshot folder: screen, camera, UI objects, items
 //   quit                        stop here
 // Blank lines and lines starting with # are skipped.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,19 @@ struct ScriptCommand {
 
 using Script = std::vector<ScriptCommand>;
 
-// The whole script, or the first bad line as "FILE:LINE: reason".
-host::Result<Script> parseScript(std::string_view text, std::string_view fileName);
-host::Result<Script> loadScript(const std::string& path);
+// The screen scripts are written for unless told otherwise: the game's own default size.
+inline constexpr int kDefaultScreenWidth = 1280;
+inline constexpr int kDefaultScreenHeight = 720;
+// Far more than any real script; a path to a device or a huge file is refused before it is read.
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+// The whole script, or the first bad line as "FILE:LINE: reason". A leading byte-order mark is skipped;
+// a position more than a screen beyond the screen's edges is a bad line.
+host::Result<Script> parseScript(std::string_view text, std::string_view fileName,
+                                 int screenWidth = kDefaultScreenWidth,
+                                 int screenHeight = kDefaultScreenHeight);
+// A regular file of at most kMaxScriptBytes, parsed.
+host::Result<Script> loadScript(const std::string& path, int screenWidth = kDefaultScreenWidth,
+                                int screenHeight = kDefaultScreenHeight);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_end.hpp"
 #include "host/core/capture.hpp"
 #include "host/device.hpp"
 #include "host/files.hpp"
@@ -14,6 +15,10 @@ ScriptRunner::ScriptRunner(host::World& world, RunSettings settings)
 
 bool ScriptRunner::stepFrames(std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) {
+        if (stopRequested()) {
+            stopped_ = true;
+            return false;
+        }
         if (settings_.maxFrames && framesRun_ >= *settings_.maxFrames) {
             limitReached_ = true;
             return false;
@@ -76,7 +81,15 @@ host::Status ScriptRunner::run(const Script& script) {
                 dump(c);
                 break;
             case ScriptOp::Quit:
+                endGame(world_);
+                gameEnded_ = true;
                 return {};
+        }
+        if (!going && stopped_) {
+            host::logInfo("stopped by " + stopReason() + " at script line " + std::to_string(c.line));
+            endGame(world_);
+            gameEnded_ = true;
+            return {};
         }
         if (!going) {
             host::logInfo("frame limit of " + std::to_string(*settings_.maxFrames) +

@@ -21,15 +21,17 @@ class ScriptRunner {
   public:
     ScriptRunner(host::World& world, RunSettings settings);
 
-    // Plays every command up to the end or a quit. A screenshot or dump that fails is logged, not fatal.
+    // Plays every command up to the end, a quit or a stop signal; the last two end the game (endGame). A
+    // screenshot or dump that fails is logged, not fatal.
     host::Status run(const Script& script);
 
     std::uint64_t framesRun() const { return framesRun_; }
     int filesWritten() const { return filesWritten_; }
     bool frameLimitReached() const { return limitReached_; }
+    bool gameEnded() const { return gameEnded_; }
 
   private:
-    // False once the frame limit stops the run.
+    // False once the frame limit or a stop signal ends the run.
     bool stepFrames(std::uint64_t frames);
     void screenshot(const ScriptCommand& command);
     void dump(const ScriptCommand& command);
@@ -39,6 +41,8 @@ class ScriptRunner {
     std::uint64_t framesRun_ = 0;
     int filesWritten_ = 0;
     bool limitReached_ = false;
+    bool stopped_ = false;
+    bool gameEnded_ = false;
 };
 
 }  // namespace app

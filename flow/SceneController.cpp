@@ -91,10 +91,7 @@ SceneController::SceneController() {
     cameraManager->Bind(GameEvent::CAMERA_POS_CHANGED,
                         EventObjectHandler(this, &SceneController::OnCameraPosChange));
     saveManager = &SaveManager::Instance();
-    if (saveManager->gameVersion() != GAME_VERSION) {
-        saveManager->gameVersion(GAME_VERSION);
-        model->ResetArchiveData();
-    }
+    model->ApplyGameVersion(GAME_VERSION);
     uiManager = &UIManager::Instance();
     // A scripted run's dump names the screen the player is on.
     host::capture::setDumpSection("screen", [this] {
@@ -187,7 +184,20 @@ void SceneController::OnSceneInitComplete() {
 }
 
 void SceneController::OnViewLoadFailed(const BaseEvent& evt) {
+    // Without the game view a place has no way back.
+    if (gameView && evt.Sender() == gameView.get() && PlaceIdOf(sceneType) != 0) {
+        OnPlaceBuildFailed("its game view did not load");
+        return;
+    }
     OnSceneInitComplete();
+}
+
+void SceneController::OnPlaceBuildFailed(const std::string& reason) {
+    host::logError("SceneController: place " + std::to_string(PlaceIdOf(sceneType)) +
+                   " could not be built (" + reason + "), back to the town map");
+    OCMessageView(true);
+    messageView->SetMessage(PLACE_FAILED_MESSAGE);
+    ChangeScene(SceneType::MAP_VIEW);
 }
 
 void SceneController::DestroyLoadingView() {
@@ -263,7 +273,12 @@ void SceneController::OCMapView(bool val) {
 
 void SceneController::OCGameView(bool val) {
     if (val) {
-        EnsureView(gameView, false).Open();
+        if (!gameView) {
+            // Its failure is the place's: without it there is no way back.
+            EnsureView(gameView, false)
+                .Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &SceneController::OnViewLoadFailed));
+        }
+        gameView->Open();
     } else {
         CloseView(gameView, true);
     }

@@ -28,6 +28,7 @@ class SceneController final : public BaseController, public ISceneController, pu
   public:
     // The archive is wiped when the stored "gameVersion" differs.
     static constexpr const char* GAME_VERSION = "1.0";
+    static constexpr const char* PLACE_FAILED_MESSAGE = "This place could not be opened.";
     // Alpha per second of the curtain's fade-in.
     static constexpr float LOADING_APPEAR_SPEED = 1.0f;
 
@@ -64,6 +65,9 @@ class SceneController final : public BaseController, public ISceneController, pu
     // The new screen is ready: the curtain lifts and the game view's mask goes.
     void OnSceneInitComplete(const BaseEvent& evt);
     void OnSceneInitComplete() override;
+    // A place that could not be built: logged with the reason, told with the message view, and the player
+    // taken back to the town map.
+    void OnPlaceBuildFailed(const std::string& reason);
     // Called by the curtain once it has faded out; touch comes back.
     void DestroyLoadingView() override;
     // Opens the title screen and loads the archive (the last start step).

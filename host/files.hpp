@@ -20,6 +20,7 @@ void setDataFolder(std::string folder);
 void setContentFolder(std::string folder);
 
 bool exists(const std::string& path);
+bool isFolder(const std::string& path);
 Result<Bytes> read(const std::string& path);
 // Plain write: create or truncate, then write.
 Status write(const std::string& path, const Bytes& bytes);

@@ -49,10 +49,13 @@ void log(LogLevel level, std::string_view message) {
         s.sink(level, message, s.user);
         return;
     }
-    const char* p = prefix(level);
-    std::fprintf(stderr, "%s%.*s\n", p, static_cast<int>(message.size()), message.data());
+    // Written by length: a NUL inside a logged text does not end the line there.
+    std::string line = prefix(level);
+    line.append(message);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
     if (std::FILE* f = logFile()) {
-        std::fprintf(f, "%s%.*s\n", p, static_cast<int>(message.size()), message.data());
+        std::fwrite(line.data(), 1, line.size(), f);
         std::fflush(f);
     }
 }

@@ -12,6 +12,7 @@ namespace {
 struct Store {
     std::optional<nlohmann::json> values;
     std::string path;
+    bool unreadable = false;
 };
 
 Store& store() {
@@ -26,15 +27,18 @@ nlohmann::json& values() {
     if (s.values && s.path == path) return *s.values;
     s.path = path;
     s.values = nlohmann::json::object();
+    s.unreadable = false;
     if (!files::exists(path)) return *s.values;
     Result<Bytes> bytes = files::read(path);
     if (!bytes) {
         logWarning("preferences unreadable, starting empty: " + bytes.error());
+        s.unreadable = true;
         return *s.values;
     }
     nlohmann::json parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         logWarning("preferences file " + path + " is damaged, starting empty");
+        s.unreadable = true;
         return *s.values;
     }
     *s.values = std::move(parsed);
@@ -53,9 +57,19 @@ bool hasKey(const std::string& key) {
     return values().contains(key);
 }
 
-std::string getString(const std::string& key, const std::string& fallback) {
+bool fileUnreadable() {
+    values();
+    return store().unreadable;
+}
+
+std::optional<std::string> findString(const std::string& key) {
     auto it = values().find(key);
-    return it != values().end() && it->is_string() ? it->get<std::string>() : fallback;
+    if (it == values().end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::string getString(const std::string& key, const std::string& fallback) {
+    return findString(key).value_or(fallback);
 }
 
 int getInt(const std::string& key, int fallback) {

@@ -140,13 +140,11 @@ void Scene::OnMapLoadComplete(const BaseEvent& evt) {
 }
 
 void Scene::OnMapLoadError(const BaseEvent& evt) {
-    // Without its level the place cannot be built; the curtain still lifts so the player can go back.
-    host::logError("Scene: place " + std::to_string(mapData.id) + " has no level, nothing is built");
     if (map) {
         map->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler(this, &Scene::OnMapLoadComplete));
         map->UnBind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &Scene::OnMapLoadError));
     }
-    if (clr) clr->OnSceneInitComplete();
+    if (clr) clr->OnPlaceBuildFailed("its level did not load");
 }
 
 void Scene::OnCharacterResLoadComplete(const BaseEvent& evt) {

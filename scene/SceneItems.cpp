@@ -85,8 +85,12 @@ void Scene::InitItems() {
     // Copied: making an item may change the lists (a duplicate index removes a record's item).
     const ItemArchiveList placeRecords = *model->itemArchiveData;
     const ItemArchiveList boxRecords = *model->storageboxData;
-    for (const auto& record : placeRecords) InitItem(record, false, false);
-    for (const auto& record : boxRecords) InitItem(record, false, false);
+    // A record whose item cannot be made (its model did not load) is saved back as it was read.
+    auto initOrKeep = [&](const std::shared_ptr<ItemArchiveData>& record) {
+        if (!InitItem(record, false, false) && record->itemData) model->unbuiltRecords.push_back(record);
+    };
+    for (const auto& record : placeRecords) initOrKeep(record);
+    for (const auto& record : boxRecords) initOrKeep(record);
 
     const std::pair<bool, const SceneModel::List*> riders[] = {{isElevatorExist, &model->elevatorData},
                                                                {isEstateCarExist, &model->estateCarData},
@@ -94,7 +98,7 @@ void Scene::InitItems() {
     for (const auto& [present, list] : riders) {
         if (!present) continue;
         const ItemArchiveList records = **list;
-        for (const auto& record : records) InitItem(record, false, false);
+        for (const auto& record : records) initOrKeep(record);
     }
 
     const std::vector<host::Handle<BaseItem>> created = items;
@@ -131,10 +135,13 @@ void Scene::AttachChildNode(BaseItem* item, const std::optional<std::vector<Chil
     if (!childNodes || childNodes->empty()) return;
     // Copied: an attachment may rewrite the record's node lists.
     const std::vector<ChildNodeData> nodes = *childNodes;
+    // Missing children are told in one line: a damaged record may name a hundred thousand.
+    std::size_t missing = 0;
+    std::uint32_t firstMissing = 0;
     for (const ChildNodeData& node : nodes) {
         BaseItem* child = GetItem(node.index);
         if (!child) {
-            host::logWarning(item->ConfigId() + "物件的子节点丢失：" + std::to_string(node.index));
+            if (missing++ == 0) firstMissing = node.index;
             continue;
         }
         const ItemArchiveData& parentRecord = *item->archiveData;
@@ -142,4 +149,7 @@ void Scene::AttachChildNode(BaseItem* item, const std::optional<std::vector<Chil
         if (childRecord.layer != parentRecord.layer || childRecord.mapId != parentRecord.mapId) continue;
         item->AttachItem(child, depthType, static_cast<BaseItem::AttachType>(node.attachType), true);
     }
+    if (missing == 0) return;
+    host::logWarning(item->ConfigId() + "物件的子节点丢失：" + std::to_string(firstMissing) +
+                     (missing > 1 ? " (and " + std::to_string(missing - 1) + " more)" : ""));
 }

@@ -11,6 +11,7 @@ packages=(
   librsvg2-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
   fonts-noto-cjk fonts-dejavu-core
   fonts-wqy-microhei
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -9,3 +9,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEBBLE_SANITIZE=ON 
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The fuzz targets, built with clang and run a few seconds each on their seed corpora.
+bash scripts/fuzz.sh

@@ -15,6 +15,7 @@
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
 #include "views/promo/PromoList.hpp"
+#include "views/promo/PromoSettings.hpp"
 
 namespace {
 
@@ -102,10 +103,12 @@ void PromoView::AddRow(const host::Transform& demo, const PromoApp& app, int ind
     SetText(row->find("Description"), app.des);
     if (host::Transform* icon = row->find("Icon")) {
         WWWImage* loader = icon->addComponent<WWWImage>();
-        loader->Init(app.icon, icon->getComponent<host::ui::Image>(),
-                     [this, alive = AliveToken()](WWWImage& done) {
-                         if (!alive.expired()) IconLoadComplete(done);
-                     });
+        loader->Init(
+            app.icon, icon->getComponent<host::ui::Image>(),
+            [this, alive = AliveToken()](WWWImage& done) {
+                if (!alive.expired()) IconLoadComplete(done);
+            },
+            PromoSettings::MAX_ICON_BYTES);
         iconLoaders.emplace_back(loader);
     }
     VelTransform::SetObjectActive(row->find("Btn/Complete"), app.install);

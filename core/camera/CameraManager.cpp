@@ -1,5 +1,7 @@
 #include "core/camera/CameraManager.hpp"
 
+#include <cmath>
+
 #include "core/base/Trace.hpp"
 #include "core/events/GameEvent.hpp"
 #include "host/device.hpp"
@@ -78,7 +80,8 @@ float CameraManager::TravelFraction() const {
 
 void CameraManager::SetPosition(float x, float y) {
     host::Transform* trans = cameraTrans.get();
-    if (!trans) return;
+    // A position without a value (a fling of an infinite drag) would hold the camera there for good.
+    if (!trans || !std::isfinite(x) || !std::isfinite(y)) return;
     trans->setPosition({x, y, CAMERA_Z});
     Fire(BaseEvent(GameEvent::CAMERA_POS_CHANGED, TravelFraction()));
 }

@@ -123,12 +123,23 @@ void Client::OnABManagerInit(const BaseEvent& evt) {
                   (abManager->font ? "loaded" : "missing") + ")");
     ConfigManager& config = ConfigManager::Instance();
     config.Bind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    config.Bind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &Client::OnConfigLoadFailed));
     config.Init();
+}
+
+void Client::OnConfigLoadFailed(const BaseEvent& evt) {
+    ConfigManager& config = ConfigManager::Instance();
+    config.UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler(this, &Client::OnParseConfig));
+    config.UnBind(LoadEvent::LOAD_ERROR, EventObjectHandler(this, &Client::OnConfigLoadFailed));
+    startFailure = "the game's configuration could not be loaded; reinstalling the game may mend it";
+    host::logError("Client: the game cannot start: " + startFailure);
 }
 
 void Client::OnParseConfig(const BaseEvent& evt) {
     ConfigManager::Instance().UnBind(GameEvent::PARSE_CONFIG,
                                      EventObjectHandler(this, &Client::OnParseConfig));
+    ConfigManager::Instance().UnBind(LoadEvent::LOAD_ERROR,
+                                     EventObjectHandler(this, &Client::OnConfigLoadFailed));
     const int parsed = static_cast<int>(evt.ParamAt(1) ? EventNumber(*evt.ParamAt(1)) : 0.0f);
     const int total = static_cast<int>(evt.ParamAt(2) ? EventNumber(*evt.ParamAt(2)) : 0.0f);
     host::logInfo("Client: configuration parsed (" + std::to_string(parsed) + " of " + std::to_string(total) +

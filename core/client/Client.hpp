@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/client/ISceneController.hpp"
@@ -58,6 +59,8 @@ class Client final : public host::Component {
     std::unique_ptr<ISceneController> sceneClr;
     // Reclamations requested so far.
     int reclaimCount = 0;
+    // Why the game cannot start (its configuration did not load); empty while it can.
+    std::string startFailure;
 
     Client() : Component(host::Calls::Frame | host::Calls::AfterFrame | host::Calls::Focus) {}
 
@@ -66,6 +69,7 @@ class Client final : public host::Component {
     void Init();
     void OnABManagerInit(const BaseEvent& evt);
     void OnParseConfig(const BaseEvent& evt);
+    void OnConfigLoadFailed(const BaseEvent& evt);
     void InitController();
     void InitCrashReporter();
     void AddResourceLoaderLoader(std::shared_ptr<ResourceLoader> loader);

@@ -4,6 +4,7 @@
 #include "core/base/Trace.hpp"
 #include "core/config/MemoryStream.hpp"
 #include "core/events/GameEvent.hpp"
+#include "core/events/LoadEvent.hpp"
 #include "core/model/SceneModel.hpp"
 #include "host/bundle/asset_bundle.hpp"
 #include "host/core/world.hpp"
@@ -36,6 +37,10 @@ host::Routine ConfigManager::LoadRoutine() {
     co_await host::waitFor(open);
     if (!open->bundle) {
         Trace::LogError("加载配置文件失败");
+        // Without its tables the game cannot start: said in the host log whatever the build's logging.
+        host::logError(
+            "ConfigManager: the configuration bundle \"prefabs/config/gameconfig\" could not be opened");
+        Fire(BaseEvent(LoadEvent::LOAD_ERROR));
         co_return;
     }
     auto load = open->bundle->loadAllTextAsync();

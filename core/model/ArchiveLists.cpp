@@ -1,5 +1,7 @@
 #include "core/model/ArchiveLists.hpp"
 
+#include <string>
+
 #include "core/util/NumberFormat.hpp"
 
 namespace {
@@ -25,13 +27,30 @@ void Split(std::string_view text, char separator, Each each) {
     }
 }
 
-void Note(std::string& problems, std::string_view what, std::string_view part) {
-    if (!problems.empty()) problems += "; ";
-    problems += what;
-    problems += " \"";
-    problems += part;
-    problems += "\"";
-}
+// The parts of one list that did not parse: the first is named, the rest counted, so a list of a
+// hundred thousand bad parts makes one short note.
+class BadParts {
+  public:
+    explicit BadParts(std::string_view what) : what_(what) {}
+    void Add(std::string_view part) {
+        if (count_++ == 0) first_ = part;
+    }
+    void NoteIn(std::string& problems) const {
+        if (count_ == 0) return;
+        if (!problems.empty()) problems += "; ";
+        problems += what_;
+        problems += " \"";
+        problems += first_.substr(0, MAX_SHOWN);
+        problems += "\"";
+        if (count_ > 1) problems += " and " + std::to_string(count_ - 1) + " more";
+    }
+
+  private:
+    static constexpr std::size_t MAX_SHOWN = 40;
+    std::string_view what_;
+    std::string_view first_;
+    std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -58,23 +77,27 @@ std::string ArchiveLists::PackNodeData(const std::vector<ChildNodeData>& list) {
 void ArchiveLists::UnpackUIntList(std::string_view text, std::vector<std::uint32_t>& list,
                                   std::string& problems) {
     if (text.empty()) return;
+    BadParts bad("unreadable index");
     Split(text, ',', [&](std::string_view part) {
         if (auto value = NumberFormat::ParseUInt(part))
             list.push_back(*value);
         else
-            Note(problems, "unreadable index", part);
+            bad.Add(part);
     });
+    bad.NoteIn(problems);
 }
 
 std::optional<std::vector<int>> ArchiveLists::UnpackIntList(std::string_view text, std::string& problems) {
     if (text.empty()) return std::nullopt;
     std::vector<int> list;
+    BadParts bad("unreadable number");
     Split(text, ',', [&](std::string_view part) {
         if (auto value = NumberFormat::ParseInt(part))
             list.push_back(*value);
         else
-            Note(problems, "unreadable number", part);
+            bad.Add(part);
     });
+    bad.NoteIn(problems);
     return list;
 }
 
@@ -89,6 +112,7 @@ std::optional<std::vector<ChildNodeData>> ArchiveLists::UnpackNodeData(std::stri
                                                                        std::string& problems) {
     if (text.empty()) return std::nullopt;
     std::vector<ChildNodeData> list;
+    BadParts bad("unreadable child node");
     Split(text, '|', [&](std::string_view part) {
         std::size_t comma = part.find(',');
         auto index = NumberFormat::ParseUInt(part.substr(0, comma));
@@ -97,7 +121,8 @@ std::optional<std::vector<ChildNodeData>> ArchiveLists::UnpackNodeData(std::stri
         if (index && attachType)
             list.push_back({*index, *attachType});
         else
-            Note(problems, "unreadable child node", part);
+            bad.Add(part);
     });
+    bad.NoteIn(problems);
     return list;
 }

@@ -134,6 +134,10 @@ std::shared_ptr<ItemArchiveData> ArchiveRecordReader::UnpackCommon(const JsonVal
     auto data = std::make_shared<ItemArchiveData>();
     data->itemData = std::move(row);
     data->index = read.UInt(A::INDEX);
+    // The layer is kept in a byte: a larger number would wrap to another layer (265 to the storage box's 9).
+    const std::int32_t layer = read.Int(A::LAYER);
+    if (layer < 0 || layer > UINT8_MAX) read.Note(A::LAYER, "is not a layer");
+    data->layer = static_cast<std::uint8_t>(layer);
     if (!read.Problems().empty()) {
         problems = read.Problems();
         return nullptr;
@@ -144,7 +148,6 @@ std::shared_ptr<ItemArchiveData> ArchiveRecordReader::UnpackCommon(const JsonVal
     data->resetPlace = read.One(A::RESET_PLACE);
     data->placeX = read.Float(A::PLACE_X);
     data->placeY = read.Float(A::PLACE_Y);
-    data->layer = static_cast<std::uint8_t>(read.Int(A::LAYER));
     data->dirX = read.Int(A::DIR_X);
     data->createParentIndex = read.UInt(A::CREATE_PARENT_INDEX);
     data->floatValue = read.Float(A::FLOAT_VALUE);

@@ -58,6 +58,7 @@ void PlaceTable<T>::Set(int mapId, T value) {
 
 template class PlaceTable<float>;
 template class PlaceTable<SceneModel::List>;
+template class PlaceTable<std::vector<JsonValue>>;
 
 SceneModel::SceneModel()
     : itemArchiveData(std::make_shared<ItemArchiveList>()),
@@ -90,6 +91,9 @@ void SceneModel::ClearLaunchState() {
     bodyIndexById_.clear();
     mapBasicData.Clear();
     mapsData.Clear();
+    unbuiltRecords.clear();
+    ClearUnreadRecords();
+    loadSkipped_ = false;
     // New lists: a record list of the last launch may still be held by what it left.
     itemArchiveData = std::make_shared<ItemArchiveList>();
     storageboxData = std::make_shared<ItemArchiveList>();
@@ -108,6 +112,7 @@ void SceneModel::ClearLaunchState() {
 }
 
 void SceneModel::LoadArchiveData(int mapId) {
+    unbuiltRecords.clear();
     if (List* saved = mapsData.Find(mapId)) {
         itemArchiveData = *saved;
         isEmptyScene = false;

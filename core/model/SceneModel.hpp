@@ -21,9 +21,9 @@
 #include "core/model/ItemArchiveData.hpp"
 #include "core/model/MapData.hpp"
 #include "core/model/RedundantData.hpp"
+#include "core/save/JsonValue.hpp"
 
 class ArchiveItem;
-class JsonValue;
 
 // A table from place id to a value that keeps the order in which places were added, as the archive does.
 template <class T>
@@ -86,6 +86,9 @@ class SceneModel : public Singleton<SceneModel> {
 
     // The record reader of the loaders; the item framework installs its own at start-up.
     Unpacker unpackData;
+    // Records of the current place that could not become items (their model did not load): every save
+    // writes them back as they were read, until the place is built again.
+    ItemArchiveList unbuiltRecords;
 
     void InitData();
     // No tables and no town in memory (the archive file stays): both are read again.
@@ -121,6 +124,9 @@ class SceneModel : public Singleton<SceneModel> {
                          std::uint32_t maxItemIndex);
     void LoadArchiveData(bool needResetMaxItemIndex);
     void ResetArchiveData();
+    // The version rule of start-up: the town of another game version is set aside and an empty town
+    // begun; a version that cannot be read keeps the town. The stored version then names `version`.
+    void ApplyGameVersion(const std::string& version);
     std::uint32_t GenerateItemIndex();
     void CheckRedundantData(int mapId, std::uint32_t index, RedundantData::DataType type,
                             std::uint32_t relateIndex, bool isElevatorExist, bool isEstateCarExist,
@@ -128,16 +134,32 @@ class SceneModel : public Singleton<SceneModel> {
 
   private:
     struct SavedArray;
+    // The saved records that named no configuration row, as they were read, by the list they came from:
+    // every save writes them back where they were, so a damaged table loses no item for good.
+    using UnreadRecords = std::vector<JsonValue>;
+    static constexpr std::size_t OTHER_LIST_COUNT = 4;
+
     // Writes a packed record into the array's text and reads it back into the array's records.
     void SaveRecord(const JsonValue& obj, SavedArray& array) const;
     void LoadOtherArchiveData(const JsonValue& archiveJson, bool needResetMaxItemIndex);
+    void ClearUnreadRecords();
+    // Logs a part of the archive that could not be read; one met while loading marks the load as partial.
+    void LogArchiveError(const std::string& reason, const JsonValue& text, bool loading = true) const;
     static bool CheckRedundantDataInList(ItemArchiveList& list, std::uint32_t index,
                                          RedundantData::DataType type, std::uint32_t relateIndex);
-    void ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName) const;
-    List ParseItemArchiveData(const JsonValue& array, const char* listName) const;
-    void ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName) const;
+    // The loaders keep a record that names no configuration row in `unread` (when given).
+    void ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName,
+                              UnreadRecords* unread) const;
+    List ParseItemArchiveData(const JsonValue& array, const char* listName, UnreadRecords* unread) const;
+    void ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName,
+                                UnreadRecords* unread) const;
     std::shared_ptr<ItemData> FindItemRow(std::string_view id) const;
 
+    // The last load left something out: the file it read is kept aside before the next save replaces it.
+    mutable bool loadSkipped_ = false;
+    PlaceTable<UnreadRecords> unreadPlaceRecords_;
+    // Of "sbData", "elevatorData", "estateCarData" and "cableCarData", in this order.
+    UnreadRecords unreadListRecords_[OTHER_LIST_COUNT];
     // The text of the last save, kept so the next one writes into memory that already holds a whole town.
     std::string archiveText_;
     std::unordered_map<std::string, std::size_t> itemIndexById_;

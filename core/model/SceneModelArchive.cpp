@@ -45,10 +45,6 @@ std::uint32_t LargestIndex(const ItemArchiveList& list, std::uint32_t largest) {
     return largest;
 }
 
-void LogArchiveError(const std::string& reason, const JsonValue& text) {
-    host::logError("存档数据异常：" + reason + "  ->  " + text.ToText());
-}
-
 }  // namespace
 
 // One array of the archive being written: its text, and the records the model is rebuilt from once the
@@ -64,8 +60,21 @@ void SceneModel::SaveRecord(const JsonValue& obj, SavedArray& array) const {
     JsonWriter out(array.text);
     out.Char(array.text.empty() ? '[' : ',');
     obj.Write(out);
-    ParseItemArchiveRecord(obj, array.records, array.name);
+    ParseItemArchiveRecord(obj, array.records, array.name, nullptr);
 }
+
+namespace {
+
+// Records kept as they were read go into the array's text only: the model keeps them apart.
+void WriteUnread(JsonWriter& out, const std::vector<JsonValue>& unread, bool first) {
+    for (const JsonValue& record : unread) {
+        if (!first) out.Char(',');
+        first = false;
+        record.Write(out);
+    }
+}
+
+}  // namespace
 
 void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& items, float cameraXValue,
                                  std::uint32_t maxItemIndexValue) {
@@ -101,22 +110,29 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     SavedArray& elevator = written[1];
     SavedArray& estateCar = written[2];
     SavedArray& cableCar = written[3];
+    auto arrayFor = [&](const ItemArchiveData& record, bool parentIsCharacter) -> SavedArray& {
+        if (record.layer == GameConst::LAYER_STORAGE_BOX ||
+            record.itemData->scriptType == ItemScriptTypeConst::CHARACTER || parentIsCharacter)
+            return sb;
+        if (hasElevator && record.mapId == GameConst::MAP_ELEVATOR) return elevator;
+        if (hasEstateCar && record.mapId == GameConst::MAP_ESTATE_CAR) return estateCar;
+        if (hasCableCar && record.mapId == GameConst::MAP_CABLE_CAR) return cableCar;
+        return place;
+    };
     for (ArchiveItem* item : items) {
         scratch.Clear();
         item->PackData(scratch);
-        const ItemArchiveData& record = *item->archiveData;
-        if (record.layer == GameConst::LAYER_STORAGE_BOX ||
-            item->itemData()->scriptType == ItemScriptTypeConst::CHARACTER || item->ParentIsCharacter()) {
-            SaveRecord(scratch, sb);
-        } else if (hasElevator && record.mapId == GameConst::MAP_ELEVATOR) {
-            SaveRecord(scratch, elevator);
-        } else if (hasEstateCar && record.mapId == GameConst::MAP_ESTATE_CAR) {
-            SaveRecord(scratch, estateCar);
-        } else if (hasCableCar && record.mapId == GameConst::MAP_CABLE_CAR) {
-            SaveRecord(scratch, cableCar);
-        } else {
-            SaveRecord(scratch, place);
-        }
+        SaveRecord(scratch, arrayFor(*item->archiveData, item->ParentIsCharacter()));
+    }
+    for (const auto& record : unbuiltRecords) {
+        scratch.Clear();
+        record->PackData(scratch);
+        SaveRecord(scratch, arrayFor(*record, false));
+    }
+    if (const UnreadRecords* unread = unreadPlaceRecords_.Find(mapId)) {
+        JsonWriter out(place.text);
+        if (place.text.empty() && !unread->empty()) out.Char('[');
+        WriteUnread(out, *unread, place.text.size() == 1);
     }
     if (place.text.empty()) {
         host::logError("ArchiveData is Error");
@@ -171,7 +187,10 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
         out.Char('[');
         // The array text holds its records after the '[' that opened it.
         GenerateMapJson(out, mapId, [&] { out.Raw(std::string_view(place.text).substr(1)); });
-        for (const auto& [placeId, list] : mapsData) {
+        // Named, not bound: a lambda may not capture a structured binding in every compiler the game meets.
+        for (const auto& entry : mapsData) {
+            const int placeId = entry.first;
+            const List& list = entry.second;
             if (placeId == mapId) continue;
             out.Char(',');
             GenerateMapJson(out, placeId, [&] {
@@ -182,17 +201,25 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
                     first = false;
                     record->WriteJson(out);
                 }
+                if (const UnreadRecords* unread = unreadPlaceRecords_.Find(placeId))
+                    WriteUnread(out, *unread, first);
             });
         }
         out.Char(']');
-        for (const SavedArray& array : written) {
-            key(array.name);
-            out.Raw(array.text.empty() ? std::string_view("[") : std::string_view(array.text));
+        for (std::size_t i = 0; i < std::size(written); ++i) {
+            key(written[i].name);
+            out.Raw(written[i].text.empty() ? std::string_view("[") : std::string_view(written[i].text));
+            WriteUnread(out, unreadListRecords_[i], written[i].text.empty());
             out.Char(']');
         }
         key(MAP_BASIC_DATA_JSON);
         basic.Write(out);
         out.Char('}');
+    }
+    // What the last load could not read is in no file once this save replaces the one it read.
+    if (loadSkipped_) {
+        SaveManager::Instance().KeepReadFileAside();
+        loadSkipped_ = false;
     }
     if (!SaveManager::Instance().SaveArchive(text)) {
         LoadArchiveData(false);
@@ -212,21 +239,22 @@ void SceneModel::SaveArchiveData(int mapId, const std::vector<ArchiveItem*>& ite
     for (std::size_t i = 0; i < std::size(rebuilt); ++i) **rebuilt[i] = std::move(written[i].records);
 }
 
-void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list,
-                                      const char* listName) const {
+void SceneModel::ParseItemArchiveData(const JsonValue& array, ItemArchiveList& list, const char* listName,
+                                      UnreadRecords* unread) const {
     if (!array.IsArray()) {
-        LogArchiveError(std::string(listName) + " is not a list", array);
+        LogArchiveError(std::string(listName) + " is not a list", array, unread != nullptr);
         return;
     }
     list.reserve(list.size() + array.Size());
     // One unreadable record is skipped alone: the rest of its list still loads.
-    for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName);
+    for (const JsonValue& element : array.Items()) ParseItemArchiveRecord(element, list, listName, unread);
 }
 
-void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list,
-                                        const char* listName) const {
+void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveList& list, const char* listName,
+                                        UnreadRecords* unread) const {
     if (!element.IsObject()) {
-        LogArchiveError(std::string(listName) + " holds a record that is not an object", element);
+        LogArchiveError(std::string(listName) + " holds a record that is not an object", element,
+                        unread != nullptr);
         return;
     }
     const JsonValue* idValue = element.Find(AttributeName::ID);
@@ -234,24 +262,27 @@ void SceneModel::ParseItemArchiveRecord(const JsonValue& element, ItemArchiveLis
     std::shared_ptr<ItemData> row = FindItemRow(id);
     if (!row) {
         host::logError("ID：" + id + "的物件不存在！");
+        if (unread) unread->push_back(element);
         return;
     }
     Unpacker unpack = unpackData ? unpackData : &ArchiveRecordReader::UnpackEveryKey;
     std::string problems;
     std::shared_ptr<ItemArchiveData> record = unpack(element, std::move(row), problems);
-    if (!problems.empty()) LogArchiveError(problems, element);
+    if (!problems.empty()) LogArchiveError(problems, element, unread != nullptr);
     if (record) list.push_back(std::move(record));
 }
 
-SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName) const {
+SceneModel::List SceneModel::ParseItemArchiveData(const JsonValue& array, const char* listName,
+                                                  UnreadRecords* unread) const {
     auto list = std::make_shared<ItemArchiveList>();
-    ParseItemArchiveData(array, *list, listName);
+    ParseItemArchiveData(array, *list, listName, unread);
     return list;
 }
 
 void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
     SaveManager::ArchiveDocument loaded = SaveManager::Instance().LoadArchiveDocument();
     mapsData.Clear();
+    ClearUnreadRecords();
     using State = SaveManager::ArchiveDocument::State;
     if (loaded.state == State::NoFile) return;
     if (loaded.state == State::Unreadable) {
@@ -278,7 +309,9 @@ void SceneModel::LoadArchiveData(bool needResetMaxItemIndex) {
                 LogArchiveError("a second entry of place " + std::to_string(*placeId), entry);
                 continue;
             }
-            mapsData.Set(*placeId, ParseItemArchiveData(*data, MAPS_DATA));
+            UnreadRecords unread;
+            mapsData.Set(*placeId, ParseItemArchiveData(*data, MAPS_DATA, &unread));
+            if (!unread.empty()) unreadPlaceRecords_.Set(*placeId, std::move(unread));
         }
     }
     LoadOtherArchiveData(archive, needResetMaxItemIndex);
@@ -289,9 +322,11 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
                                                    {&elevatorData, ELEVATOR_DATA},
                                                    {&estateCarData, ESTATE_CAR_DATA},
                                                    {&cableCarData, CABLE_CAR_DATA}};
-    for (const auto& [list, key] : lists) {
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const auto& [list, key] = lists[i];
         (*list)->clear();
-        if (const JsonValue* array = archiveJson.Find(key)) *list = ParseItemArchiveData(*array, key);
+        if (const JsonValue* array = archiveJson.Find(key))
+            *list = ParseItemArchiveData(*array, key, &unreadListRecords_[i]);
     }
     mapBasicData.Clear();
     const JsonValue* basic = archiveJson.Find(MAP_BASIC_DATA_JSON);
@@ -324,6 +359,9 @@ void SceneModel::LoadOtherArchiveData(const JsonValue& archiveJson, bool needRes
 
 void SceneModel::ResetArchiveData() {
     itemArchiveData->clear();
+    loadSkipped_ = false;
+    unbuiltRecords.clear();
+    ClearUnreadRecords();
     mapsData.Clear();
     storageboxData->clear();
     estateCarData->clear();
@@ -332,4 +370,37 @@ void SceneModel::ResetArchiveData() {
     mapBasicData.Clear();
     maxItemIndex = MIN_INDEX;
     SaveManager::Instance().ClearArchive();
+}
+
+void SceneModel::ApplyGameVersion(const std::string& version) {
+    SaveManager& save = SaveManager::Instance();
+    using Check = SaveManager::VersionCheck;
+    Check check = save.CheckGameVersion(version);
+    if (check == Check::Unknown)
+        host::logWarning("the preferences do not say the town's version: the town is kept");
+    if (check != Check::Same) save.gameVersion(version);
+    if (check != Check::Other) return;
+    save.SetAsideArchive();
+    ResetArchiveData();
+}
+
+void SceneModel::ClearUnreadRecords() {
+    unreadPlaceRecords_.Clear();
+    for (UnreadRecords& unread : unreadListRecords_) unread.clear();
+}
+
+void SceneModel::LogArchiveError(const std::string& reason, const JsonValue& text, bool loading) const {
+    // A huge record (a hundred thousand children) is shown by its start: one line, not megabytes.
+    constexpr std::size_t MAX_SHOWN = 1000;
+    std::string shown = text.ToText();
+    if (shown.size() > MAX_SHOWN) {
+        const std::size_t size = shown.size();
+        std::size_t cut = MAX_SHOWN;
+        // Not inside a character.
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+        shown += "... (" + std::to_string(size) + " bytes)";
+    }
+    host::logError("存档数据异常：" + reason + "  ->  " + shown);
+    if (loading) loadSkipped_ = true;
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -45,39 +46,85 @@ std::string Compressor::CompressToString(const Bytes& bytes) {
     return ToBase64(Compress(bytes));
 }
 
-host::Result<std::string> Compressor::UnCompress(const Bytes& bytes) {
-    auto raw = Uncompress(bytes);
-    if (!raw) return host::Result<std::string>::failure(raw.error());
-    return std::string(raw->begin(), raw->end());
-}
+namespace {
 
-host::Result<Compressor::Bytes> Compressor::Uncompress(const Bytes& bytes) {
-    using R = host::Result<Bytes>;
-    if (bytes.size() > std::numeric_limits<uInt>::max()) return R::failure("input too large");
+// Runs the stream through zlib into the room `sink.Room()` gives each round, telling `sink.Took` how much
+// came out; false from it stops the stream as too large.
+template <class Sink>
+host::Status InflateEach(const Compressor::Bytes& bytes, Sink& sink) {
+    if (bytes.size() > std::numeric_limits<uInt>::max()) return host::Status::failure("input too large");
     z_stream stream{};
-    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) return R::failure("inflate init failed");
+    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) return host::Status::failure("inflate init failed");
     stream.next_in = const_cast<Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
-    Bytes out;
-    out.reserve(bytes.size() * 4);
-    std::array<std::uint8_t, CHUNK> chunk;
     int status = Z_OK;
     while (status == Z_OK) {
-        stream.next_out = chunk.data();
-        stream.avail_out = static_cast<uInt>(chunk.size());
+        auto [into, room] = sink.Room();
+        stream.next_out = into;
+        stream.avail_out = static_cast<uInt>(room);
         status = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
-        if (out.size() > MAX_UNCOMPRESSED) {
+        if (!sink.Took(room - stream.avail_out)) {
             inflateEnd(&stream);
-            return R::failure("uncompressed size beyond " + std::to_string(MAX_UNCOMPRESSED) + " bytes");
+            return host::Status::failure("uncompressed size beyond " +
+                                         std::to_string(Compressor::MAX_UNCOMPRESSED) + " bytes");
         }
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) {
-        return R::failure(status == Z_BUF_ERROR
-                              ? "gzip stream cut short"
-                              : std::string("not a gzip stream: ") + (stream.msg ? stream.msg : "bad data"));
+        return host::Status::failure(status == Z_BUF_ERROR ? "gzip stream cut short"
+                                                           : std::string("not a gzip stream: ") +
+                                                                 (stream.msg ? stream.msg : "bad data"));
     }
+    return {};
+}
+
+// Inflates into `out` (a string or bytes) in two passes: the first only measures, so a stream that would
+// go past the cap is refused holding nothing, and the second fills room of the exact size.
+template <class Out>
+host::Status Inflate(const Compressor::Bytes& bytes, Out& out) {
+    std::array<std::uint8_t, CHUNK> chunk;
+    struct Measure {
+        std::array<std::uint8_t, CHUNK>& chunk;
+        std::size_t size = 0;
+        std::pair<std::uint8_t*, std::size_t> Room() { return {chunk.data(), chunk.size()}; }
+        bool Took(std::size_t produced) {
+            size += produced;
+            return size <= Compressor::MAX_UNCOMPRESSED;
+        }
+    } measure{chunk};
+    if (host::Status measured = InflateEach(bytes, measure); !measured) return measured;
+    out.resize(measure.size);
+    // The room left in `out`; once full, the chunk takes what would be too much (only the trailer is left).
+    struct Fill {
+        Out& out;
+        std::array<std::uint8_t, CHUNK>& chunk;
+        std::size_t filled = 0;
+        std::pair<std::uint8_t*, std::size_t> Room() {
+            if (filled == out.size()) return {chunk.data(), chunk.size()};
+            return {reinterpret_cast<std::uint8_t*>(out.data()) + filled, out.size() - filled};
+        }
+        bool Took(std::size_t produced) {
+            if (filled == out.size()) return produced == 0;
+            filled += produced;
+            return true;
+        }
+    } fill{out, chunk};
+    return InflateEach(bytes, fill);
+}
+
+}  // namespace
+
+host::Result<std::string> Compressor::UnCompress(const Bytes& bytes) {
+    std::string text;
+    if (host::Status inflated = Inflate(bytes, text); !inflated)
+        return host::Result<std::string>::failure(inflated.error());
+    return text;
+}
+
+host::Result<Compressor::Bytes> Compressor::Uncompress(const Bytes& bytes) {
+    Bytes out;
+    if (host::Status inflated = Inflate(bytes, out); !inflated)
+        return host::Result<Bytes>::failure(inflated.error());
     return out;
 }
 

@@ -13,8 +13,9 @@ class Compressor {
 
     // The zlib level of every archive write.
     static constexpr int LEVEL = 6;
-    // Refuses to inflate beyond this, so a small damaged or hostile file cannot exhaust memory.
-    static constexpr std::size_t MAX_UNCOMPRESSED = 256u * 1024u * 1024u;
+    // Refuses to inflate beyond this, so a small damaged or hostile file cannot exhaust memory: a town of
+    // 20,000 records is 2.4 MB of text, a tenth of it.
+    static constexpr std::size_t MAX_UNCOMPRESSED = 32u * 1024u * 1024u;
 
     static Bytes Compress(std::string_view val);
     static Bytes Compress(const Bytes& bytes);

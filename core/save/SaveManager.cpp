@@ -95,21 +95,45 @@ std::optional<JsonValue> Decode(const host::Bytes& bytes, std::string& failure) 
 
 }  // namespace
 
-void SaveManager::SetAside(const std::string& path) {
-    std::string target = path + UNREADABLE_SUFFIX;
+std::string SaveManager::AsideName(const std::string& path, const char* suffix) const {
+    std::string target = path + suffix;
     for (int n = 2; fileSystem.exists(target) && n < 1000; ++n)
-        target = path + UNREADABLE_SUFFIX + "." + std::to_string(n);
+        target = path + suffix + "." + std::to_string(n);
+    return target;
+}
+
+void SaveManager::SetAside(const std::string& path, const char* suffix) {
+    std::string target = AsideName(path, suffix);
     if (auto moved = fileSystem.rename(path, target); !moved) {
         host::logError("无法另存损坏的存档：" + path + " " + moved.error());
         return;
     }
-    host::logError("损坏的存档已另存为：" + target);
+    host::logError("存档已另存为：" + target);
+}
+
+void SaveManager::KeepReadFileAside() {
+    if (readPath_.empty() || !fileSystem.exists(readPath_)) return;
+    std::string target = AsideName(GetArchivePath(), PARTIAL_SUFFIX);
+    auto bytes = fileSystem.read(readPath_);
+    host::Status copied =
+        bytes ? fileSystem.writeAtomic(target, *bytes) : host::Status::failure(bytes.error());
+    if (!copied) {
+        host::logError("无法另存存档：" + readPath_ + " " + copied.error());
+        return;
+    }
+    host::logError("存档已另存为：" + target);
 }
 
 SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
     ArchiveDocument result;
+    readPath_.clear();
     for (const std::string& path : {GetArchivePath(), GetBackupPath()}) {
-        if (!fileSystem.exists(path)) continue;
+        if (!fileSystem.exists(path)) {
+            // Saves will fail there too; the log says why.
+            if (host::files::isFolder(path))
+                host::logError("存档数据异常：" + path + " is a folder, not a file");
+            continue;
+        }
         result.state = ArchiveDocument::State::Unreadable;
         std::string failure;
         std::optional<JsonValue> document;
@@ -120,13 +144,27 @@ SaveManager::ArchiveDocument SaveManager::LoadArchiveDocument() {
         if (document) {
             if (path == GetBackupPath()) host::logWarning("存档文件缺失或损坏，已读取备份：" + path);
             result.state = ArchiveDocument::State::Document;
+            readPath_ = path;
             result.document = std::move(*document);
             return result;
         }
         host::logError("存档数据异常：" + path + " " + failure);
-        SetAside(path);
+        SetAside(path, UNREADABLE_SUFFIX);
     }
     return result;
+}
+
+SaveManager::VersionCheck SaveManager::CheckGameVersion(const std::string& version) const {
+    if (host::prefs::fileUnreadable()) return VersionCheck::Unknown;
+    if (!host::prefs::hasKey(GAME_VERSION)) return VersionCheck::Other;
+    std::optional<std::string> stored = host::prefs::findString(GAME_VERSION);
+    if (!stored) return VersionCheck::Unknown;
+    return *stored == version ? VersionCheck::Same : VersionCheck::Other;
+}
+
+void SaveManager::SetAsideArchive() {
+    for (const std::string& path : {GetArchivePath(), GetBackupPath()})
+        if (fileSystem.exists(path)) SetAside(path, OTHER_VERSION_SUFFIX);
 }
 
 std::string SaveManager::gameVersion() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Owns the archive file "archive_1.0" in the persistent data folder and the two preferences.
 // A save rotates the previous good file to "archive_1.0.bak" and writes the new one crash-safely; a load
-// that meets an unreadable file sets it aside under a new name and falls back to the backup.
+// that meets an unreadable file sets it aside (".unreadable") and falls back to the backup. Nothing of a
+// town is deleted but by the player: the town of another game version is set aside (".old"), and so is a
+// file a load could read only in part (".partial"), before a save replaces it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +18,8 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr const char* ARCHIVE_KEY = "archive_1.0";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    static constexpr const char* OTHER_VERSION_SUFFIX = ".old";
+    static constexpr const char* PARTIAL_SUFFIX = ".partial";
     static constexpr const char* GAME_VERSION = "gameVersion";
     static constexpr const char* MAP_VIEW_LAMP_OPEN = "mapViewLampOpen";
 
@@ -30,6 +34,9 @@ class SaveManager : public Singleton<SaveManager> {
 
         static FileSystem Host();
     };
+
+    // What the stored "gameVersion" says of the archive, against the game's own version.
+    enum class VersionCheck { Same, Other, Unknown };
 
     // What a load found.
     struct ArchiveDocument {
@@ -52,6 +59,16 @@ class SaveManager : public Singleton<SaveManager> {
     std::string GetArchivePath() const;
     std::string GetBackupPath() const { return GetArchivePath() + BACKUP_SUFFIX; }
 
+    // Copies the file the last load read to a name of its own, so what that load could not read stays
+    // recoverable once a save has replaced the file.
+    void KeepReadFileAside();
+
+    // Unknown when the preferences cannot be read or the version is not a text; an absent version is Other.
+    VersionCheck CheckGameVersion(const std::string& version) const;
+    // Moves the archive and its backup aside under names of their own, so the town they hold stays
+    // recoverable.
+    void SetAsideArchive();
+
     std::string gameVersion() const;
     void gameVersion(const std::string& value);
     bool IsMapViewLampOpen() const;
@@ -68,5 +85,9 @@ class SaveManager : public Singleton<SaveManager> {
     bool WriteData(const std::string& path, const host::Bytes& bytes);
     std::optional<host::Bytes> LoadData(const std::string& path);
     void DeleteData(const std::string& path);
-    void SetAside(const std::string& path);
+    void SetAside(const std::string& path, const char* suffix);
+    // The path with the suffix, numbered past the files already there.
+    std::string AsideName(const std::string& path, const char* suffix) const;
+
+    std::string readPath_;
 };

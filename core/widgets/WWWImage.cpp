@@ -1,12 +1,18 @@
 #include "core/widgets/WWWImage.hpp"
 
-#include "host/net/download.hpp"
-#include "host/render/sprite.hpp"
+#include <cmath>
 
-void WWWImage::Init(std::string address, host::ui::Image* image, Callback callback) {
+#include "host/net/download.hpp"
+#include "host/net/picture_texture.hpp"
+#include "host/render/sprite.hpp"
+#include "host/ui/rect_transform.hpp"
+
+void WWWImage::Init(std::string address, host::ui::Image* image, Callback callback,
+                    std::size_t maxReplyBytes) {
     url = std::move(address);
     img = image;
     action = std::move(callback);
+    maxBytes = maxReplyBytes;
 }
 
 void WWWImage::Load() {
@@ -19,11 +25,18 @@ void WWWImage::Load() {
 }
 
 host::Routine WWWImage::LoadRoutine() {
-    std::shared_ptr<host::net::Download> download = host::net::Download::start(url);
+    std::shared_ptr<host::net::Download> download = host::net::Download::start(url, maxBytes);
     co_await host::waitFor(download);
     host::ui::Image* image = img.get();
     if (download->succeeded() && image) {
-        host::Result<std::shared_ptr<host::Texture>> texture = download->texture();
+        // Kept at the size it is shown: a huge picture would hold its full size in memory for nothing.
+        const host::ui::RectTransform* rect = host::ui::rectOf(image->object());
+        const host::Vec2 shown = rect ? rect->sizeDelta() : host::Vec2{};
+        auto side = [](float size) {
+            return size >= 1.0f ? static_cast<int>(std::ceil(size)) : host::net::kMaxPictureSide;
+        };
+        host::Result<std::shared_ptr<host::Texture>> texture =
+            host::net::pictureTexture(download->bytes(), url, side(shown.x), side(shown.y));
         if (texture) {
             host::Result<std::shared_ptr<host::Sprite>> sprite =
                 host::Sprite::fromTexture(texture.value(), {0.0f, 0.0f});

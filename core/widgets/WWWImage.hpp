@@ -1,6 +1,7 @@
 #pragma once
 // A picture from a web address shown in a UI image. The callback comes once per load, whether or not a
 // picture arrived.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,7 +16,8 @@ class WWWImage final : public host::Component {
 
     WWWImage() : Component(host::Calls::None) {}
 
-    void Init(std::string address, host::ui::Image* image, Callback callback);
+    // A reply longer than maxBytes fails; a picture larger than the image's rectangle is shrunk to it.
+    void Init(std::string address, host::ui::Image* image, Callback callback, std::size_t maxBytes);
     // Downloads the picture on this object's routine; with no address, calls back at once with no picture.
     void Load();
 
@@ -28,4 +30,5 @@ class WWWImage final : public host::Component {
     std::string url;
     host::Handle<host::ui::Image> img;
     Callback action;
+    std::size_t maxBytes = 0;
 };

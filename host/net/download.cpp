@@ -183,6 +183,17 @@ void TransferPump::finish(Download::Transfer& transfer, CURLcode code) {
 
 }  // namespace
 
+std::shared_ptr<Download> Download::start(const std::string& url, std::size_t maxBytes) {
+    // The settings are read when a download starts; the others keep the general limit.
+    const NetSettings general = netSettings();
+    NetSettings capped = general;
+    capped.maxBytes = std::min(general.maxBytes, maxBytes);
+    setNetSettings(capped);
+    std::shared_ptr<Download> download = start(url);
+    setNetSettings(general);
+    return download;
+}
+
 std::shared_ptr<Download> Download::start(const std::string& url) {
     std::shared_ptr<Download> download(new Download());
     Transfer& transfer = *download->transfer_;

@@ -23,6 +23,8 @@ class Download : public Request {
   public:
     // Starts at once with the current NetSettings; a refused address fails straight away (and is logged).
     static std::shared_ptr<Download> start(const std::string& url);
+    // As start, with a reply no longer than maxBytes (nor than the general limit).
+    static std::shared_ptr<Download> start(const std::string& url, std::size_t maxBytes);
     ~Download() override;
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;

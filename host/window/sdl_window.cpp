@@ -179,4 +179,9 @@ void installSdlWindow(const WindowOptions& options) {
     setWindowBackend(std::make_unique<SdlWindow>(options));
 }
 
+void showErrorBox(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        logWarning(std::string("no message box: ") + SDL_GetError());
+}
+
 }  // namespace host

@@ -2,6 +2,7 @@
 // The game's window on SDL: feeds touches, mouse, keys and focus into the world and draws every frame.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "host/core/window.hpp"
 #include "host/core/world.hpp"
@@ -52,6 +53,8 @@ class SdlWindow final : public WindowBackend, public FrameSystem {
 };
 
 // Hands the game binary an SDL window backend with these options (headless for scripted runs).
+// A modal error box, for a player who would otherwise see nothing; returns once it is closed.
+void showErrorBox(const std::string& title, const std::string& text);
 void installSdlWindow(const WindowOptions& options);
 
 }  // namespace host

@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_end.hpp"
 #include "app/script_runner.hpp"
 #include "app/start_scene.hpp"
 #include "core/client/Client.hpp"
@@ -51,13 +53,14 @@ bool contentBuilt() {
     return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets");
 }
 
-pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed) {
+pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed, int signal,
+                  const std::string& contentDir) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child != 0) return child;
     Client::crashReporting = false;
     host::files::setDataFolder(dataDir);
-    host::files::setContentFolder(PEBBLE_TEST_CONTENT_DIR);
+    host::files::setContentFolder(contentDir.empty() ? std::string(PEBBLE_TEST_CONTENT_DIR) : contentDir);
     host::device::setScreenSize(kWidth, kHeight);
     bool played = false;
     {
@@ -70,6 +73,14 @@ pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::ui
         settings.screenshotDir = dataDir + "/screenshots/";
         app::ScriptRunner runner(runtime.world(), settings);
         played = static_cast<bool>(runner.run(script));
+        if (signal != 0) {
+            app::installStopSignals();
+            std::raise(signal);
+            // A long wait the signal cuts short at its first frame.
+            const std::uint64_t before = runner.framesRun();
+            app::ScriptCommand wait{.op = app::ScriptOp::Wait, .frames = 1000000};
+            played = played && runner.run({wait}) && runner.framesRun() == before;
+        }
     }
 #ifdef PEBBLE_LEAK_CHECK
     // The runtime is gone: whatever it left unreachable is a leak.

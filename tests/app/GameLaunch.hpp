@@ -36,8 +36,10 @@ std::string freshDataFolder(const std::string& name);
 // A dump a script wrote, parsed; discarded when it is missing or does not parse.
 nlohmann::json readDump(const std::string& path);
 
-// Starts a launch into dataDir playing script; the child's process id, or -1.
-pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1);
+// Starts a launch into dataDir playing script, then (unless 0) raising the signal while the game plays on;
+// on the demo content unless contentDir names another folder. The child's process id, or -1.
+pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1,
+                  int signal = 0, const std::string& contentDir = "");
 // Waits for a started launch: true when it played its script to the end and left no leak.
 bool finishLaunch(pid_t child);
 inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1) {

@@ -1,6 +1,9 @@
 // Scripted play: the parser's errors with line numbers, and a script driving the frame's touch list.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +46,49 @@ TEST(ScriptParseTest, EveryCommandReads) {
     EXPECT_EQ((*script)[8].op, app::ScriptOp::FocusGained);
     EXPECT_EQ((*script)[9].name, "town_map-1");
     EXPECT_EQ((*script)[11].op, app::ScriptOp::Quit);
+}
+
+TEST(ScriptParseTest, AByteOrderMarkIsSkippedAndPositionsFarOffTheScreenAreRefused) {
+    auto marked = app::parseScript("\xEF\xBB\xBFwait 3\n", "bom.script");
+    ASSERT_TRUE(marked) << marked.error();
+    ASSERT_EQ(marked->size(), 1u);
+    EXPECT_EQ((*marked)[0].frames, 3);
+
+    // A screen of 1280 x 720: up to a screen beyond each edge is still a position (a drag may leave it).
+    EXPECT_TRUE(app::parseScript("drag -1280 -720 2560 1440 20\n", "s", 1280, 720));
+    for (const char* far : {"drag 3.4e38 -3.4e38 -3.4e38 3.4e38 20\n", "tap 2561 0\n", "press 0 0 -721\n"}) {
+        auto refused = app::parseScript(far, "s", 1280, 720);
+        ASSERT_FALSE(refused) << far;
+        EXPECT_NE(refused.error().find("is more than a screen off the screen"), std::string::npos) << far;
+    }
+}
+
+TEST(ScriptLoadTest, OnlyARegularFileUnderTheSizeCapIsAScript) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("pebble-scripts-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "a-folder");
+    const std::string fifo = (folder / "a-fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (folder / "big.script").string();
+    ASSERT_TRUE(host::files::write(big, host::Bytes(app::kMaxScriptBytes + 1, '#')));
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {fifo, "is not a regular file"},
+        {(folder / "a-folder").string(), "is not a regular file"},
+        {big, "is larger than"},
+        {(folder / "missing.script").string(), "cannot read script"},
+    };
+    for (const Case& c : cases) {
+        auto loaded = app::loadScript(c.path);
+        ASSERT_FALSE(loaded) << c.path;
+        EXPECT_NE(loaded.error().find(c.reason), std::string::npos) << c.path << ": " << loaded.error();
+    }
+    fs::remove_all(folder);
 }
 
 TEST(ScriptParseTest, BadLinesAreReportedWithTheirLineNumber) {
@@ -186,7 +232,8 @@ TEST(OptionsTest, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_TRUE(app::parseOptions({"--fullscreen"}).value().fullscreen);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--size", "800"}, {"--size", "0x10"}, {"--size", "10x"}, {"--seed", "-3"}, {"--frames"},
+        {"--bogus"},      {"--size", "800"}, {"--size", "0x10"}, {"--size", "10x"},
+        {"--seed", "-3"}, {"--frames"},      {"--script", ""},   {"--data-dir", ""},
     };
     for (const auto& args : bad) EXPECT_FALSE(app::parseOptions(args)) << args[0];
     EXPECT_EQ(app::parseOptions({"--bogus"}).error(), "unknown option --bogus");

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "host/prefs.hpp"
+
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/SaveManager.hpp"
@@ -46,6 +48,19 @@ TEST_F(SceneSwitchTest, AnOtherStoredVersionWipesTheArchive) {
     Start();
     EXPECT_EQ(save.gameVersion(), "1.0");
     EXPECT_FALSE(std::filesystem::exists(save.GetArchivePath()));
+    EXPECT_TRUE(std::filesystem::exists(save.GetArchivePath() + ".old"));
+}
+
+TEST_F(SceneSwitchTest, ADamagedPreferencesFileKeepsTheArchive) {
+    SaveManager& save = SaveManager::Instance();
+    ASSERT_TRUE(save.SaveArchive(R"({"mapsData":[]})"));
+    const std::string damaged = R"({"gameVersion": "1.)";
+    ASSERT_TRUE(host::files::write(host::files::dataFolder() + "prefs.json",
+                                   host::Bytes(damaged.begin(), damaged.end())));
+    host::prefs::reload();
+    Start();
+    EXPECT_TRUE(std::filesystem::exists(save.GetArchivePath()));
+    EXPECT_EQ(save.gameVersion(), "1.0");
 }
 
 TEST_F(SceneSwitchTest, AskingForTheScreenAlreadyShownRebuildsIt) {

@@ -28,6 +28,11 @@ TEST(FilesTest, WriteReadDeleteAndFailuresAsResults) {
     EXPECT_FALSE(files::exists(path));
     // A folder is not a file.
     EXPECT_FALSE(files::exists(folder() + "a"));
+    EXPECT_TRUE(files::isFolder(folder() + "a"));
+    EXPECT_FALSE(files::isFolder(path));
+    const auto folderRead = files::read(folder() + "a");
+    ASSERT_FALSE(folderRead);
+    EXPECT_NE(folderRead.error().find("is a folder, not a file"), std::string::npos);
 
     const auto missing = files::read(path);
     ASSERT_FALSE(missing);

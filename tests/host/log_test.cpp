@@ -9,14 +9,17 @@
 
 namespace {
 
-TEST(LogTest, LinesReachTheLogFileInUtf8) {
+TEST(LogTest, LinesReachTheLogFileInUtf8WholeEvenWithANulInside) {
+    using namespace std::string_literals;
     host::logWarning("字体资源加载失败");
     host::logInfo("plain line");
+    host::logError("ID：a\0b的物件不存在！"s);
     const auto bytes = host::files::read(host::files::dataFolder() + "pebbletown.log");
     ASSERT_TRUE(bytes);
     const std::string text(bytes->begin(), bytes->end());
     EXPECT_NE(text.find("warning: 字体资源加载失败\n"), std::string::npos);
     EXPECT_NE(text.find("plain line\n"), std::string::npos);
+    EXPECT_NE(text.find("error: ID：a\0b的物件不存在！\n"s), std::string::npos);
 }
 
 TEST(LogTest, SinkCapturesEveryLevel) {

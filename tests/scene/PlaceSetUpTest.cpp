@@ -74,6 +74,13 @@ TEST_F(PlaceSetUpTest, SavedChildrenAreReattachedOnlyInTheirOwnLayerAndPlace) {
     assettest::FullLog log;
     scene.AttachChildNode(chair, std::vector<ChildNodeData>{{424242, 1}}, DepthType::Ahead);
     EXPECT_EQ(log.Count("salonchair物件的子节点丢失：424242"), 1);
+    // A damaged record naming a hundred thousand missing children makes one line.
+    std::vector<ChildNodeData> many;
+    for (std::uint32_t i = 0; i < 100000; ++i) many.push_back({500000 + i, 1});
+    log.lines.clear();
+    scene.AttachChildNode(chair, many, DepthType::Ahead);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("salonchair物件的子节点丢失：500000 (and 99999 more)"), std::string::npos);
 }
 
 TEST_F(PlaceSetUpTest, APlaceThatNamesNoItemStillCompletes) {

@@ -1,7 +1,13 @@
 #include "views/PromoView.hpp"
 
+#include <zlib.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "host/render/sprite.hpp"
+#include "views/promo/PromoSettings.hpp"
 
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
@@ -11,6 +17,35 @@
 
 namespace viewtest {
 namespace {
+
+// A PNG of width x height pixels of one colour, its data packed at the zlib level given (0 stores it).
+std::string SolidPng(int width, int height, int level) {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(width * 4 + 1) * height);
+    for (int y = 0; y < height; ++y) {
+        raw.push_back('\0');
+        for (int x = 0; x < width; ++x)
+            raw += std::string{'\x30', '\x60', static_cast<char>(x & 0xFF), '\xFF'};
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+              reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), level);
+    packed.resize(packedSize);
+    auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const auto crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(static_cast<std::uint32_t>(crc));
+    };
+    const std::string header = be32(width) + be32(height) + std::string{'\x08', '\x06', '\0', '\0', '\0'};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) +
+           chunk("IEND", "");
+}
 
 using promotest::CannedReply;
 
@@ -117,6 +152,28 @@ TEST_F(PromoViewTest, IconsLoadOneAtATimeInRowOrderPastARowWithoutOne) {
     EXPECT_FALSE(IconArrived(Row(3))) << "a failed download leaves the picture";
     EXPECT_EQ(server.Hits("/3.png"), 1);
     EXPECT_TRUE(List().iconLoaders.empty());
+}
+
+TEST_F(PromoViewTest, IconsDownloadUnderTheIconCapAndAreKeptAtTheSizeTheyAreShown) {
+    promotest::PromoServer server;
+    const std::string huge = SolidPng(4096, 4096, 9);
+    ASSERT_LT(huge.size(), PromoSettings::MAX_ICON_BYTES);
+    const std::string heavy = SolidPng(800, 800, 0);
+    ASSERT_GT(heavy.size(), PromoSettings::MAX_ICON_BYTES);
+    server.server.route("/huge.png", CannedReply::text(huge));
+    server.server.route("/heavy.png", CannedReply::text(heavy));
+    OpenList(R"([{"id": "a", "icon": ")" + server.Url("/huge.png") + R"("}, {"id": "b", "icon": ")" +
+             server.Url("/heavy.png") + R"("}])");
+    host::Transform* icon = Row(0)->find("Icon");
+    const host::Vec2 shown = host::ui::rectOf(*icon)->sizeDelta();
+    ASSERT_TRUE(FramesUntilServed([&] { return List().iconLoaders.empty(); }));
+    const auto& sprite = icon->getComponent<host::ui::Image>()->sprite();
+    ASSERT_TRUE(sprite) << "the big picture arrived";
+    EXPECT_LE(sprite->texture()->width(), static_cast<int>(std::ceil(shown.x)));
+    EXPECT_LE(sprite->texture()->height(), static_cast<int>(std::ceil(shown.y)));
+    EXPECT_EQ(server.Hits("/heavy.png"), 1);
+    EXPECT_FALSE(IconArrived(Row(1))) << "beyond the icon cap";
+    EXPECT_NE(host::ui::rectOf(*Row(1)->find("Icon"))->sizeDelta(), host::Vec2(800.0f, 800.0f));
 }
 
 TEST_F(PromoViewTest, ClosedWhileIconsLoadItOpensAgainWithTheSameRowsAndTheIconsThatArrived) {

@@ -25,17 +25,6 @@ bool Failed(const host::net::Download& download, const char* what) {
 
 }  // namespace
 
-std::shared_ptr<host::net::Download> PromoDownload::Start(const std::string& url, std::size_t maxBytes) {
-    // The settings are read when a download starts; the others keep the general limit.
-    const host::net::NetSettings general = host::net::netSettings();
-    host::net::NetSettings capped = general;
-    capped.maxBytes = std::min(general.maxBytes, maxBytes);
-    host::net::setNetSettings(capped);
-    std::shared_ptr<host::net::Download> download = host::net::Download::start(url);
-    host::net::setNetSettings(general);
-    return download;
-}
-
 host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler onOffer) {
     const std::string descriptorUrl = PromoSettings::DescriptorUrl();
     if (descriptorUrl.empty()) {
@@ -49,7 +38,7 @@ host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler o
     }
 
     std::shared_ptr<host::net::Download> descriptorDownload =
-        Start(descriptorUrl, PromoSettings::MAX_DESCRIPTOR_BYTES);
+        host::net::Download::start(descriptorUrl, PromoSettings::MAX_DESCRIPTOR_BYTES);
     co_await host::waitFor(descriptorDownload);
     if (alive.expired() || Failed(*descriptorDownload, "the descriptor")) co_return;
     host::Result<PromoDescriptor> descriptor = PromoDescriptor::Parse(descriptorDownload->text());
@@ -63,7 +52,8 @@ host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler o
         co_return;
     }
 
-    std::shared_ptr<host::net::Download> listDownload = Start(descriptor->url, PromoSettings::MAX_LIST_BYTES);
+    std::shared_ptr<host::net::Download> listDownload =
+        host::net::Download::start(descriptor->url, PromoSettings::MAX_LIST_BYTES);
     co_await host::waitFor(listDownload);
     if (alive.expired() || Failed(*listDownload, "the list")) co_return;
     PromoOffer offer{std::move(descriptor).value(), std::string(listDownload->text()), nullptr};
@@ -75,7 +65,7 @@ host::Routine PromoDownload::Run(std::weak_ptr<const void> alive, OfferHandler o
     }
 
     std::shared_ptr<host::net::Download> iconDownload =
-        Start(offer.descriptor.icon, PromoSettings::MAX_ICON_BYTES);
+        host::net::Download::start(offer.descriptor.icon, PromoSettings::MAX_ICON_BYTES);
     co_await host::waitFor(iconDownload);
     if (alive.expired() || Failed(*iconDownload, "the button's picture")) co_return;
     host::Result<std::shared_ptr<host::Texture>> icon = iconDownload->texture();

@@ -21,6 +21,4 @@ class PromoDownload {
     // `alive` has expired by then (the fetch then ends at its next step). A failure ends the fetch with a
     // line on the host log and no call.
     static host::Routine Run(std::weak_ptr<const void> alive, OfferHandler onOffer);
-    // A download of `url` that fails when the reply is longer than `maxBytes`.
-    static std::shared_ptr<host::net::Download> Start(const std::string& url, std::size_t maxBytes);
 };

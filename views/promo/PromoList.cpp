@@ -31,6 +31,21 @@ bool ReadStar(const Json& object, int& out) {
     return true;
 }
 
+// The text cut after `maxChars` characters (never inside one), marked as cut.
+std::string Cut(std::string text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // A character starts at every byte that does not continue one.
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (chars++ == maxChars) {
+            text.resize(at);
+            text += "...";
+            break;
+        }
+    }
+    return text;
+}
+
 std::optional<PromoApp> ReadApp(const Json& element) {
     if (!element.is_object()) return std::nullopt;
     PromoApp app;
@@ -38,6 +53,8 @@ std::optional<PromoApp> ReadApp(const Json& element) {
                        ReadText(element, "des", app.des) && ReadText(element, "icon", app.icon) &&
                        ReadText(element, "url", app.url) && ReadStar(element, app.star);
     if (!sound) return std::nullopt;
+    app.title = Cut(std::move(app.title), PromoSettings::MAX_TITLE_CHARS);
+    app.des = Cut(std::move(app.des), PromoSettings::MAX_DESCRIPTION_CHARS);
     return app;
 }
 

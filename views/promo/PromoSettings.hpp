@@ -16,6 +16,9 @@ class PromoSettings {
     static constexpr std::size_t MAX_ICON_BYTES = 2u << 20;
     // Rows beyond this are not shown.
     static constexpr std::size_t MAX_ROWS = 50;
+    // A row's texts are cut to what a row can show, in characters: a long text would take long to lay out.
+    static constexpr std::size_t MAX_TITLE_CHARS = 60;
+    static constexpr std::size_t MAX_DESCRIPTION_CHARS = 200;
 
     // Scheme, host and port of the promotion endpoint, without a path ("https://<host>"); empty: the title
     // screen downloads nothing. The download policy admits https, and plain http only to a loopback host

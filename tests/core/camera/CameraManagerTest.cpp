@@ -81,6 +81,23 @@ TEST_F(CameraManagerTest, CalculateXHoldsTheRange) {
     EXPECT_FLOAT_EQ(cameras.CalculateX(31.0f), cameras.maxX);
 }
 
+TEST_F(CameraManagerTest, TheCameraNeverTakesANonFinitePosition) {
+    CameraManager cameras;
+    cameras.SetBorder(40.0f);
+    cameras.SetPositionX(20.0f);
+    const float y = cameras.GetPosition().y;
+    cameras.SetPositionX(NAN);
+    cameras.SetPositionY(NAN);
+    EXPECT_EQ(cameras.GetPosition().x, 20.0f) << "a position without a value is refused";
+    EXPECT_EQ(cameras.GetPosition().y, y);
+    for (float bad : {INFINITY, -INFINITY}) {
+        cameras.SetPositionX(bad);
+        cameras.SetPositionY(bad);
+        EXPECT_TRUE(std::isfinite(cameras.GetPosition().x)) << bad;
+        EXPECT_TRUE(std::isfinite(cameras.GetPosition().y)) << bad;
+    }
+}
+
 TEST_F(CameraManagerTest, FarPlane) {
     CameraManager cameras;
     for (auto [asked, far] : {std::pair{0.0f, 15.0f}, {-1.0f, 15.0f}, {0.1f, 0.1f}, {15.0f, 15.0f}}) {

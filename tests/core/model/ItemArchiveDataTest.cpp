@@ -149,7 +149,7 @@ TEST(ItemArchiveData, ReadsBackWhatItWrote) {
 
 TEST(ArchiveRecordReader, AcceptsNumbersAsTextAndSkipsWhatDoesNotParse) {
     auto obj = JsonValue::Parse(
-        R"({"0":"1001","2":3,"3":"x","4":265,"66":true,"7":"","8":1,"9":"1003,0|bad|1004","6":1.0E+03,"33":"-2",)"
+        R"({"0":"1001","2":3,"3":"x","4":10,"66":true,"7":"","8":1,"9":"1003,0|bad|1004","6":1.0E+03,"33":"-2",)"
         R"("27":300,"48":"1,z,3"})");
     ASSERT_TRUE(obj);
     std::string problems;
@@ -158,7 +158,7 @@ TEST(ArchiveRecordReader, AcceptsNumbersAsTextAndSkipsWhatDoesNotParse) {
     EXPECT_EQ(record->index, 1001u);
     EXPECT_EQ(record->x, 3.0f);
     EXPECT_EQ(record->y, 0.0f);
-    EXPECT_EQ(record->layer, 9) << "the layer is kept in 8 bits";
+    EXPECT_EQ(record->layer, 10);
     EXPECT_FALSE(record->resetPlace) << "only the number 1 sets it";
     EXPECT_TRUE(record->createIndexs.empty());
     EXPECT_TRUE(record->forceStand);
@@ -167,11 +167,16 @@ TEST(ArchiveRecordReader, AcceptsNumbersAsTextAndSkipsWhatDoesNotParse) {
     EXPECT_EQ(record->state, -2);
     EXPECT_EQ(record->bodyColor.r, 0);
     EXPECT_EQ(record->intList, (std::vector<int>{1, 3}));
-    for (const char* noted : {"\"3\"", "bad", "1004", "\"27\"", "z"})
+    for (const char* noted : {"\"3\"", "\"bad\" and 1 more", "\"27\"", "z"})
         EXPECT_NE(problems.find(noted), std::string::npos) << noted;
 
-    auto badIndex = JsonValue::Parse(R"({"0":"-5","1":"cup"})");
-    EXPECT_FALSE(ArchiveRecordReader::UnpackCommon(*badIndex, Row("cup"), problems));
+    // Refused whole: an index that is not one, a layer a byte cannot hold (265 would become 9, the box).
+    for (const char* refused : {R"({"0":"-5","1":"cup"})", R"({"0":1001,"1":"cup","4":265})"}) {
+        auto bad = JsonValue::Parse(refused);
+        problems.clear();
+        EXPECT_FALSE(ArchiveRecordReader::UnpackCommon(*bad, Row("cup"), problems)) << refused;
+        EXPECT_FALSE(problems.empty()) << refused;
+    }
 }
 
 }  // namespace

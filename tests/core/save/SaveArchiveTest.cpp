@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/Compressor.hpp"
@@ -284,27 +286,67 @@ TEST_F(SaveArchive, TheIndexCounterStartsAboveEveryLoadedRecord) {
     }
 }
 
-TEST_F(SaveArchive, TheVersionWipeStartsAFreshTown) {
-    TestItem lamp(Row("lamp"), 1001, 1);
-    model.SaveArchiveData(1, {&lamp}, 0.0f, 1500);
-    model.SaveArchiveData(1, {&lamp}, 0.0f, 1500);
-    ASSERT_TRUE(host::files::exists(save().GetBackupPath()));
-    EXPECT_EQ(save().gameVersion(), "") << "a fresh install has no version";
+TEST_F(SaveArchive, TheVersionRuleSetsAsideTheTownOfAnotherVersionAndKeepsItWhenTheVersionIsUnread) {
+    struct Case {
+        const char* name;
+        // The preferences file at start-up; null for none.
+        const char* prefs;
+        bool townKept;
+    };
+    const Case cases[] = {
+        {"a fresh install", nullptr, false},
+        {"an older version", R"({"gameVersion": "0.9"})", false},
+        {"this version", R"({"gameVersion": "1.0"})", true},
+        {"a file cut short", R"({"gameVersion": "1.)", true},
+        {"an empty file", "", true},
+        {"a file that is not an object", "[1, 2]", true},
+        {"a version that is not a text", R"({"gameVersion": 1})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        host::prefs::reload();
+        TestItem lamp(Row("lamp"), 1001, 1);
+        model.SaveArchiveData(1, {&lamp}, 0.0f, 1500);
+        model.SaveArchiveData(1, {&lamp}, 0.0f, 1500);
+        ASSERT_TRUE(host::files::exists(save().GetBackupPath()));
+        const std::string prefsPath = folder_.string() + "/prefs.json";
+        std::filesystem::remove(prefsPath);
+        if (c.prefs)
+            ASSERT_TRUE(host::files::write(prefsPath, host::Bytes(c.prefs, c.prefs + strlen(c.prefs))));
+        host::prefs::reload();
 
-    // What the controller does at start-up.
-    SceneModel restarted;
-    UseRows(restarted);
-    if (save().gameVersion() != "1.0") {
-        save().gameVersion("1.0");
-        restarted.ResetArchiveData();
+        SceneModel restarted;
+        UseRows(restarted);
+        restarted.ApplyGameVersion("1.0");
+        restarted.LoadArchiveData(true);
+        if (c.townKept) {
+            ASSERT_NE(restarted.mapsData.Find(1), nullptr);
+            EXPECT_EQ((*restarted.mapsData.Find(1))->size(), 1u);
+            EXPECT_EQ(restarted.GenerateItemIndex(), 1501u);
+        } else {
+            EXPECT_FALSE(host::files::exists(ArchivePath()));
+            EXPECT_FALSE(host::files::exists(save().GetBackupPath())) << "a backup would bring the town back";
+            EXPECT_EQ(restarted.mapsData.Count(), 0u);
+            EXPECT_EQ(restarted.GenerateItemIndex(), 1001u);
+            // Set aside, whole: a maintainer can bring it back.
+            auto bytes = host::files::read(ArchivePath() + SaveManager::OTHER_VERSION_SUFFIX);
+            ASSERT_TRUE(bytes);
+            auto text = Compressor::UnCompress(*bytes);
+            ASSERT_TRUE(text);
+            EXPECT_NE(text->find("\"lamp\""), std::string::npos);
+        }
+        host::prefs::reload();
+        EXPECT_EQ(save().gameVersion(), "1.0");
     }
-    restarted.LoadArchiveData(true);
-    EXPECT_FALSE(host::files::exists(ArchivePath()));
-    EXPECT_FALSE(host::files::exists(save().GetBackupPath())) << "a backup would bring the wiped town back";
-    EXPECT_EQ(restarted.mapsData.Count(), 0u);
-    EXPECT_EQ(restarted.GenerateItemIndex(), 1001u);
-    host::prefs::reload();
-    EXPECT_EQ(save().gameVersion(), "1.0");
+}
+
+TEST_F(SaveArchive, AnArchivePathThatIsAFolderIsLoggedAsSuch) {
+    std::filesystem::create_directories(ArchivePath());
+    model.LoadArchiveData(true);
+    EXPECT_TRUE(LogHas("archive_1.0 is a folder, not a file"));
+    EXPECT_TRUE(std::filesystem::is_directory(ArchivePath())) << "what is there is left alone";
 }
 
 TEST_F(SaveArchive, LoadingWithoutAFileKeepsTheLists) {

@@ -223,13 +223,17 @@ TEST_F(WidgetTest, WebImageCallsBackWithOrWithoutAPicture) {
     host::ui::Image* image = object->addComponent<host::ui::Image>();
     WWWImage* web = object->addComponent<WWWImage>();
     int calls = 0;
-    web->Init("", image, [&](WWWImage& done) {
-        EXPECT_EQ(&done, web);
-        ++calls;
-    });
+    web->Init(
+        "", image,
+        [&](WWWImage& done) {
+            EXPECT_EQ(&done, web);
+            ++calls;
+        },
+        1024);
     web->Load();
     EXPECT_EQ(calls, 1);
-    web->Init("ftp://example.invalid/icon.png", image, [&](WWWImage&) { ++calls; });
+    web->Init(
+        "ftp://example.invalid/icon.png", image, [&](WWWImage&) { ++calls; }, 1024);
     web->Load();
     world.run(3);
     EXPECT_EQ(calls, 2);

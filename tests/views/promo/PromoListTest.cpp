@@ -34,6 +34,21 @@ TEST(PromoListTest, ReadsRowsInArrayOrder) {
     EXPECT_EQ(rows->at(1).star, 0);
 }
 
+TEST(PromoListTest, ARowsTextsAreCutToWhatARowCanShowNeverInsideACharacter) {
+    const std::string longDescription(500 * 1024, 'd');
+    std::string longTitle;
+    for (int i = 0; i < 100; ++i) longTitle += "城";
+    auto rows = PromoList::Parse(R"([{"id": "a", "title": ")" + longTitle + R"(", "des": ")" +
+                                 longDescription + R"("}, {"id": "b", "title": "Short", "des": "Play"}])");
+    ASSERT_TRUE(rows) << rows.error();
+    std::string cutTitle;
+    for (std::size_t i = 0; i < PromoSettings::MAX_TITLE_CHARS; ++i) cutTitle += "城";
+    EXPECT_EQ(rows->at(0).title, cutTitle + "...");
+    EXPECT_EQ(rows->at(0).des, std::string(PromoSettings::MAX_DESCRIPTION_CHARS, 'd') + "...");
+    EXPECT_EQ(rows->at(1).title, "Short");
+    EXPECT_EQ(rows->at(1).des, "Play");
+}
+
 TEST(PromoListTest, EmptyTextHasNoRowsAndOtherTextsFail) {
     auto empty = PromoList::Parse("");
     ASSERT_TRUE(empty);
