@@ -67,7 +67,7 @@ class SceneController final : public BaseController, public ISceneController, pu
     void OnSceneInitComplete() override;
     // A place that could not be built: logged with the reason, told with the message view, and the player
     // taken back to the town map.
-    void OnPlaceBuildFailed(const std::string& reason);
+    void OnPlaceBuildFailed(const std::string& reason) override;
     // Called by the curtain once it has faded out; touch comes back.
     void DestroyLoadingView() override;
     // Opens the title screen and loads the archive (the last start step).

@@ -13,10 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kClinic = 5;
-// The clinic's cup, carried from screen x 470 to 800: from world x 20.5 to 24.9 (it is held off its middle).
-constexpr const char* kIntoTheClinicCarryingTheCup =
-    "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\ndrag 470 145 800 145 30\n"
-    "wait 60\n";
+// The clinic's cup, carried from screen x 470 to 800 once the clinic shows its first 32 units: from world
+// x 20.5 to 24.9 (it is held off its middle).
+constexpr const char* kCarryTheCup = "drag 470 145 800 145 30\nwait 60\n";
 constexpr double kCupX = 24.9;
 
 struct GameEnd {
@@ -39,7 +38,7 @@ TEST(GameEndTest, EveryEndSavesThePlaceAndTheNextLaunchFindsTheCupWhereItWasPut)
         fs::remove_all(data);
         fs::create_directories(data);
         host::Result<app::Script> play =
-            app::parseScript(std::string(kIntoTheClinicCarryingTheCup) + end.tail, "play");
+            app::parseScript(std::string(e2e::kToTheClinic) + kCarryTheCup + end.tail, "play");
         ASSERT_TRUE(play) << play.error();
         ASSERT_TRUE(e2e::finishLaunch(e2e::startLaunch(data, play.value(), 1, end.signal)));
         const e2e::ReadArchive first = e2e::readArchive(data + "/archive_1.0");
@@ -49,8 +48,8 @@ TEST(GameEndTest, EveryEndSavesThePlaceAndTheNextLaunchFindsTheCupWhereItWasPut)
         EXPECT_NEAR(cup->x, kCupX, 0.3);
 
         // The next launch enters the clinic and leaves the game at once: the cup stands where it was put.
-        host::Result<app::Script> visit = app::parseScript(
-            "wait-seconds 6\ntap 640 245\nwait-seconds 3\ntap 853 440\nwait-seconds 5\nquit\n", "visit");
+        host::Result<app::Script> visit =
+            app::parseScript(std::string(e2e::kToTheClinic) + "quit\n", "visit");
         ASSERT_TRUE(visit) << visit.error();
         ASSERT_TRUE(e2e::launch(data, visit.value()));
         const e2e::ReadArchive again = e2e::readArchive(data + "/archive_1.0");

@@ -77,6 +77,7 @@ struct FakeController : ISceneController {
     void ReleaseAllTouch() override { calls.push_back("release"); }
     void SaveSceneArchive() override { calls.push_back("save"); }
     void OnSceneInitComplete() override {}
+    void OnPlaceBuildFailed(const std::string&) override {}
     static inline int updates = 0;
     static inline int lateUpdates = 0;
     std::vector<std::string>& calls;
