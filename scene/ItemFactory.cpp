@@ -29,6 +29,8 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/pet/AnimalBItem.hpp"
+#include "items/place/pet/CombItem.hpp"
 
 namespace {
 
@@ -101,8 +103,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {198, "ImageDataItem", nullptr},
     {213, "MusicPlayerAItem", nullptr},
     {214, "MusicPlayerBItem", nullptr},
-    {220, "AnimalBItem", nullptr},
-    {221, "CombItem", nullptr},
+    {220, "AnimalBItem", &Add<AnimalBItem>},
+    {221, "CombItem", &Add<CombItem>},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
     {229, "TreasureBItem", nullptr},
