@@ -29,6 +29,9 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/cups/ColourlessCupItem.hpp"
+#include "items/place/cups/CupItem.hpp"
+#include "items/place/cups/KettleItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
 
@@ -54,7 +57,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {30, "FoodItem", nullptr},
     {31, "PackerItem", nullptr},
     {32, "PackingBoxItem", nullptr},
-    {36, "CupItem", nullptr},
+    {36, "CupItem", &Add<CupItem>},
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
@@ -94,8 +97,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
     {139, "POSItem", nullptr},
     {141, "CreditCardItem", nullptr},
-    {144, "ColourlessCupItem", nullptr},
-    {145, "KettleItem", nullptr},
+    {144, "ColourlessCupItem", &Add<ColourlessCupItem>},
+    {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", nullptr},
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},

@@ -1,0 +1,14 @@
+#include "items/place/cups/ColourlessCupItem.hpp"
+
+#include "core/constants/AttributeName.hpp"
+#include "core/save/JsonValue.hpp"
+
+void ColourlessCupItem::InitWater(std::shared_ptr<ItemArchiveData> data) {
+    waterSprite = FindWaterSprite(model.get());
+    SetFillAmount(data ? data->floatParam1 : 0.0f);
+    needMixColor = false;
+}
+
+void ColourlessCupItem::PackDetailData(JsonValue& obj) {
+    obj.Set(AttributeName::FLOAT_PARAM_1, JsonValue(fillAmount));
+}
