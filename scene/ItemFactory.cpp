@@ -32,6 +32,8 @@
 #include "items/place/cups/ColourlessCupItem.hpp"
 #include "items/place/cups/CupItem.hpp"
 #include "items/place/cups/KettleItem.hpp"
+#include "items/place/drinks/BeverageBItem.hpp"
+#include "items/place/drinks/BeverageItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
 
@@ -87,7 +89,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {88, "HairDryerItem", nullptr},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
     {91, "BurnItem", nullptr},
-    {93, "BeverageItem", nullptr},
+    {93, "BeverageItem", &Add<BeverageItem>},
     {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
@@ -121,7 +123,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {261, "LipstickItem", nullptr},
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
-    {264, "BeverageBItem", nullptr},
+    {264, "BeverageBItem", &Add<BeverageBItem>},
     {265, "CameraEItem", nullptr},
     {266, "HairMachineBAItem", nullptr},
     {267, "HairMachineBBItem", nullptr},

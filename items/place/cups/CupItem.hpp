@@ -49,6 +49,8 @@ class CupItem : public BaseItem {
     bool isFull() const { return fillAmount >= 1.0f; }
     // Mixes color into the liquid by this frame's share; callers add the liquid first.
     void UpdateMixColor(Color32 color);
+    // The liquid sprite of "WaterFill" under root, with its fill shader set up; null without one.
+    static host::SpriteRenderer* FindWaterSprite(host::Transform* root);
 
   protected:
     virtual void InitWater(std::shared_ptr<ItemArchiveData> data);
@@ -57,8 +59,6 @@ class CupItem : public BaseItem {
     virtual void PackDetailData(JsonValue& obj);
 
     void SetFillAmount(float val);
-    // The liquid sprite of "WaterFill" under root, with its fill shader set up; null without one.
-    static host::SpriteRenderer* FindWaterSprite(host::Transform* root);
     // color2 comes in with the weight fill2 against fill1, at least 3 % and at most all; always opaque.
     static Color32 MixColor(Color32 color1, Color32 color2, float fill1, float fill2);
 
