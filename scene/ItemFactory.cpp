@@ -34,6 +34,9 @@
 #include "items/place/cups/KettleItem.hpp"
 #include "items/place/drinks/BeverageBItem.hpp"
 #include "items/place/drinks/BeverageItem.hpp"
+#include "items/place/food/DishItem.hpp"
+#include "items/place/food/FoodItem.hpp"
+#include "items/place/food/IceCreamItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
 
@@ -54,9 +57,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {11, "RazorItem", nullptr},
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
-    {16, "IceCreamItem", nullptr},
+    {16, "IceCreamItem", &Add<IceCreamItem>},
     {20, "PushPullCabinetItem", nullptr},
-    {30, "FoodItem", nullptr},
+    {30, "FoodItem", &Add<FoodItem>},
     {31, "PackerItem", nullptr},
     {32, "PackingBoxItem", nullptr},
     {36, "CupItem", &Add<CupItem>},
@@ -115,7 +118,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {229, "TreasureBItem", nullptr},
     {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
     {255, "HadWheelItem", &Add<HadWheelItem>},
-    {256, "DishItem", nullptr},
+    {256, "DishItem", &Add<DishItem>},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", nullptr},
     {259, "DrawerItem", nullptr},
