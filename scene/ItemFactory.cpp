@@ -37,6 +37,10 @@
 #include "items/place/food/DishItem.hpp"
 #include "items/place/food/FoodItem.hpp"
 #include "items/place/food/IceCreamItem.hpp"
+#include "items/place/heaters/BreakMakerItem.hpp"
+#include "items/place/heaters/BurnItem.hpp"
+#include "items/place/heaters/GasStoveItem.hpp"
+#include "items/place/heaters/OvenItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
 
@@ -74,9 +78,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {52, "ATMItem", nullptr},
     {53, "JewelryHolderItem", nullptr},
     {55, "ClosestoolItem", nullptr},
-    {56, "OvenItem", nullptr},
+    {56, "OvenItem", &Add<OvenItem>},
     {58, "FaucetItem", nullptr},
-    {59, "BreakMakerItem", nullptr},
+    {59, "BreakMakerItem", &Add<BreakMakerItem>},
     {62, "SuitcaseItem", nullptr},
     {64, "ShowerNozzleItem", nullptr},
     {68, "FaceLiftMachineBedItem", nullptr},
@@ -85,13 +89,13 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
     {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", nullptr},
-    {82, "GasStoveItem", nullptr},
+    {82, "GasStoveItem", &Add<GasStoveItem>},
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", nullptr},
     {88, "HairDryerItem", nullptr},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
-    {91, "BurnItem", nullptr},
+    {91, "BurnItem", &Add<BurnItem>},
     {93, "BeverageItem", &Add<BeverageItem>},
     {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},

@@ -13,6 +13,7 @@
 #include "core/save/JsonValue.hpp"
 #include "items/framework/ItemSceneHooks.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "items/place/food/Burnable.hpp"
 
 namespace {
 
@@ -37,11 +38,6 @@ bool HasChildren(const BaseItem& item) {
                        [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
 }
 
-bool CanBurn(const BaseItem& item) {
-    const ItemData* row = item.itemData();
-    return row && row->canBurn;
-}
-
 void Pop(host::Vec3 at) {
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
     const std::string effects = PathConst::EFFECT;
@@ -51,15 +47,6 @@ void Pop(host::Vec3 at) {
 
 BaseItem* Change(BaseItem* item, const std::string& id) {
     return ItemSceneHooks::changeItem ? ItemSceneHooks::changeItem(item, id) : nullptr;
-}
-
-template <class F>
-void ForEachBurnableChild(const BaseItem& item, F&& f) {
-    // A child may be released by what it is told: walk a copy.
-    const std::vector<host::Handle<BaseItem>> children = item.childItems;
-    for (const host::Handle<BaseItem>& child : children) {
-        if (BaseItem* live = child.get(); live && CanBurn(*live)) f(*live);
-    }
 }
 
 }  // namespace
@@ -204,7 +191,7 @@ void FoodItem::FreeFallComplete() {
 void FoodItem::StartBurn() {
     BaseItem::StartBurn();
     burnTime = 0.0f;
-    ForEachBurnableChild(*this, [](BaseItem& child) { child.StartBurn(); });
+    Burnable::ForEachChild(*this, [](BaseItem& child) { child.StartBurn(); });
 }
 
 void FoodItem::Burn(float time) {
@@ -219,7 +206,7 @@ void FoodItem::Burn(float time) {
             SetColor(bodyColor);
         }
     }
-    ForEachBurnableChild(*this, [time](BaseItem& child) { child.Burn(time); });
+    Burnable::ForEachChild(*this, [time](BaseItem& child) { child.Burn(time); });
 }
 
 void FoodItem::PackData(JsonValue& obj) {
