@@ -2,10 +2,12 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
+#include "items/framework/LiquidFill.hpp"
 
 void ColourlessCupItem::InitWater(std::shared_ptr<ItemArchiveData> data) {
     waterSprite = FindWaterSprite(model.get());
-    SetFillAmount(data ? data->floatParam1 : 0.0f);
+    fillAmount = data ? data->floatParam1 : 0.0f;
+    LiquidFill::Init(waterSprite.get(), fillAmount);
     needMixColor = false;
 }
 

@@ -9,6 +9,7 @@
 #include "core/save/JsonValue.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
+#include "items/framework/LiquidFill.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/DrinkerMouth.hpp"
@@ -36,14 +37,7 @@ void CupItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 host::SpriteRenderer* CupItem::FindWaterSprite(host::Transform* root) {
     host::Transform* fill = root ? root->findChild("WaterFill") : nullptr;
-    auto* sprite = fill ? fill->getComponent<host::SpriteRenderer>() : nullptr;
-    if (!sprite || !sprite->sprite() || !sprite->sprite()->texture()) return sprite;
-    const float height = static_cast<float>(sprite->sprite()->texture()->height());
-    const host::PixelRect& rect = sprite->sprite()->rect();
-    if (height <= 0.0f) return sprite;
-    sprite->material().setFloat("_StartY", rect.y / height);
-    sprite->material().setFloat("_TotalY", rect.yMax() / height - rect.y / height);
-    return sprite;
+    return fill ? fill->getComponent<host::SpriteRenderer>() : nullptr;
 }
 
 void CupItem::InitWater(std::shared_ptr<ItemArchiveData> data) {
@@ -54,13 +48,14 @@ void CupItem::InitWater(std::shared_ptr<ItemArchiveData> data) {
         const Color32 c = data->bodyColor;
         sprite->setColor32(host::Color32{c.r, c.g, c.b, c.a});
     }
-    SetFillAmount(data ? data->floatParam1 : 0.0f);
+    fillAmount = data ? data->floatParam1 : 0.0f;
+    LiquidFill::Init(sprite, fillAmount);
     needMixColor = true;
 }
 
 void CupItem::SetFillAmount(float val) {
     fillAmount = val;
-    if (host::SpriteRenderer* sprite = waterSprite.get()) sprite->material().setFloat("_Fill", val);
+    LiquidFill::SetFill(waterSprite.get(), val);
 }
 
 void CupItem::AddFill(float val) {

@@ -49,7 +49,7 @@ class CupItem : public BaseItem {
     bool isFull() const { return fillAmount >= 1.0f; }
     // Mixes color into the liquid by this frame's share; callers add the liquid first.
     void UpdateMixColor(Color32 color);
-    // The liquid sprite of "WaterFill" under root, with its fill shader set up; null without one.
+    // The liquid sprite of "WaterFill" under root; null without one.
     static host::SpriteRenderer* FindWaterSprite(host::Transform* root);
 
   protected:

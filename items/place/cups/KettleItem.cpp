@@ -6,6 +6,7 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
+#include "core/util/MathUtil.hpp"
 #include "host/core/world.hpp"
 #include "items/place/cups/CupItem.hpp"
 
@@ -69,16 +70,10 @@ CupItem* KettleItem::GetTargetItem() {
 
 void KettleItem::UpdateTilt(float dt) {
     if (rotateAnimType != RotateAnimType::Static || curAngle == targetAngle) return;
-    float d = std::fabs(curAngle - targetAngle);
-    if (d > 180.0f) d = std::fabs(d - 360.0f);
-    if (d < TILT_SNAP) {
+    if (std::fabs(MathUtil::DeltaAngle(curAngle, targetAngle)) < TILT_SNAP) {
         curAngle = targetAngle;
     } else {
-        // The signed rest of the turn, the short way round.
-        float rest = std::fmod(targetAngle - curAngle, 360.0f);
-        if (rest > 180.0f) rest -= 360.0f;
-        if (rest < -180.0f) rest += 360.0f;
-        curAngle += rest * std::clamp(TILT_SPEED * dt, 0.0f, 1.0f);
+        curAngle = MathUtil::LerpAngle(curAngle, targetAngle, TILT_SPEED * dt);
     }
     SetLocalRotation(0.0f, 0.0f, curAngle);
 }
@@ -92,7 +87,7 @@ void KettleItem::AfterFrameStep() {
     targetItem = cup;
     if (!cup) return;
     cup->AddFill(CupItem::FILL_SPEED * dt);
-    cup->UpdateMixColor(itemData() ? itemData()->bodyColor : Color32{});
+    cup->UpdateMixColor(GetBodyColor());
     if (cup->fillAmount >= 1.0f) RemoveTarget(cup);
 }
 

@@ -1,18 +1,13 @@
 #include "items/place/drinks/BeverageBItem.hpp"
 
-#include "core/audio/AudioManager.hpp"
 #include "core/constants/AttributeName.hpp"
-#include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
-#include "core/constants/PathConst.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 constexpr host::Vec3 POP_OFFSET{0.0f, 0.4f, -0.0004f};
-constexpr float EXPLODE_TIME = 1.0f;
-constexpr float BLINK_TIME = 3.0f;
+constexpr ItemPop COVER_POP{};
 }  // namespace
 
 void BeverageBItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -35,11 +30,7 @@ void BeverageBItem::QuicklyTouch(TouchEventData& touchEventData) {
     BeverageItem::QuicklyTouch(touchEventData);
     if (state != State::HadCover) return;
     SetState(static_cast<int>(State::Nncover));
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-    const host::Vec3 at = GetPosition() + POP_OFFSET;
-    const std::string effects = PathConst::EFFECT;
-    EffectManager::Instance().ShowEffect(effects + EffectConst::EXPLODE_1, at, EXPLODE_TIME);
-    EffectManager::Instance().ShowEffect(effects + EffectConst::BLINK_1, at, BLINK_TIME);
+    COVER_POP.Show(GetPosition() + POP_OFFSET);
 }
 
 void BeverageBItem::PackData(JsonValue& obj) {

@@ -6,7 +6,7 @@
 #include "core/constants/AudioConst.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
-#include "items/place/cups/CupItem.hpp"
+#include "items/framework/LiquidFill.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/DrinkerMouth.hpp"
 
@@ -22,9 +22,10 @@ void BeverageItem::Init(std::shared_ptr<ItemArchiveData> data) {
     host::Transform* modelTrans = model.get();
     if (host::Transform* fill = modelTrans ? modelTrans->findChild("WaterFill") : nullptr) {
         fill->setLocalZ(WATER_Z);
-        waterSprite = CupItem::FindWaterSprite(modelTrans);
+        waterSprite = fill->getComponent<host::SpriteRenderer>();
     }
-    SetFillAmount(1.0f);
+    fillAmount = 1.0f;
+    LiquidFill::Init(waterSprite.get(), fillAmount);
 }
 
 bool BeverageItem::CanDrink() {
@@ -33,7 +34,7 @@ bool BeverageItem::CanDrink() {
 
 void BeverageItem::SetFillAmount(float val) {
     fillAmount = val;
-    if (host::SpriteRenderer* sprite = waterSprite.get()) sprite->material().setFloat("_Fill", val);
+    LiquidFill::SetFill(waterSprite.get(), val);
 }
 
 void BeverageItem::MinusFill(float val) {

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "core/audio/AudioManager.hpp"
 #include "core/constants/AttributeName.hpp"
-#include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
-#include "core/constants/PathConst.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/save/JsonValue.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
+#include "items/framework/ItemPop.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "items/place/food/Burnable.hpp"
 
@@ -27,8 +23,6 @@ constexpr Color32 TOASTED{255, 190, 160, 255};
 constexpr float BREAK_FALL_HEIGHT = 1.4f;
 constexpr int PLACE_ANYTHING = 6666;
 constexpr int PLACE_CHARACTER = 1024;
-constexpr float EXPLODE_TIME = 1.0f;
-constexpr float BLINK_TIME = 3.0f;
 constexpr host::Vec3 TAP_POP_OFFSET{0.0f, 0.4f, -0.0004f};
 constexpr float LANDING_POP_Y = 0.2f;
 constexpr float LANDING_POP_Z = -0.001f - 0.0004f;
@@ -38,15 +32,15 @@ bool HasChildren(const BaseItem& item) {
                        [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
 }
 
+// A change of form, a stacking.
+constexpr ItemPop FOOD_POP{};
+
 void Pop(host::Vec3 at) {
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-    const std::string effects = PathConst::EFFECT;
-    EffectManager::Instance().ShowEffect(effects + EffectConst::EXPLODE_1, at, EXPLODE_TIME);
-    EffectManager::Instance().ShowEffect(effects + EffectConst::BLINK_1, at, BLINK_TIME);
+    FOOD_POP.Show(at);
 }
 
 BaseItem* Change(BaseItem* item, const std::string& id) {
-    return ItemSceneHooks::changeItem ? ItemSceneHooks::changeItem(item, id) : nullptr;
+    return item->ItemScene().ChangeItem(item, id);
 }
 
 }  // namespace

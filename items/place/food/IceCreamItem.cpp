@@ -4,6 +4,7 @@
 #include "core/constants/ItemTypeConst.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/ColliderFromChild.hpp"
 
 void IceCreamItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -21,12 +22,7 @@ void IceCreamItem::SetState(int val) {
         if (auto* sprite = modelTrans->getComponent<host::SpriteRenderer>()) sprite->setEnabled(!full);
     }
     VelTransform::SetObjectActive(iceCream, full);
-    host::Transform* scoop = iceCream.get();
-    const host::BoxCollider* scoopBox = scoop ? scoop->getComponent<host::BoxCollider>() : nullptr;
-    if (host::BoxCollider* own = coll.get(); full && own && scoopBox) {
-        own->setOffset(scoopBox->offset() + scoop->localPosition().xy());
-        own->setSize(scoopBox->size());
-    }
+    if (full) ColliderFromChild::Take(coll.get(), iceCream.get(), true);
 }
 
 void IceCreamItem::OnItemTriggerEnter(const ColliderData& collData) {

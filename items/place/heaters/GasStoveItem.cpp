@@ -1,20 +1,14 @@
 #include "items/place/heaters/GasStoveItem.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/util/MathUtil.hpp"
 #include "host/core/world.hpp"
 
 namespace {
 // The knob turns in half a second.
 constexpr float KNOB_SPEED = 2.0f;
 
-float LerpAngle(float a, float b, float t) {
-    float rest = std::fmod(b - a, 360.0f);
-    if (rest > 180.0f) rest -= 360.0f;
-    if (rest < -180.0f) rest += 360.0f;
-    return a + rest * t;
-}
 }  // namespace
 
 void GasStoveItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -58,6 +52,7 @@ void GasStoveItem::AfterFrameStep() {
     if (!isPlayAnim) return;
     animTimer += KNOB_SPEED * object().world().time().deltaTime;
     if (host::Transform* knob = button.get())
-        knob->setLocalRotation(LerpAngle(curAngleVal, targetAngleVal, std::clamp(animTimer, 0.0f, 1.0f)));
+        knob->setLocalRotation(
+            MathUtil::LerpAngle(curAngleVal, targetAngleVal, std::clamp(animTimer, 0.0f, 1.0f)));
     if (animTimer >= 1.0f) isPlayAnim = false;
 }

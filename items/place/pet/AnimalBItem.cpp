@@ -10,15 +10,16 @@
 #include "core/constants/ItemTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "core/constants/PathConst.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/pool/GamePoolManager.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
-#include "items/framework/CreatePoint.hpp"
+#include "items/framework/ColliderFromChild.hpp"
+#include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ItemPop.hpp"
 #include "items/framework/OldChildData.hpp"
+#include "items/framework/ProductMaker.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
@@ -36,10 +37,11 @@ constexpr float WOBBLE_ANGLE = 2.0f;
 constexpr float CHANGE_EFFECT_Z = -0.0014f;
 constexpr host::Vec3 CURE_EFFECT_OFFSET{0.0f, 0.5f, -0.001f};
 constexpr float CURE_EFFECT_TIME = 3.0f;
-constexpr float EXPLODE_TIME = 1.0f;
-constexpr float BLINK_TIME = 3.0f;
+// Shown where each change of body or kind says.
+constexpr ItemPop CHANGE_POP{};
 constexpr host::Vec3 BUBBLE_OFFSET{0.0f, 0.0f, -0.0004f};
-constexpr float DROPPING_DROP_Y = -0.2f;
+// How far below the pet a dropping starts its fall.
+constexpr float DROPPING_DROP = 0.2f;
 constexpr int DROPPING_SOUNDS = 3;
 
 host::Transform* ChildOf(const host::Handle<host::Transform>& parent, const char* name) {
@@ -50,14 +52,6 @@ host::Transform* ChildOf(const host::Handle<host::Transform>& parent, const char
 template <class T>
 T* ComponentOf(host::Transform* trans) {
     return trans ? trans->getComponent<T>() : nullptr;
-}
-
-// The item's box takes a child's box: its offset moved by the child's local position.
-void TakeShapeOf(host::BoxCollider* own, host::Transform* shape) {
-    const host::BoxCollider* source = ComponentOf<host::BoxCollider>(shape);
-    if (!own || !source) return;
-    own->setOffset(source->offset() + shape->localPosition().xy());
-    own->setSize(source->size());
 }
 
 void SetEnabled(host::Component* component, bool val) {
@@ -133,7 +127,7 @@ void AnimalBItem::SetBodyState(BodyState val) {
             box->setSize(originalSize);
         }
     } else {
-        TakeShapeOf(box, shape);
+        ColliderFromChild::Take(box, shape, true);
     }
 }
 
@@ -163,8 +157,7 @@ void AnimalBItem::AfterFrameStep() {
             ShowEye();
             ChangeState(State::Happy);
             AudioManager::Instance().PlaySound(AudioConst::BLINK, 0);
-            EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                                                 GetPosition() + CURE_EFFECT_OFFSET, CURE_EFFECT_TIME);
+            ItemPop::ShowEffect(EffectConst::BLINK_1, GetPosition() + CURE_EFFECT_OFFSET, CURE_EFFECT_TIME);
         }
     }
 
@@ -301,7 +294,7 @@ void AnimalBItem::GrowUp() {
     const std::string nextId = row->changeIds->front();
     ReleaseAllAttachItems();
 
-    BaseItem* grown = ItemSceneHooks::changeItem ? ItemSceneHooks::changeItem(this, nextId) : nullptr;
+    BaseItem* grown = ItemScene().ChangeItem(this, nextId);
     // Without a successor the children go back on the pet rather than hang in the air with no parent.
     BaseItem* holder = grown ? grown : this;
     for (const OldChildData& old : children) {
@@ -321,10 +314,7 @@ host::Vec3 AnimalBItem::ChangeEffectPosition() const {
 }
 
 void AnimalBItem::ShowChangeEffect(host::Vec3 efcPos) {
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-    const std::string effects = PathConst::EFFECT;
-    EffectManager::Instance().ShowEffect(effects + EffectConst::EXPLODE_1, efcPos, EXPLODE_TIME);
-    EffectManager::Instance().ShowEffect(effects + EffectConst::BLINK_1, efcPos, BLINK_TIME);
+    CHANGE_POP.Show(efcPos);
 }
 
 void AnimalBItem::TurnToMess() {
@@ -437,16 +427,8 @@ void AnimalBItem::TouchUp(TouchEventData& touchEventData) {
 }
 
 void AnimalBItem::DoubleTouch(TouchEventData& touchEventData) {
-    const ItemData* row = itemData();
-    if (!row || !archiveData || !ItemSceneHooks::createItem) return;
-    if (static_cast<int>(archiveData->createIndexs.size()) >= row->createAmount) return;
-    const std::string* id = CreatePoint::RandomId(row);
-    if (!id) return;
-    const host::Vec3 at = GetPosition();
-    BaseItem* dropping = ItemSceneHooks::createItem(*id, at.xy(), 0);
-    if (!dropping) return;
-    AddCreateItem(dropping);
-    dropping->DropDown(at + host::Vec3{0.0f, DROPPING_DROP_Y, 0.0f}, true);
+    // The pet's model has no "CreatePoint": droppings come from the pet itself.
+    if (!ProductMaker::Make(*this, DROPPING_DROP)) return;
     const int sound = object().world().random().range(1, DROPPING_SOUNDS + 1);
     AudioManager::Instance().PlaySound(AudioConst::SHIT + std::to_string(sound), 0);
 }

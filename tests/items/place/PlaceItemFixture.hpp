@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/audio/AudioManager.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "tests/core/client/CoreTestKit.hpp"
 #include "tests/items/framework/BehaviourFixture.hpp"
 
@@ -26,7 +25,7 @@ class PlaceItemFixture : public BehaviourFixture {
              {"sound_drinking", "sound_fruit_machine", "sound_grilling", "sound_gas_stove"})
             content.writeClip(clip, 0.5);
         AudioManager::Instance().camera = coretest::makeMainCamera(world);
-        ItemSceneHooks::changeItem = [this](BaseItem* item, const std::string& id) -> BaseItem* {
+        scene.change = [this](BaseItem* item, const std::string& id) -> BaseItem* {
             auto row = rows.find(id);
             if (!item || row == rows.end() || !item->childItems.empty()) return nullptr;
             std::shared_ptr<ItemArchiveData> record = item->archiveData;
@@ -40,15 +39,10 @@ class PlaceItemFixture : public BehaviourFixture {
             made->Init(record);
             ++changes;
             // Gone at the end of the frame, as the scene's removal does (the change may run inside one).
-            std::erase(items, host::Handle<BaseItem>(item));
+            scene.Forget(item);
             item->DestroySelf();
             return Add(made);
         };
-    }
-
-    void TearDown() override {
-        ItemSceneHooks::changeItem = nullptr;
-        BehaviourFixture::TearDown();
     }
 
     // A row the stand-in scene can change items into, made as class T.

@@ -141,7 +141,7 @@ TEST_F(Foods, ADoubleTapChangesAFoodWithoutChildrenAndARefusedChangeKeepsItWhole
     const std::uint32_t index = cake->Index();
     cake->DoubleTouch(touch);
     ASSERT_EQ(changes, 1);
-    BaseItem* slices = items.back().get();
+    BaseItem* slices = scene.items.back().get();
     EXPECT_EQ(slices->ConfigId(), "slices");
     EXPECT_EQ(slices->Index(), index);
     EXPECT_TRUE(SoundsAndPool::Played("sound_explode"));
