@@ -26,9 +26,7 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
-#include "items/place/LampItem.hpp"
-#include "items/place/TrashcanItem.hpp"
-#include "items/place/WaterItem.hpp"
+#include "items/place/bathroom/TrashcanItem.hpp"
 #include "items/place/cups/ColourlessCupItem.hpp"
 #include "items/place/cups/CupItem.hpp"
 #include "items/place/cups/KettleItem.hpp"
@@ -41,8 +39,10 @@
 #include "items/place/heaters/BurnItem.hpp"
 #include "items/place/heaters/GasStoveItem.hpp"
 #include "items/place/heaters/OvenItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
+#include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
