@@ -37,10 +37,11 @@ class Cups : public PlaceItemFixture {
         texture = host::Texture::createRenderTarget(64, 200, "cups").value();
     }
 
-    // A dispenser of that colour with its outlet zone.
+    // A dispenser of that colour with its outlet zone. Its row is a faucet's: a cup registers with any
+    // dispenser, whatever its script type, so the stream runs while it fills.
     WaterDispenserItem* Tap(Color32 colour = BLUE) {
         auto row = Row("tap");
-        row->scriptType = ItemScriptTypeConst::WATER_DISPENSER;
+        row->scriptType = ItemScriptTypeConst::FAUCET;
         row->bodyColor = colour;
         host::Object* root = MakeModel("Tap");
         host::Object* modelObject = root->findChild("Model");
