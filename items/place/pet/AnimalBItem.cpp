@@ -1,6 +1,7 @@
 #include "items/place/pet/AnimalBItem.hpp"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/audio/AudioManager.hpp"
@@ -43,6 +44,15 @@ constexpr host::Vec3 BUBBLE_OFFSET{0.0f, 0.0f, -0.0004f};
 // How far below the pet a dropping starts its fall.
 constexpr float DROPPING_DROP = 0.2f;
 constexpr int DROPPING_SOUNDS = 3;
+
+using Body = AnimalBItem::BodyState;
+using Turn = AnimalBItem::BodyTurn;
+// How each change of body goes, by the body it starts from; any other body stays as it is.
+constexpr Turn MESS_TURNS[] = {{Body::Fat, Body::FatMess}, {Body::Normal, Body::Mess}};
+constexpr Turn CLEAN_TURNS[] = {{Body::FatMess, Body::Fat}, {Body::Mess, Body::Normal}};
+constexpr Turn THIN_TURNS[] = {{Body::Fat, Body::Normal}, {Body::FatMess, Body::Normal}};
+// A messy pet that grows is plainly fat.
+constexpr Turn GROW_TURNS[] = {{Body::Normal, Body::Fat}, {Body::Mess, Body::Fat}};
 
 host::Transform* ChildOf(const host::Handle<host::Transform>& parent, const char* name) {
     host::Transform* trans = parent.get();
@@ -274,9 +284,7 @@ void AnimalBItem::EatThings(BaseItem* eatItem) {
 void AnimalBItem::GrowUp() {
     const ItemData* row = itemData();
     if (!row || !row->changeIds || row->changeIds->empty()) {
-        if (bodyState != BodyState::Normal && bodyState != BodyState::Mess) return;
-        SetBodyState(BodyState::Fat);
-        ShowChangeEffect(ChangeEffectPosition());
+        TurnBody(GROW_TURNS);
         return;
     }
 
@@ -317,33 +325,24 @@ void AnimalBItem::ShowChangeEffect(host::Vec3 efcPos) {
     CHANGE_POP.Show(efcPos);
 }
 
-void AnimalBItem::TurnToMess() {
-    if (!messTrans) return;
-    if (bodyState == BodyState::Fat) {
-        SetBodyState(BodyState::FatMess);
-    } else if (bodyState == BodyState::Normal) {
-        SetBodyState(BodyState::Mess);
-    } else {
-        return;
-    }
+void AnimalBItem::TurnBody(std::span<const BodyTurn> turns) {
+    const auto turn =
+        std::find_if(turns.begin(), turns.end(), [this](const BodyTurn& t) { return t.from == bodyState; });
+    if (turn == turns.end()) return;
+    SetBodyState(turn->to);
     ShowChangeEffect(ChangeEffectPosition());
+}
+
+void AnimalBItem::TurnToMess() {
+    if (messTrans) TurnBody(MESS_TURNS);
 }
 
 void AnimalBItem::TurnToClean() {
-    if (bodyState == BodyState::FatMess) {
-        SetBodyState(BodyState::Fat);
-    } else if (bodyState == BodyState::Mess) {
-        SetBodyState(BodyState::Normal);
-    } else {
-        return;
-    }
-    ShowChangeEffect(ChangeEffectPosition());
+    TurnBody(CLEAN_TURNS);
 }
 
 void AnimalBItem::TurnToThin() {
-    if (bodyState != BodyState::Fat && bodyState != BodyState::FatMess) return;
-    SetBodyState(BodyState::Normal);
-    ShowChangeEffect(ChangeEffectPosition());
+    TurnBody(THIN_TURNS);
 }
 
 void AnimalBItem::PlayBlowHairAnim() {

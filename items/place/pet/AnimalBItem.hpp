@@ -4,6 +4,7 @@
 // by a pill or an injection, wears a head item and leaves droppings on a double tap. Cups, drinks, dryers,
 // brushes, combs and rides act on it through the operations below.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/pool/SpawnHandle.hpp"
@@ -18,6 +19,11 @@ class AnimalBItem : public BaseItem {
     enum class BodyState : int { Normal = 0, Mess = 1, Fat = 2, FatMess = 3 };
     enum class EyeState : int { Normal = 0, Close = 1, Happy = 2, Ill = 3 };
     enum class MouthState : int { Normal = 0, Open = 1 };
+    // One step of a change of body.
+    struct BodyTurn {
+        BodyState from;
+        BodyState to;
+    };
 
     // Growth at which the pet grows up, and what one meal adds.
     static constexpr float GROW_UP_AMOUNT = 10.0f;
@@ -102,6 +108,8 @@ class AnimalBItem : public BaseItem {
     void AddGrowth(float val);
     void GrowUp();
     void TurnToMess();
+    // The turn that starts from the current body, with the change effect; nothing when none does.
+    void TurnBody(std::span<const BodyTurn> turns);
     void ShowChangeEffect(host::Vec3 efcPos);
     // Where the change effect shows: above the middle of the pet's current shape.
     host::Vec3 ChangeEffectPosition() const;

@@ -1,8 +1,8 @@
 #pragma once
 // The place items' stand-in scene: the behaviours' fixture plus the scene's item change (refused for an
 // item with children or an unknown id; the new item of the row's class takes the old record, the old one
-// leaves its parent and goes), the looping sounds the items play on their own voices, and models made of
-// named parts.
+// leaves its parent and goes), the looping sounds the items play on their own voices, models made of
+// named parts, and the drinkers vessels are held to.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "items/characters/CharacterItem.hpp"
+#include "items/framework/ItemComponentTrigger.hpp"
+#include "items/place/pet/AnimalBItem.hpp"
 #include "tests/core/client/CoreTestKit.hpp"
 #include "tests/items/framework/BehaviourFixture.hpp"
 
@@ -67,6 +71,37 @@ class PlaceItemFixture : public BehaviourFixture {
         part->addComponent<host::SpriteRenderer>();
         if (box.x > 0.0f) part->addComponent<host::BoxCollider>()->setSize(box);
         return part;
+    }
+
+    // A drinker: a pet that can grow (into "bigpet"), with only its mouth.
+    AnimalBItem* Pet(const std::string& id = "pet") {
+        auto row = Row(id);
+        row->scriptType = ItemScriptTypeConst::ANIMAL_B;
+        row->changeIds = std::vector<std::string>{"bigpet"};
+        host::Object* root = MakeModel("Pet");
+        host::Object* mouth = Part(root->findChild("Model"), "Mouth", {}, {0.2f, 0.2f});
+        Part(mouth, "Open")->setActive(false);
+        return Add(Build<AnimalBItem>(root, row));
+    }
+
+    // A drinker: a character with only its face, whose mouth is a zone.
+    CharacterItem* Character() {
+        auto row = Row("character1");
+        row->scriptType = ItemScriptTypeConst::CHARACTER;
+        host::Object* root = MakeModel("Character");
+        host::Object* face = Child(Child(Child(root->findChild("Model"), "Body"), "Head"), "Face");
+        Part(face, "Mouth", {}, {0.2f, 0.2f});
+        return Add(Build<CharacterItem>(root, row));
+    }
+
+    // The contact of a vessel held to that drinker's mouth.
+    static ColliderData Mouth(AnimalBItem* pet) {
+        return ColliderData(pet->mouthColl.get(), pet->mouth->getComponent<ItemComponentTrigger>());
+    }
+    static ColliderData Mouth(CharacterItem* character) {
+        host::Transform* mouth = character->face->mouth.get();
+        return ColliderData(mouth->getComponent<host::BoxCollider>(),
+                            mouth->getComponent<ItemComponentTrigger>());
     }
 
     static bool Shown(host::Transform* trans) { return trans && trans->activeSelf(); }

@@ -85,36 +85,6 @@ class Cups : public PlaceItemFixture {
         return {c.r, c.g, c.b, c.a};
     }
 
-    AnimalBItem* Pet() {
-        auto row = Row("pet");
-        row->scriptType = ItemScriptTypeConst::ANIMAL_B;
-        row->changeIds = std::vector<std::string>{"bigpet"};
-        host::Object* root = MakeModel("Pet");
-        host::Object* mouth = Part(root->findChild("Model"), "Mouth", {}, {0.2f, 0.2f});
-        Part(mouth, "Open")->setActive(false);
-        return Add(Build<AnimalBItem>(root, row));
-    }
-
-    static ColliderData Mouth(AnimalBItem* pet) {
-        return ColliderData(pet->mouthColl.get(), pet->mouth->getComponent<ItemComponentTrigger>());
-    }
-
-    // A character with only the face part, whose mouth is a zone.
-    CharacterItem* Character() {
-        auto row = Row("character1");
-        row->scriptType = ItemScriptTypeConst::CHARACTER;
-        host::Object* root = MakeModel("Character");
-        host::Object* face = Child(Child(Child(root->findChild("Model"), "Body"), "Head"), "Face");
-        Part(face, "Mouth", {}, {0.2f, 0.2f});
-        return Add(Build<CharacterItem>(root, row));
-    }
-
-    static ColliderData Mouth(CharacterItem* character) {
-        host::Transform* mouth = character->face->mouth.get();
-        return ColliderData(mouth->getComponent<host::BoxCollider>(),
-                            mouth->getComponent<ItemComponentTrigger>());
-    }
-
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
     static bool Running(WaterDispenserItem* tap) { return tap->water->activeSelf(); }
 

@@ -38,34 +38,6 @@ class Drinks : public PlaceItemFixture {
         return Add(drink);
     }
 
-    AnimalBItem* Pet(const std::string& id = "pet") {
-        auto row = Row(id);
-        row->scriptType = ItemScriptTypeConst::ANIMAL_B;
-        row->changeIds = std::vector<std::string>{"bigpet"};
-        host::Object* root = MakeModel("Pet");
-        Part(root->findChild("Model"), "Mouth", {}, {0.2f, 0.2f});
-        return Add(Build<AnimalBItem>(root, row));
-    }
-
-    static ColliderData Mouth(AnimalBItem* pet) {
-        return ColliderData(pet->mouthColl.get(), pet->mouth->getComponent<ItemComponentTrigger>());
-    }
-
-    CharacterItem* Character() {
-        auto row = Row("character1");
-        row->scriptType = ItemScriptTypeConst::CHARACTER;
-        host::Object* root = MakeModel("Character");
-        Part(Child(Child(Child(root->findChild("Model"), "Body"), "Head"), "Face"), "Mouth", {},
-             {0.2f, 0.2f});
-        return Add(Build<CharacterItem>(root, row));
-    }
-
-    static ColliderData Mouth(CharacterItem* character) {
-        host::Transform* mouth = character->face->mouth.get();
-        return ColliderData(mouth->getComponent<host::BoxCollider>(),
-                            mouth->getComponent<ItemComponentTrigger>());
-    }
-
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 };
 
