@@ -27,7 +27,21 @@
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/bathroom/TrashcanItem.hpp"
+#include "items/place/cups/ColourlessCupItem.hpp"
+#include "items/place/cups/CupItem.hpp"
+#include "items/place/cups/KettleItem.hpp"
+#include "items/place/drinks/BeverageBItem.hpp"
+#include "items/place/drinks/BeverageItem.hpp"
+#include "items/place/food/DishItem.hpp"
+#include "items/place/food/FoodItem.hpp"
+#include "items/place/food/IceCreamItem.hpp"
+#include "items/place/heaters/BreakMakerItem.hpp"
+#include "items/place/heaters/BurnItem.hpp"
+#include "items/place/heaters/GasStoveItem.hpp"
+#include "items/place/heaters/OvenItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
+#include "items/place/pet/AnimalBItem.hpp"
+#include "items/place/pet/CombItem.hpp"
 #include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
@@ -48,12 +62,12 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {11, "RazorItem", nullptr},
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
-    {16, "IceCreamItem", nullptr},
+    {16, "IceCreamItem", &Add<IceCreamItem>},
     {20, "PushPullCabinetItem", nullptr},
-    {30, "FoodItem", nullptr},
+    {30, "FoodItem", &Add<FoodItem>},
     {31, "PackerItem", nullptr},
     {32, "PackingBoxItem", nullptr},
-    {36, "CupItem", nullptr},
+    {36, "CupItem", &Add<CupItem>},
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
@@ -65,9 +79,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {52, "ATMItem", nullptr},
     {53, "JewelryHolderItem", nullptr},
     {55, "ClosestoolItem", nullptr},
-    {56, "OvenItem", nullptr},
+    {56, "OvenItem", &Add<OvenItem>},
     {58, "FaucetItem", nullptr},
-    {59, "BreakMakerItem", nullptr},
+    {59, "BreakMakerItem", &Add<BreakMakerItem>},
     {62, "SuitcaseItem", nullptr},
     {64, "ShowerNozzleItem", nullptr},
     {68, "FaceLiftMachineBedItem", nullptr},
@@ -76,14 +90,14 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
     {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", nullptr},
-    {82, "GasStoveItem", nullptr},
+    {82, "GasStoveItem", &Add<GasStoveItem>},
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", nullptr},
     {88, "HairDryerItem", nullptr},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
-    {91, "BurnItem", nullptr},
-    {93, "BeverageItem", nullptr},
+    {91, "BurnItem", &Add<BurnItem>},
+    {93, "BeverageItem", &Add<BeverageItem>},
     {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
@@ -93,8 +107,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
     {139, "POSItem", nullptr},
     {141, "CreditCardItem", nullptr},
-    {144, "ColourlessCupItem", nullptr},
-    {145, "KettleItem", nullptr},
+    {144, "ColourlessCupItem", &Add<ColourlessCupItem>},
+    {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", nullptr},
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},
@@ -102,14 +116,14 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {198, "ImageDataItem", nullptr},
     {213, "MusicPlayerAItem", nullptr},
     {214, "MusicPlayerBItem", nullptr},
-    {220, "AnimalBItem", nullptr},
-    {221, "CombItem", nullptr},
+    {220, "AnimalBItem", &Add<AnimalBItem>},
+    {221, "CombItem", &Add<CombItem>},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
     {229, "TreasureBItem", nullptr},
     {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
     {255, "HadWheelItem", &Add<HadWheelItem>},
-    {256, "DishItem", nullptr},
+    {256, "DishItem", &Add<DishItem>},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", nullptr},
     {259, "DrawerItem", nullptr},
@@ -117,7 +131,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {261, "LipstickItem", nullptr},
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
-    {264, "BeverageBItem", nullptr},
+    {264, "BeverageBItem", &Add<BeverageBItem>},
     {265, "CameraEItem", nullptr},
     {266, "HairMachineBAItem", nullptr},
     {267, "HairMachineBBItem", nullptr},

@@ -4,3 +4,5 @@ sandwich layer=9
   Model layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@sandwich
+    # A food stacked on top hangs here.
+    StackPoint pos=0,0.4
