@@ -29,6 +29,9 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/music/MusicPlayerAItem.hpp"
+#include "items/place/music/MusicPlayerBItem.hpp"
+#include "items/place/music/SpeakerItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
@@ -79,7 +82,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {82, "GasStoveItem", nullptr},
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
-    {86, "SpeakerItem", nullptr},
+    {86, "SpeakerItem", &Add<SpeakerItem>},
     {88, "HairDryerItem", nullptr},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
     {91, "BurnItem", nullptr},
@@ -100,8 +103,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {182, "SleepingBedItem", nullptr},
     {193, "TowelItem", nullptr},
     {198, "ImageDataItem", nullptr},
-    {213, "MusicPlayerAItem", nullptr},
-    {214, "MusicPlayerBItem", nullptr},
+    {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
+    {214, "MusicPlayerBItem", &Add<MusicPlayerBItem>},
     {220, "AnimalBItem", nullptr},
     {221, "CombItem", nullptr},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
