@@ -38,7 +38,8 @@ void MusicPlayerItem::PlayMusic() {
 void MusicPlayerItem::SetMusicProgress(float value) {
     host::AudioSource* source = SourceOf(audioPlayer);
     if (!source || !source->clip()) return;
-    const double target = std::max(0.0, std::min(static_cast<double>(value), source->clipLength() - END_MARGIN));
+    const double target =
+        std::max(0.0, std::min(static_cast<double>(value), source->clipLength() - END_MARGIN));
     if (host::Status seek = source->setTime(target); !seek) Trace::Log(seek.error(), &object());
 }
 

@@ -30,7 +30,8 @@ using S = ItemScriptTypeConst;
 class MusicPlayers : public ItemFixture {
   protected:
     MusicPlayers() {
-        for (const char* track : {"music_a", "music_b", "music_c", "music_twin"}) content.writeClip(track, 4.0);
+        for (const char* track : {"music_a", "music_b", "music_c", "music_twin"})
+            content.writeClip(track, 4.0);
         content.writeClip("music_short", 0.5);
         AudioManager::Instance().camera = coretest::makeMainCamera(world);
     }
@@ -174,7 +175,8 @@ TEST_F(MusicPlayers, PlayerBPlaysWhileACharacterHoldsIt) {
 }
 
 TEST_F(MusicPlayers, TwinsOfOtherConfigurationsJoinThePlayingTwinsPosition) {
-    auto* record = Make<MusicPlayerAItem>(MusicRow("recordplayer", S::MUSIC_PLAYER_A, {"music_twin"}, "tune"));
+    auto* record =
+        Make<MusicPlayerAItem>(MusicRow("recordplayer", S::MUSIC_PLAYER_A, {"music_twin"}, "tune"));
     ASSERT_TRUE(record->AttachItem(Plain(), DepthType::Front, BaseItem::AttachType::Place, false));
     world.run(30);
     const double at = Position(record);
