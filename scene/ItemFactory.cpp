@@ -29,6 +29,13 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/hair/HairDryerItem.hpp"
+#include "items/place/hair/HairDyeItem.hpp"
+#include "items/place/hair/HairToolItem.hpp"
+#include "items/place/hair/RazorItem.hpp"
+#include "items/place/hair/RopeHairDryerItem.hpp"
+#include "items/place/hair/RopeRazorItem.hpp"
+#include "items/place/hair/ScissorItem.hpp"
 #include "items/place/music/MusicPlayerAItem.hpp"
 #include "items/place/music/MusicPlayerBItem.hpp"
 #include "items/place/music/SpeakerItem.hpp"
@@ -46,9 +53,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {0, "BaseItem", &Add<BaseItem>},
     {1, "CharacterItem", &Add<CharacterItem>},
     {7, "ContainerItem", &Add<ContainerItem>},
-    {9, "HairDyeItem", nullptr},
+    {9, "HairDyeItem", &Add<HairDyeItem>},
     {10, "HairMachineItem", nullptr},
-    {11, "RazorItem", nullptr},
+    {11, "RazorItem", &Add<RazorItem>},
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
     {16, "IceCreamItem", nullptr},
@@ -62,7 +69,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {40, "WaterItem", &Add<WaterItem>},
     {42, "TreasureKeyItem", nullptr},
     {45, "SurfboardItem", nullptr},
-    {46, "ScissorItem", nullptr},
+    {46, "ScissorItem", &Add<ScissorItem>},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", nullptr},
@@ -83,7 +90,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", &Add<SpeakerItem>},
-    {88, "HairDryerItem", nullptr},
+    {88, "HairDryerItem", &Add<HairDryerItem>},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
     {91, "BurnItem", nullptr},
     {93, "BeverageItem", nullptr},
@@ -127,9 +134,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {268, "FaceLiftMachineBItem", nullptr},
     {269, "HairMachineChairItem", nullptr},
     {270, "DialTelephoneItem", nullptr},
-    {271, "HairToolItem", nullptr},
-    {272, "RopeHairDryerItem", nullptr},
-    {273, "RopeRazorItem", nullptr},
+    {271, "HairToolItem", &Add<HairToolItem>},
+    {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
+    {273, "RopeRazorItem", &Add<RopeRazorItem>},
     {274, "CashRegisterItem", nullptr},
     {275, "SurfboardBItem", nullptr},
     {276, "TreasureBContainerItem", nullptr},
