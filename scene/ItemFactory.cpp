@@ -31,6 +31,10 @@
 #include "items/place/WaterItem.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
+#include "items/place/hair/HairMachineBAItem.hpp"
+#include "items/place/hair/HairMachineBBItem.hpp"
+#include "items/place/hair/HairMachineChairItem.hpp"
+#include "items/place/hair/HairMachineItem.hpp"
 #include "items/place/hair/HairToolItem.hpp"
 #include "items/place/hair/RazorItem.hpp"
 #include "items/place/hair/RopeHairDryerItem.hpp"
@@ -54,7 +58,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {1, "CharacterItem", &Add<CharacterItem>},
     {7, "ContainerItem", &Add<ContainerItem>},
     {9, "HairDyeItem", &Add<HairDyeItem>},
-    {10, "HairMachineItem", nullptr},
+    {10, "HairMachineItem", &Add<HairMachineItem>},
     {11, "RazorItem", &Add<RazorItem>},
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
@@ -129,10 +133,10 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {263, "EggMachineBItem", nullptr},
     {264, "BeverageBItem", nullptr},
     {265, "CameraEItem", nullptr},
-    {266, "HairMachineBAItem", nullptr},
-    {267, "HairMachineBBItem", nullptr},
+    {266, "HairMachineBAItem", &Add<HairMachineBAItem>},
+    {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
     {268, "FaceLiftMachineBItem", nullptr},
-    {269, "HairMachineChairItem", nullptr},
+    {269, "HairMachineChairItem", &Add<HairMachineChairItem>},
     {270, "DialTelephoneItem", nullptr},
     {271, "HairToolItem", &Add<HairToolItem>},
     {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
