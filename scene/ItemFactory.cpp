@@ -26,9 +26,7 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
-#include "items/place/LampItem.hpp"
-#include "items/place/TrashcanItem.hpp"
-#include "items/place/WaterItem.hpp"
+#include "items/place/bathroom/TrashcanItem.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/HairMachineBAItem.hpp"
@@ -40,9 +38,11 @@
 #include "items/place/hair/RopeHairDryerItem.hpp"
 #include "items/place/hair/RopeRazorItem.hpp"
 #include "items/place/hair/ScissorItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 #include "items/place/music/MusicPlayerAItem.hpp"
 #include "items/place/music/MusicPlayerBItem.hpp"
 #include "items/place/music/SpeakerItem.hpp"
+#include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
