@@ -27,6 +27,10 @@
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/bathroom/TrashcanItem.hpp"
+#include "items/place/face/FaceLiftMachineBItem.hpp"
+#include "items/place/face/FaceLiftMachineBedItem.hpp"
+#include "items/place/face/JewelryHolderItem.hpp"
+#include "items/place/face/LipstickItem.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/HairMachineBAItem.hpp"
@@ -77,14 +81,14 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", nullptr},
-    {53, "JewelryHolderItem", nullptr},
+    {53, "JewelryHolderItem", &Add<JewelryHolderItem>},
     {55, "ClosestoolItem", nullptr},
     {56, "OvenItem", nullptr},
     {58, "FaucetItem", nullptr},
     {59, "BreakMakerItem", nullptr},
     {62, "SuitcaseItem", nullptr},
     {64, "ShowerNozzleItem", nullptr},
-    {68, "FaceLiftMachineBedItem", nullptr},
+    {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
     {75, "ClockAItem", nullptr},
     {76, "LampItem", &Add<LampItem>},
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
@@ -128,14 +132,14 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {258, "SwingBallItem", nullptr},
     {259, "DrawerItem", nullptr},
     {260, "GrowPlantBItem", nullptr},
-    {261, "LipstickItem", nullptr},
+    {261, "LipstickItem", &Add<LipstickItem>},
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
     {264, "BeverageBItem", nullptr},
     {265, "CameraEItem", nullptr},
     {266, "HairMachineBAItem", &Add<HairMachineBAItem>},
     {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
-    {268, "FaceLiftMachineBItem", nullptr},
+    {268, "FaceLiftMachineBItem", &Add<FaceLiftMachineBItem>},
     {269, "HairMachineChairItem", &Add<HairMachineChairItem>},
     {270, "DialTelephoneItem", nullptr},
     {271, "HairToolItem", &Add<HairToolItem>},

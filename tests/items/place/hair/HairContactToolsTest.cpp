@@ -12,14 +12,14 @@
 #include "items/place/hair/RazorItem.hpp"
 #include "items/place/hair/RopeRazorItem.hpp"
 #include "items/place/hair/ScissorItem.hpp"
-#include "tests/items/place/hair/HairFixture.hpp"
+#include "tests/items/place/SalonFixture.hpp"
 
-namespace hair_test {
+namespace salon_test {
 namespace {
 
 using S = ItemScriptTypeConst;
 
-class HairContactTools : public HairFixture {
+class HairContactTools : public SalonFixture {
   protected:
     std::shared_ptr<ItemData> ToolRow(const std::string& id, int scriptType, const std::string& hairIds) {
         auto row = Row(id);
@@ -41,9 +41,6 @@ class HairContactTools : public HairFixture {
 
     // Degrees in (-180, 180].
     static float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-
-    // Seconds at 0.02 s a frame.
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 };
 
 TEST_F(HairContactTools, AMomentOnTheHeadGivesOneChangeAndLeavingTheHeadCancelsIt) {
@@ -201,4 +198,4 @@ TEST_F(HairContactTools, RazorsBuzzWhileDraggedAndStillOnRelease) {
 }
 
 }  // namespace
-}  // namespace hair_test
+}  // namespace salon_test

@@ -9,14 +9,14 @@
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/RopeHairDryerItem.hpp"
-#include "tests/items/place/hair/HairFixture.hpp"
+#include "tests/items/place/SalonFixture.hpp"
 
-namespace hair_test {
+namespace salon_test {
 namespace {
 
 using S = ItemScriptTypeConst;
 
-class HairDistanceTools : public HairFixture {
+class HairDistanceTools : public SalonFixture {
   protected:
     // A dragged tool whose box covers the head of a character standing at the origin.
     template <class T>
@@ -126,4 +126,4 @@ TEST_F(HairDistanceTools, CordedToolsFlyBackToTheirHolderWhenLetGo) {
 }
 
 }  // namespace
-}  // namespace hair_test
+}  // namespace salon_test

@@ -14,15 +14,15 @@
 #include "items/place/hair/HairMachineBBItem.hpp"
 #include "items/place/hair/HairMachineChairItem.hpp"
 #include "items/place/hair/HairMachineItem.hpp"
-#include "tests/items/place/hair/HairFixture.hpp"
+#include "tests/items/place/SalonFixture.hpp"
 
-namespace hair_test {
+namespace salon_test {
 namespace {
 
 using S = ItemScriptTypeConst;
 using State = HairHoodItem::State;
 
-class HairMachines : public HairFixture {
+class HairMachines : public SalonFixture {
   protected:
     // A button with its two looks, at a local point of parent.
     host::Object* Button(host::Object* parent, const char* name, host::Vec2 at) {
@@ -260,4 +260,4 @@ TEST_F(HairMachines, ARebuiltPlaceReseatsWithoutTouchingThePanelsColourWhichCome
 }
 
 }  // namespace
-}  // namespace hair_test
+}  // namespace salon_test

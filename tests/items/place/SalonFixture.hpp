@@ -1,7 +1,7 @@
 #pragma once
-// Characters of the small test sheet (hairstyles 1 and 2 have rows, others do not) next to the hair
-// tools and machines, with a place scene of the test's own, the shared sounds, a fresh effect pool and
-// the host log captured.
+// Characters of the small test sheet (hairstyles and face parts 1 and 2 have rows, others do not) next to
+// the salon's tools and machines, with a place scene of the test's own, the shared sounds, a fresh effect
+// pool and the host log captured.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,9 +18,9 @@
 #include "tests/items/characters/CharacterFixture.hpp"
 #include "tests/items/framework/MotionFixture.hpp"
 
-namespace hair_test {
+namespace salon_test {
 
-class HairFixture : public characters_test::CharacterFixture {
+class SalonFixture : public characters_test::CharacterFixture {
   protected:
     void SetUp() override {
         CharacterFixture::SetUp();
@@ -32,6 +32,9 @@ class HairFixture : public characters_test::CharacterFixture {
         ClientConfig::showLog = false;
         CharacterFixture::TearDown();
     }
+
+    // Seconds at 0.02 s a frame.
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
     // A tool or machine of class T on a model built by the caller (or a bare one), from its own row.
     template <class T>
@@ -78,4 +81,4 @@ class HairFixture : public characters_test::CharacterFixture {
     TouchEventData touch{0};
 };
 
-}  // namespace hair_test
+}  // namespace salon_test
