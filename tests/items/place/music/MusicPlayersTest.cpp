@@ -95,7 +95,13 @@ TEST_F(MusicPlayers, SpeakerTapsStepThroughItsTracksAndOffAndItsTrackIsSaved) {
     }
 
     // Saved on the second track, it plays that track from its start when the place is built again.
-    auto* loaded = Make<SpeakerItem>(row, 2);
+    speaker->QuicklyTouch(touch);
+    speaker->QuicklyTouch(touch);
+    JsonValue saved = JsonValue::MakeObject();
+    speaker->PackData(saved);
+    std::string problems;
+    auto* loaded = scene.Add(MakeItem<SpeakerItem>("Loaded", BaseItem::UnpackData(saved, row, problems)));
+    EXPECT_EQ(problems, "");
     EXPECT_EQ(Track(loaded), "music_b");
     EXPECT_DOUBLE_EQ(Position(loaded), 0.0);
 
