@@ -127,6 +127,13 @@ TEST_F(HairMachines, ThePreviewWrapsBothWaysAndIsSaved) {
     machine->SetHair(1);
     machine->PackData(saved);
     EXPECT_EQ(saved.Find(AttributeName::STATE)->AsInt(), 1);
+    std::string problems;
+    auto record = BaseItem::UnpackData(saved, machine->archiveData->itemData, problems);
+    EXPECT_EQ(problems, "");
+    auto* loaded = HoodModel("Loaded", {60.0f, 0.0f}, 5.0f, true)->addComponent<HairMachineItem>();
+    loaded->Init(record);
+    EXPECT_EQ(loaded->hairIndex, 1);
+    EXPECT_EQ(PreviewFront(loaded), "frontHair_2");
 
     // A saved index beyond a shortened list shows the first style, a negative one the last.
     EXPECT_EQ(Build<HairMachineItem>(MachineRow("m2", S::HAIR_MACHINE, "1,2"),
@@ -239,6 +246,13 @@ TEST_F(HairMachines, TheTwoPieceMachineStylesWithThePanelsStyleAndColourAtTheMom
     EXPECT_EQ(saved.Find(AttributeName::HAIR_COLOR_R)->AsInt(), 100);
     EXPECT_EQ(saved.Find(AttributeName::HAIR_COLOR_G)->AsInt(), 106);
     EXPECT_EQ(saved.Find(AttributeName::HAIR_COLOR_B)->AsInt(), 116);
+    std::string problems;
+    auto record = BaseItem::UnpackData(saved, panel->archiveData->itemData, problems);
+    EXPECT_EQ(problems, "");
+    auto* loaded = PanelModel({30.0f, 0.0f})->addComponent<HairMachineBAItem>();
+    loaded->Init(record);
+    EXPECT_EQ(loaded->GetHairId(), 2);
+    EXPECT_EQ(loaded->hairColor, (Color32{100, 106, 116, 255}));
 }
 
 TEST_F(HairMachines, ARebuiltPlaceReseatsWithoutTouchingThePanelsColourWhichComesBackFromItsRecord) {
