@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/assets/AssetBundleManager.hpp"
+#include "core/constants/AttributeName.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/save/JsonValue.hpp"
 #include "items/other/face/Face1aSprayItem.hpp"
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
@@ -135,7 +137,29 @@ TEST_F(FaceTools, TheLampTiltsThroughItsFourAnglesAndComesBackAtItsSavedOne) {
         EXPECT_EQ(lamp->anim, FaceLiftLightItem::Anim::Static);
         EXPECT_NEAR(joint->localRotation(), c.next, 1e-3f);
         EXPECT_EQ(static_cast<int>(lamp->state), (c.saved + 1) % 4);
+        JsonValue saved = JsonValue::MakeObject();
+        lamp->PackData(saved);
+        EXPECT_EQ(saved.Find(AttributeName::STATE)->AsInt(), (c.saved + 1) % 4);
     }
+}
+
+TEST_F(FaceTools, MachineASavesItsPreviewUnderTheFaceKeys) {
+    FaceLiftMachineItem* machine = Machine();
+    machine->InitFace(3, 4, 5, 6, 7);
+    machine->InitColor(FaceLiftMachineItem::colors[4]);
+    JsonValue saved = JsonValue::MakeObject();
+    machine->PackData(saved);
+    std::string problems;
+    auto record = BaseItem::UnpackData(saved, machine->archiveData->itemData, problems);
+    EXPECT_EQ(problems, "");
+    auto* loaded = MachineModel("Loaded")->addComponent<FaceLiftMachineItem>();
+    loaded->Init(record);
+    EXPECT_EQ(loaded->eyeId, 3);
+    EXPECT_EQ(loaded->noseId, 4);
+    EXPECT_EQ(loaded->browId, 5);
+    EXPECT_EQ(loaded->mouthId, 6);
+    EXPECT_EQ(loaded->featureId, 7);
+    EXPECT_EQ(loaded->colorIndex, 4);
 }
 
 TEST_F(FaceTools, TheFaceMaskShowsItsWornLookWhileHeldOrOnACharacter) {
