@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "host/anim/particle_system.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "items/place/hair/DragEffectTint.hpp"
 
 namespace {
 
@@ -37,13 +36,7 @@ void HairDyeItem::AfterFrameStep() {
 
 void HairDyeItem::PlayDragEffect(float z, int sortType) {
     BaseItem::PlayDragEffect(z, sortType);
-    host::Transform* efc = dragEfc.get();
-    const ItemData* row = itemData();
-    if (!efc || !row) return;
-    std::vector<host::ParticleSystem*> systems;
-    efc->getComponentsInChildren(systems, true);
-    const host::Color dye = host::Color::fromColor32({row->color.r, row->color.g, row->color.b, 255});
-    for (host::ParticleSystem* system : systems) system->setStartColor(dye, host::Color{});
+    if (const ItemData* row = itemData()) DragEffectTint::Apply(dragEfc.get(), row->color);
 }
 
 void HairDyeItem::TouchUp(TouchEventData& touchEventData) {

@@ -20,17 +20,10 @@ constexpr int LEFT_BTN = 0;
 constexpr int RIGHT_BTN = 1;
 constexpr int FIRST_COLOR_BTN = 2;
 constexpr float BUTTON_Z = -0.00001f;
-constexpr float HEAD_Z = -0.00001f;
-constexpr float FRONT_HAIR_Z = -0.00002f;
-constexpr float BACK_HAIR_Z = 0.00001f;
+constexpr HairStyle::PreviewDepths PREVIEW_DEPTHS{-0.00001f, -0.00001f, -0.00002f, 0.00001f};
 
 host::Transform* Find(host::Transform* parent, const char* path) {
     return parent ? parent->findChild(path) : nullptr;
-}
-
-host::SpriteRenderer* SpriteOf(host::Transform* part) {
-    host::Transform* sprite = Find(part, "Sprite");
-    return sprite ? sprite->getComponent<host::SpriteRenderer>() : nullptr;
 }
 
 }  // namespace
@@ -47,15 +40,7 @@ void HairMachineBAItem::Init(std::shared_ptr<ItemArchiveData> data) {
     btnColor2 = Find(panel, "Color2Btn");
     btnColor3 = Find(panel, "Color3Btn");
     buttons_.Init({btnLeft.get(), btnRight.get(), btnColor1.get(), btnColor2.get(), btnColor3.get()});
-    host::Transform* head = Find(panel, "Head");
-    VelTransform::SetLocalZ(head, HEAD_Z);
-    VelTransform::SetLocalZ(Find(head, "Face"), HEAD_Z);
-    host::Transform* front = Find(head, "FrontHair");
-    host::Transform* back = Find(head, "BackHair");
-    VelTransform::SetLocalZ(front, FRONT_HAIR_Z);
-    VelTransform::SetLocalZ(back, BACK_HAIR_Z);
-    frontHair = SpriteOf(front);
-    backHair = SpriteOf(back);
+    HairStyle::FindPreview(panel, PREVIEW_DEPTHS, frontHair, backHair);
 
     if (const ItemData* row = itemData()) {
         const std::string_view params = row->scriptParams;

@@ -16,17 +16,11 @@ constexpr int LEFT_BTN = 0;
 constexpr int RIGHT_BTN = 1;
 constexpr int CONFIRM_BTN = 2;
 constexpr float BUTTON_Z = -0.00001f;
-constexpr float HEAD_Z = -0.00002f;
-constexpr float FRONT_Z = -0.00001f;
-constexpr float BEHIND_Z = 0.00001f;
+constexpr float COLOR_Z = 0.00001f;
+constexpr HairStyle::PreviewDepths PREVIEW_DEPTHS{-0.00002f, -0.00001f, -0.00001f, 0.00001f};
 
 host::Transform* Find(host::Transform* parent, const char* path) {
     return parent ? parent->findChild(path) : nullptr;
-}
-
-host::SpriteRenderer* SpriteOf(host::Transform* part) {
-    host::Transform* sprite = Find(part, "Sprite");
-    return sprite ? sprite->getComponent<host::SpriteRenderer>() : nullptr;
 }
 
 }  // namespace
@@ -39,22 +33,14 @@ void HairMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     VelTransform::SetLocalZ(btnLeft, BUTTON_Z);
     VelTransform::SetLocalZ(btnRight, BUTTON_Z);
     buttons.Init({btnLeft, btnRight, confirmBtn.get()});
-    host::Transform* head = Find(display.get(), "Head");
-    VelTransform::SetLocalZ(head, HEAD_Z);
-    VelTransform::SetLocalZ(Find(head, "Face"), FRONT_Z);
+    HairStyle::FindPreview(display.get(), PREVIEW_DEPTHS, frontHair, backHair);
     if (host::Transform* color = Find(display.get(), "Color")) {
-        VelTransform::SetLocalZ(color, BEHIND_Z);
+        VelTransform::SetLocalZ(color, COLOR_Z);
         const ItemData* row = itemData();
         if (host::SpriteRenderer* tint = color->getComponent<host::SpriteRenderer>(); tint && row) {
             tint->setColor32({row->bodyColor.r, row->bodyColor.g, row->bodyColor.b, row->bodyColor.a});
         }
     }
-    host::Transform* front = Find(head, "FrontHair");
-    host::Transform* back = Find(head, "BackHair");
-    VelTransform::SetLocalZ(front, FRONT_Z);
-    VelTransform::SetLocalZ(back, BEHIND_Z);
-    frontHair = SpriteOf(front);
-    backHair = SpriteOf(back);
     if (const ItemData* row = itemData()) hairIds = HairStyle::ParseIds(row->scriptParams, *this);
     SetHair(archiveData ? archiveData->state : 0);
 }

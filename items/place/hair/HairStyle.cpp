@@ -9,12 +9,17 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/EffectConst.hpp"
 #include "core/model/SceneModel.hpp"
+#include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "items/characters/CharacterItem.hpp"
 #include "items/framework/ItemPop.hpp"
 #include "items/framework/ScriptParams.hpp"
 
 namespace {
+
+host::Transform* Child(host::Transform* parent, const char* name) {
+    return parent ? parent->findChild(name) : nullptr;
+}
 
 const BodyData* Row(const char* part, int id) {
     return SceneModel::Instance().GetBodyData(std::string(part) + std::to_string(id));
@@ -39,6 +44,22 @@ constexpr float BLINK_TIME = 3.0f;
 constexpr ItemPop TOOL_POP{TOOL_EFFECT_OFFSET, 1.0f, TOOL_EFFECT_OFFSET, BLINK_TIME};
 
 }  // namespace
+
+void HairStyle::FindPreview(host::Transform* display, PreviewDepths depths,
+                            host::Handle<host::SpriteRenderer>& frontHair,
+                            host::Handle<host::SpriteRenderer>& backHair) {
+    host::Transform* head = Child(display, "Head");
+    VelTransform::SetLocalZ(head, depths.head);
+    VelTransform::SetLocalZ(Child(head, "Face"), depths.face);
+    host::Transform* front = Child(head, "FrontHair");
+    host::Transform* back = Child(head, "BackHair");
+    VelTransform::SetLocalZ(front, depths.frontHair);
+    VelTransform::SetLocalZ(back, depths.backHair);
+    host::Transform* frontSprite = Child(front, "Sprite");
+    host::Transform* backSprite = Child(back, "Sprite");
+    frontHair = frontSprite ? frontSprite->getComponent<host::SpriteRenderer>() : nullptr;
+    backHair = backSprite ? backSprite->getComponent<host::SpriteRenderer>() : nullptr;
+}
 
 std::vector<int> HairStyle::ParseIds(std::string_view text, const BaseItem& owner) {
     return ScriptParams::IntList(text, ScriptParams::RefusedPrefix(owner.ConfigId()));

@@ -7,6 +7,7 @@
 
 #include "core/config/Color32.hpp"
 #include "host/core/handle.hpp"
+#include "host/core/object.hpp"
 #include "host/render/sprite_renderer.hpp"
 
 class BaseItem;
@@ -15,6 +16,19 @@ class CharacterItem;
 class HairStyle {
   public:
     HairStyle() = delete;
+
+    // The local z the parts of a preview head take, each in front of (negative) or behind its parent.
+    struct PreviewDepths {
+        float head;
+        float face;
+        float frontHair;
+        float backHair;
+    };
+    // The preview head "Head" under display: its "Face" and hair parts get their depths, and the sprites of
+    // "FrontHair/Sprite" and "BackHair/Sprite" go into frontHair and backHair (empty when missing).
+    static void FindPreview(host::Transform* display, PreviewDepths depths,
+                            host::Handle<host::SpriteRenderer>& frontHair,
+                            host::Handle<host::SpriteRenderer>& backHair);
 
     // Decimal ids joined by ","; a part that is not a number is logged and left out.
     static std::vector<int> ParseIds(std::string_view text, const BaseItem& owner);
