@@ -1,14 +1,12 @@
 #include "items/other/face/Face1aSprayItem.hpp"
 
-#include "core/audio/AudioManager.hpp"
-#include "core/constants/AudioConst.hpp"
 #include "core/constants/LayerConst.hpp"
-#include "host/anim/particle_system.hpp"
 #include "host/core/world.hpp"
 #include "items/characters/CharacterItem.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
 #include "items/framework/ItemPop.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "items/place/hair/DragEffectTint.hpp"
 
 namespace {
 
@@ -35,13 +33,7 @@ void Face1aSprayItem::AfterFrameStep() {
 
 void Face1aSprayItem::PlayDragEffect(float z, int sortType) {
     BaseItem::PlayDragEffect(z, sortType);
-    host::Transform* efc = dragEfc.get();
-    const ItemData* row = itemData();
-    if (!efc || !row) return;
-    std::vector<host::ParticleSystem*> systems;
-    efc->getComponentsInChildren(systems, true);
-    const host::Color spray = host::Color::fromColor32({row->color.r, row->color.g, row->color.b, 255});
-    for (host::ParticleSystem* system : systems) system->setStartColor(spray, host::Color{});
+    if (const ItemData* row = itemData()) DragEffectTint::Apply(dragEfc.get(), row->color);
 }
 
 void Face1aSprayItem::TouchUp(TouchEventData& touchEventData) {
