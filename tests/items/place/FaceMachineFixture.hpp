@@ -3,6 +3,8 @@
 // lights) with a bed as its first child, for the machines of the salon and their twin.
 #include <string>
 
+#include "core/save/JsonValue.hpp"
+#include "items/place/face/FaceDesignMachineItem.hpp"
 #include "items/place/face/FaceLiftMachineBedItem.hpp"
 #include "tests/items/place/SalonFixture.hpp"
 
@@ -55,6 +57,28 @@ class FaceMachineFixture : public SalonFixture {
     void LayDown(BaseItem* bed, CharacterItem* character, bool updatePosition = false) {
         EXPECT_TRUE(
             bed->AttachItem(character, DepthType::Front, BaseItem::AttachType::LieCenter, updatePosition));
+    }
+
+    // A machine of the same kind made from what machine saves.
+    template <class T>
+    T* ReadBack(T* machine) {
+        JsonValue saved = JsonValue::MakeObject();
+        machine->PackData(saved);
+        std::string problems;
+        auto record = BaseItem::UnpackData(saved, machine->archiveData->itemData, problems);
+        EXPECT_EQ(problems, "");
+        T* loaded = MachineModel("Loaded")->addComponent<T>();
+        loaded->Init(record);
+        return loaded;
+    }
+    static void ExpectFace(const FaceDesignMachineItem* machine, int eye, int nose, int brow, int mouth,
+                           int feature, int colorIndex) {
+        EXPECT_EQ(machine->eyeId, eye);
+        EXPECT_EQ(machine->noseId, nose);
+        EXPECT_EQ(machine->browId, brow);
+        EXPECT_EQ(machine->mouthId, mouth);
+        EXPECT_EQ(machine->featureId, feature);
+        EXPECT_EQ(machine->colorIndex, colorIndex);
     }
 
     void Press(BaseItem* machine, const char* button) {

@@ -147,19 +147,7 @@ TEST_F(FaceTools, MachineASavesItsPreviewUnderTheFaceKeys) {
     FaceLiftMachineItem* machine = Machine();
     machine->InitFace(3, 4, 5, 6, 7);
     machine->InitColor(FaceLiftMachineItem::colors[4]);
-    JsonValue saved = JsonValue::MakeObject();
-    machine->PackData(saved);
-    std::string problems;
-    auto record = BaseItem::UnpackData(saved, machine->archiveData->itemData, problems);
-    EXPECT_EQ(problems, "");
-    auto* loaded = MachineModel("Loaded")->addComponent<FaceLiftMachineItem>();
-    loaded->Init(record);
-    EXPECT_EQ(loaded->eyeId, 3);
-    EXPECT_EQ(loaded->noseId, 4);
-    EXPECT_EQ(loaded->browId, 5);
-    EXPECT_EQ(loaded->mouthId, 6);
-    EXPECT_EQ(loaded->featureId, 7);
-    EXPECT_EQ(loaded->colorIndex, 4);
+    ExpectFace(ReadBack(machine), 3, 4, 5, 6, 7, 4);
 }
 
 TEST_F(FaceTools, TheFaceMaskShowsItsWornLookWhileHeldOrOnACharacter) {

@@ -154,29 +154,13 @@ TEST_F(FaceLiftMachineB, ThePreviewIsSavedAndComesBack) {
     FaceLiftMachineBItem* machine = Machine();
     machine->InitFace(3, 4, 5, 6, 7);
     machine->InitColor(FaceLiftMachineBItem::colors[9]);
-    JsonValue saved = JsonValue::MakeObject();
-    machine->PackData(saved);
-    std::string problems;
-    auto record = BaseItem::UnpackData(saved, machine->archiveData->itemData, problems);
-    EXPECT_EQ(problems, "");
-    auto* loaded = MachineModel("Loaded")->addComponent<FaceLiftMachineBItem>();
-    loaded->Init(record);
-    EXPECT_EQ(loaded->eyeId, 3);
-    EXPECT_EQ(loaded->noseId, 4);
-    EXPECT_EQ(loaded->browId, 5);
-    EXPECT_EQ(loaded->mouthId, 6);
-    EXPECT_EQ(loaded->featureId, 7);
-    EXPECT_EQ(loaded->colorIndex, 9);
+    ExpectFace(ReadBack(machine), 3, 4, 5, 6, 7, 9);
 
     // A machine made without a record starts from the default face.
     auto fresh = BaseItem::CreateBasicData(MachineRow("fresh", S::FACE_LIFT_MACHINE_B), 0, 0.0f, 0.0f, false);
     auto* made = MachineModel("Fresh")->addComponent<FaceLiftMachineBItem>();
     made->Init(fresh);
-    EXPECT_EQ(made->eyeId, 2);
-    EXPECT_EQ(made->noseId, 3);
-    EXPECT_EQ(made->browId, 4);
-    EXPECT_EQ(made->mouthId, 8);
-    EXPECT_EQ(made->featureId, 6);
+    ExpectFace(made, 2, 3, 4, 8, 6, 0);
 }
 
 }  // namespace
