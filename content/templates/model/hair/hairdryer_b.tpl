@@ -4,3 +4,5 @@ hairdryer_b layer=9
   Model layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@hairdryer_b
+    # The wind blows to the left, where the dryer reaches a head.
+    DragEfc pos=-0.55,0.55,-0.0004 scale=-1,1
