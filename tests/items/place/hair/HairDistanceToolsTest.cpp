@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/constants/PathConst.hpp"
+#include "host/anim/particle_system.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/RopeHairDryerItem.hpp"
@@ -98,6 +100,27 @@ TEST_F(HairDistanceTools, DyeBlendsTheHairIntoItsColourAndGoesOnFromWhereItStopp
     EXPECT_EQ(character->GetHairColor(), (Color32{250, 0, 100, 255}));
     dye->TouchUp(touch);
     EXPECT_FALSE(dye->targetItem);
+}
+
+TEST_F(HairDistanceTools, TheDyesSprayStartsInColoursBetweenItsOwnAndWhite) {
+    const std::string spray = std::string(PathConst::EFFECT) + "efc_spray";
+    items_test::SoundsAndPool::Register(spray);
+    auto row = Row("dye");
+    row->scriptType = S::HAIR_DYE;
+    row->canDrag = true;
+    row->dragEfc = "efc_spray";
+    row->color = Color32{250, 0, 100, 255};
+    host::Object* root = world.createObject("Dye");
+    world.createObject("DragEfc", world.createObject("Model", root));
+    root->findChild("Model")->addComponent<host::BoxCollider>()->setTrigger(true);
+    auto* dye = Build<HairDyeItem>(row, root);
+    dye->TouchDown(touch);
+    host::Transform* efc = dye->dragEfc.get();
+    ASSERT_NE(efc, nullptr);
+    auto* particles = efc->getComponent<host::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->settings().startColorA.toColor32(), (host::Color32{250, 0, 100, 255}));
+    EXPECT_EQ(particles->settings().startColorB.toColor32(), (host::Color32{255, 255, 255, 255}));
 }
 
 TEST_F(HairDistanceTools, CordedToolsFlyBackToTheirHolderWhenLetGo) {
