@@ -114,6 +114,27 @@ TEST_F(MakeUp, TheStandWearsItemsOnItsPartsAndRefusesOnesHeldElsewhere) {
     EXPECT_NEAR(hat->object().localPosition().y, 0.2f, 1e-5f);
 }
 
+TEST_F(MakeUp, EachPartOfTheStandTakesItsKindOfItem) {
+    JewelryHolderItem* holder = Holder();
+    const struct {
+        const char* part;
+        BaseItem::AttachType attach;
+    } parts[] = {{"Head", BaseItem::AttachType::PutHead},
+                 {"Face", BaseItem::AttachType::PutFace},
+                 {"Body", BaseItem::AttachType::PutBody}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.part);
+        ItemComponentTrigger* zone =
+            holder->object().find(std::string("Model/") + p.part)->getComponent<ItemComponentTrigger>();
+        ASSERT_NE(zone, nullptr);
+        BaseItem* item = Hat();
+        EXPECT_EQ(zone->OnAttachItem(item, zone), &zone->object());
+        EXPECT_EQ(item->attachType, p.attach);
+        EXPECT_EQ(item->object().parent(), &zone->object());
+    }
+    EXPECT_EQ(holder->childItems.size(), 3u);
+}
+
 TEST_F(MakeUp, AStandWithoutAFaceTakesNothingOnItsFace) {
     JewelryHolderItem* holder = Holder(false);
     EXPECT_FALSE(holder->CanPutFace());
