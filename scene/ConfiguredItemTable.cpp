@@ -17,6 +17,10 @@
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
 #include "items/medical/scanners/ScannerItem.hpp"
 #include "items/medical/scanners/VibratorItem.hpp"
+#include "items/other/face/Face1aSprayItem.hpp"
+#include "items/other/face/FaceLiftLightItem.hpp"
+#include "items/other/face/FaceLiftMachineItem.hpp"
+#include "items/other/face/FaceMaskItem.hpp"
 
 namespace {
 
@@ -102,9 +106,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::INCUBATOR, "IncubatorItem", nullptr},
     {S::INCUBATOR_B, "IncubatorBItem", nullptr},
     // Face design machine A and face tools
-    {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", nullptr},
-    {S::FACE_LIFT_LIGHT, "FaceLiftLightItem", nullptr},
-    {S::FACE_MASK, "FaceMaskItem", nullptr},
+    {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", &Make<FaceLiftMachineItem>},
+    {S::FACE_LIFT_LIGHT, "FaceLiftLightItem", &Make<FaceLiftLightItem>},
+    {S::FACE_MASK, "FaceMaskItem", &Make<FaceMaskItem>},
+    {S::FACE_SPRAY, "Face1aSprayItem", &Make<Face1aSprayItem>},
     // Mask maker and T-shirt printer
     {S::MASK_MAKER, "MaskMakerItem", nullptr},
     {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},

@@ -32,14 +32,32 @@
 #include "items/place/cups/KettleItem.hpp"
 #include "items/place/drinks/BeverageBItem.hpp"
 #include "items/place/drinks/BeverageItem.hpp"
+#include "items/place/face/FaceLiftMachineBItem.hpp"
+#include "items/place/face/FaceLiftMachineBedItem.hpp"
+#include "items/place/face/JewelryHolderItem.hpp"
+#include "items/place/face/LipstickItem.hpp"
 #include "items/place/food/DishItem.hpp"
 #include "items/place/food/FoodItem.hpp"
 #include "items/place/food/IceCreamItem.hpp"
+#include "items/place/hair/HairDryerItem.hpp"
+#include "items/place/hair/HairDyeItem.hpp"
+#include "items/place/hair/HairMachineBAItem.hpp"
+#include "items/place/hair/HairMachineBBItem.hpp"
+#include "items/place/hair/HairMachineChairItem.hpp"
+#include "items/place/hair/HairMachineItem.hpp"
+#include "items/place/hair/HairToolItem.hpp"
+#include "items/place/hair/RazorItem.hpp"
+#include "items/place/hair/RopeHairDryerItem.hpp"
+#include "items/place/hair/RopeRazorItem.hpp"
+#include "items/place/hair/ScissorItem.hpp"
 #include "items/place/heaters/BreakMakerItem.hpp"
 #include "items/place/heaters/BurnItem.hpp"
 #include "items/place/heaters/GasStoveItem.hpp"
 #include "items/place/heaters/OvenItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
+#include "items/place/music/MusicPlayerAItem.hpp"
+#include "items/place/music/MusicPlayerBItem.hpp"
+#include "items/place/music/SpeakerItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
 #include "items/place/water/WaterItem.hpp"
@@ -57,9 +75,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {0, "BaseItem", &Add<BaseItem>},
     {1, "CharacterItem", &Add<CharacterItem>},
     {7, "ContainerItem", &Add<ContainerItem>},
-    {9, "HairDyeItem", nullptr},
-    {10, "HairMachineItem", nullptr},
-    {11, "RazorItem", nullptr},
+    {9, "HairDyeItem", &Add<HairDyeItem>},
+    {10, "HairMachineItem", &Add<HairMachineItem>},
+    {11, "RazorItem", &Add<RazorItem>},
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", nullptr},
     {16, "IceCreamItem", &Add<IceCreamItem>},
@@ -73,18 +91,18 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {40, "WaterItem", &Add<WaterItem>},
     {42, "TreasureKeyItem", nullptr},
     {45, "SurfboardItem", nullptr},
-    {46, "ScissorItem", nullptr},
+    {46, "ScissorItem", &Add<ScissorItem>},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", nullptr},
-    {53, "JewelryHolderItem", nullptr},
+    {53, "JewelryHolderItem", &Add<JewelryHolderItem>},
     {55, "ClosestoolItem", nullptr},
     {56, "OvenItem", &Add<OvenItem>},
     {58, "FaucetItem", nullptr},
     {59, "BreakMakerItem", &Add<BreakMakerItem>},
     {62, "SuitcaseItem", nullptr},
     {64, "ShowerNozzleItem", nullptr},
-    {68, "FaceLiftMachineBedItem", nullptr},
+    {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
     {75, "ClockAItem", nullptr},
     {76, "LampItem", &Add<LampItem>},
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
@@ -93,8 +111,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {82, "GasStoveItem", &Add<GasStoveItem>},
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
-    {86, "SpeakerItem", nullptr},
-    {88, "HairDryerItem", nullptr},
+    {86, "SpeakerItem", &Add<SpeakerItem>},
+    {88, "HairDryerItem", &Add<HairDryerItem>},
     {89, "WaterBottleItem", &Add<WaterBottleItem>},
     {91, "BurnItem", &Add<BurnItem>},
     {93, "BeverageItem", &Add<BeverageItem>},
@@ -118,6 +136,10 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {214, "MusicPlayerBItem", nullptr},
     {220, "AnimalBItem", &Add<AnimalBItem>},
     {221, "CombItem", &Add<CombItem>},
+    {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
+    {214, "MusicPlayerBItem", &Add<MusicPlayerBItem>},
+    {220, "AnimalBItem", nullptr},
+    {221, "CombItem", nullptr},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
     {229, "TreasureBItem", nullptr},
@@ -128,19 +150,19 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {258, "SwingBallItem", nullptr},
     {259, "DrawerItem", nullptr},
     {260, "GrowPlantBItem", nullptr},
-    {261, "LipstickItem", nullptr},
+    {261, "LipstickItem", &Add<LipstickItem>},
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
     {264, "BeverageBItem", &Add<BeverageBItem>},
     {265, "CameraEItem", nullptr},
-    {266, "HairMachineBAItem", nullptr},
-    {267, "HairMachineBBItem", nullptr},
-    {268, "FaceLiftMachineBItem", nullptr},
-    {269, "HairMachineChairItem", nullptr},
+    {266, "HairMachineBAItem", &Add<HairMachineBAItem>},
+    {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
+    {268, "FaceLiftMachineBItem", &Add<FaceLiftMachineBItem>},
+    {269, "HairMachineChairItem", &Add<HairMachineChairItem>},
     {270, "DialTelephoneItem", nullptr},
-    {271, "HairToolItem", nullptr},
-    {272, "RopeHairDryerItem", nullptr},
-    {273, "RopeRazorItem", nullptr},
+    {271, "HairToolItem", &Add<HairToolItem>},
+    {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
+    {273, "RopeRazorItem", &Add<RopeRazorItem>},
     {274, "CashRegisterItem", nullptr},
     {275, "SurfboardBItem", nullptr},
     {276, "TreasureBContainerItem", nullptr},
