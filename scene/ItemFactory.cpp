@@ -29,6 +29,7 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "scene/ConfiguredItemTable.hpp"
 
 namespace {
 
@@ -148,6 +149,11 @@ const ItemFactory::Entry* ItemFactory::Find(int scriptType) {
     return found != kEntries.end() && found->scriptType == scriptType ? &*found : nullptr;
 }
 
+const ItemFactory::Entry* ItemFactory::ClassOf(int scriptType) {
+    const Entry* own = Find(scriptType);
+    return own ? own : ConfiguredItemTable::Find(scriptType);
+}
+
 namespace {
 std::unordered_map<int, ItemFactory::Adder>& ExtraAdders() {
     static std::unordered_map<int, ItemFactory::Adder> adders;
@@ -166,7 +172,7 @@ void ItemFactory::MapScriptType(int scriptType, Adder add) {
 BaseItem* ItemFactory::AddItemClass(host::Object& object, const ItemData& row) {
     if (auto extra = ExtraAdders().find(row.scriptType); extra != ExtraAdders().end())
         return extra->second(object);
-    const Entry* entry = Find(row.scriptType);
+    const Entry* entry = ClassOf(row.scriptType);
     if (entry && entry->add) return entry->add(object);
     Trace::LogError("无法找到的脚本类型：" + std::to_string(row.scriptType) + " 物件ID：" + row.id, &object);
     return object.addComponent<BaseItem>();

@@ -2,7 +2,8 @@
 // The running place: builds a place from its level, the configuration and the archive (SceneBuild.cpp),
 // makes every item through the item factory (SceneItems.cpp), and keeps the registry of live items with
 // the operations through which the rest of the game creates, changes, finds and removes them
-// (SceneRegistry.cpp). One instance serves every place; the controller reaches it through IScene.
+// (SceneRegistry.cpp). One instance serves every place; the controller reaches it through IScene, the items
+// of its world through IItemScene.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -28,6 +29,7 @@
 #include "host/core/object.hpp"
 #include "host/device.hpp"
 #include "host/physics/physics_hit.hpp"
+#include "items/framework/IItemScene.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "scene/IScene.hpp"
 #include "scene/LampTable.hpp"
@@ -45,7 +47,7 @@ class ResourceLoader;
 class SceneModel;
 class UIManager;
 
-class Scene : public Singleton<Scene>, public IScene {
+class Scene : public Singleton<Scene>, public IScene, public IItemScene {
   public:
     static constexpr int TOUCH_RECORDS = 12;
     // Effects every place pools, also when no item names them.
@@ -160,20 +162,21 @@ class Scene : public Singleton<Scene>, public IScene {
     // The preloaded template of a model; null when the place did not load it.
     ResourceLoader* GetModelLoader(const std::string& modelName) const;
 
-    // --- the registry
+    // --- the registry (IItemScene)
     void AddItem(BaseItem* item);
-    BaseItem* GetItem(std::uint32_t index) const;
-    BaseItem* GetItemById(const std::string& itemId) const;
+    BaseItem* GetItem(std::uint32_t index) const override;
+    BaseItem* GetItemById(const std::string& itemId) const override;
     BaseItem* GetItemByIdAndLayer(const std::string& itemId, int layer) const;
-    BaseItem* GetItemByScriptType(int type) const;
-    std::vector<BaseItem*> GetItemsByScriptType(int type) const;
+    BaseItem* GetItemByScriptType(int type) const override;
+    void GetItemsByScriptType(int type, std::vector<BaseItem*>& out) const override;
     std::vector<BaseItem*> GetItemByType(int type) const;
-    BaseItem* CreateItem(const std::string& id, host::Vec2 pos, int layer);
-    BaseItem* ChangeItem(BaseItem* item, const std::string& id);
+    BaseItem* CreateItem(const std::string& id, host::Vec2 pos, int layer) override;
+    BaseItem* ChangeItem(BaseItem* item, const std::string& id) override;
     bool RemoveItem(BaseItem* item, bool removeRelationship);
-    void AttachItemToLayer(BaseItem* item, int layer);
-    int GetMapId() const;
-    float GetMapBorder() const;
+    void AttachItemToLayer(BaseItem* item, int layer) override;
+    int GetMapId() const override;
+    float GetMapBorder() const override;
+    bool IsRiderOfPresentVehicle(int recordMapId) const override;
     bool IsGameStart() const { return isGameStart; }
     // The live items for a scripted run's state dump: index, id, object name, layer, place, world position,
     // parent index.
@@ -240,11 +243,19 @@ class Scene : public Singleton<Scene>, public IScene {
     void CompletePlace();
     void DropLoaders();
     std::shared_ptr<ItemData> FindRow(const std::string& id) const;
-    // A rider pseudo place id of a vehicle present in the place.
-    bool IsRiderOfPresentVehicle(int recordMapId) const;
+    // The items of the current world find the scene (a test or a relaunch makes a new world).
+    void ServeCurrentWorld();
+    void ClearRegistry();
 
+    struct Registered {
+        host::Handle<BaseItem> item;
+        // As registered: a change of form gives the old item's record its new row before the old item goes.
+        int scriptType = 0;
+    };
     // Archive index -> registered item: at most one item per index.
-    std::unordered_map<std::uint32_t, host::Handle<BaseItem>> itemsByIndex_;
+    std::unordered_map<std::uint32_t, Registered> itemsByIndex_;
+    // Script type -> its registered items, in creation order.
+    std::unordered_map<int, std::vector<host::Handle<BaseItem>>> itemsByScriptType_;
     std::unordered_map<std::string, std::size_t> modelLoaderIndex_;
     std::unordered_set<std::string> preLoadSet_;
     std::vector<std::shared_ptr<ResourceLoader>> effectLoaders_;

@@ -1,13 +1,17 @@
 // Picking a brush: it lifts, every other brush goes down, and the drawing board paints in its colour.
+#include <vector>
+
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "scene/PlaceItemSeams.hpp"
+#include "items/framework/PlaceItemSeams.hpp"
 #include "scene/Scene.hpp"
 
 void Scene::ChangeBrush(const std::string& id) {
     // No brush with that id leaves the board transparent.
     Color32 color{0, 0, 0, 0};
-    for (BaseItem* item : GetItemsByScriptType(ItemScriptTypeConst::BRUSH)) {
+    std::vector<BaseItem*> brushes;
+    GetItemsByScriptType(ItemScriptTypeConst::BRUSH, brushes);
+    for (BaseItem* item : brushes) {
         auto* brush = dynamic_cast<IBrushItem*>(item);
         if (!brush) continue;
         const bool picked = item->ConfigId() == id;

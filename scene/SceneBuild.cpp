@@ -23,7 +23,6 @@
 #include "host/log.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/DepthSystem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "scene/PlaceholderName.hpp"
 #include "scene/Scene.hpp"
 
@@ -61,25 +60,16 @@ Scene::Scene() : touchEvtDatas(MakeTouchRecords(std::make_index_sequence<TOUCH_R
     light = &LightManager::Instance();
     // Saved records are read with the item's own key choice by script type (the archive loads after this).
     model->unpackData = &BaseItem::UnpackData;
-    ItemSceneHooks::attachItemToLayer = [](BaseItem* item, int layer) {
-        Instance().AttachItemToLayer(item, layer);
-    };
-    ItemSceneHooks::getItem = [](std::uint32_t index) { return Instance().GetItem(index); };
-    ItemSceneHooks::getMapId = [] { return Instance().GetMapId(); };
-    ItemSceneHooks::changeItem = [](BaseItem* item, const std::string& id) {
-        return Instance().ChangeItem(item, id);
-    };
-    ItemSceneHooks::createItem = [](const std::string& id, host::Vec2 position, int layer) {
-        return Instance().CreateItem(id, position, layer);
-    };
-    ItemSceneHooks::getItemById = [](const std::string& id) { return Instance().GetItemById(id); };
-    ItemSceneHooks::isRiderOfPresentVehicle = [](int mapId) {
-        return Instance().IsRiderOfPresentVehicle(mapId);
-    };
+    ServeCurrentWorld();
     host::capture::setDumpSection("items", [] { return Instance().DumpItems(); });
 }
 
+void Scene::ServeCurrentWorld() {
+    if (host::World* world = host::World::current()) IItemScene::Register(*world, this);
+}
+
 void Scene::ClearLaunchState() {
+    ServeCurrentWorld();
     StopGame();
     ClearScene();
     mapData = {};
@@ -103,6 +93,7 @@ void Scene::InitMap(const MapData& data) {
 }
 
 void Scene::InitData() {
+    ServeCurrentWorld();
     canTouch = false;
     isGameStart = false;
     needLoadResNum = 0;
@@ -117,7 +108,7 @@ void Scene::InitData() {
     needLoadItemIds.clear();
     preLoadRess.clear();
     preLoadSet_.clear();
-    items.clear();
+    ClearRegistry();
     itemsByIndex_.clear();
     openLamps.Clear();
     lampLight = 0.0f;

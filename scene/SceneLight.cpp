@@ -2,7 +2,7 @@
 // the night sky that the sun's state brings.
 #include "core/light/LightManager.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "scene/PlaceItemSeams.hpp"
+#include "items/framework/PlaceItemSeams.hpp"
 #include "scene/Scene.hpp"
 
 void Scene::OpenLamp(std::uint32_t index, float value) {

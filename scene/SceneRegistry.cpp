@@ -33,6 +33,8 @@ std::vector<BaseItem*> AllItems(const std::vector<host::Handle<BaseItem>>& items
     return found;
 }
 
+const std::vector<host::Handle<BaseItem>> kNoItems;
+
 bool HasLiveChild(const BaseItem& item) {
     return std::ranges::any_of(item.childItems,
                                [](const host::Handle<BaseItem>& child) { return child.alive(); });
@@ -41,13 +43,21 @@ bool HasLiveChild(const BaseItem& item) {
 }  // namespace
 
 void Scene::AddItem(BaseItem* item) {
+    const int scriptType = item->ScriptType();
     items.emplace_back(item);
-    itemsByIndex_[item->Index()] = item;
+    itemsByIndex_[item->Index()] = {host::Handle<BaseItem>(item), scriptType};
+    itemsByScriptType_[scriptType].emplace_back(item);
+}
+
+void Scene::ClearRegistry() {
+    items.clear();
+    itemsByIndex_.clear();
+    itemsByScriptType_.clear();
 }
 
 BaseItem* Scene::GetItem(std::uint32_t index) const {
     auto found = itemsByIndex_.find(index);
-    return found == itemsByIndex_.end() ? nullptr : found->second.get();
+    return found == itemsByIndex_.end() ? nullptr : found->second.item.get();
 }
 
 BaseItem* Scene::GetItemById(const std::string& itemId) const {
@@ -62,11 +72,18 @@ BaseItem* Scene::GetItemByIdAndLayer(const std::string& itemId, int layer) const
 }
 
 BaseItem* Scene::GetItemByScriptType(int type) const {
-    return FirstItem(items, [&](const BaseItem& item) { return item.itemData()->scriptType == type; });
+    auto found = itemsByScriptType_.find(type);
+    return FirstItem(found == itemsByScriptType_.end() ? kNoItems : found->second,
+                     [](const BaseItem&) { return true; });
 }
 
-std::vector<BaseItem*> Scene::GetItemsByScriptType(int type) const {
-    return AllItems(items, [&](const BaseItem& item) { return item.itemData()->scriptType == type; });
+void Scene::GetItemsByScriptType(int type, std::vector<BaseItem*>& out) const {
+    out.clear();
+    auto found = itemsByScriptType_.find(type);
+    if (found == itemsByScriptType_.end()) return;
+    for (const host::Handle<BaseItem>& handle : found->second) {
+        if (BaseItem* item = handle.get()) out.push_back(item);
+    }
 }
 
 std::vector<BaseItem*> Scene::GetItemByType(int type) const {
@@ -140,9 +157,15 @@ bool Scene::RemoveItem(BaseItem* item, bool removeRelationship) {
     if (storageBox) storageBox->RemoveItem(item, true);
     // A lamp taken away while on no longer lights the place.
     CloseLamp(index);
-    std::erase_if(items, [&](const host::Handle<BaseItem>& handle) { return handle.get() == item; });
-    if (auto found = itemsByIndex_.find(index); found != itemsByIndex_.end() && found->second.get() == item) {
+    const host::Handle<BaseItem> gone(item);
+    std::erase(items, gone);
+    int scriptType = item->ScriptType();
+    if (auto found = itemsByIndex_.find(index); found != itemsByIndex_.end() && found->second.item == gone) {
+        scriptType = found->second.scriptType;
         itemsByIndex_.erase(found);
+    }
+    if (auto sameType = itemsByScriptType_.find(scriptType); sameType != itemsByScriptType_.end()) {
+        std::erase(sameType->second, gone);
     }
     item->DestroySelf();
     return true;
@@ -187,8 +210,7 @@ void Scene::ClearScene() {
     for (const host::Handle<BaseItem>& handle : items) {
         if (BaseItem* item = handle.get()) item->object().destroyNow();
     }
-    items.clear();
-    itemsByIndex_.clear();
+    ClearRegistry();
     if (map) {
         map->ClearMap();
         map.reset();

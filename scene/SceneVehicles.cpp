@@ -12,7 +12,7 @@
 #include "host/bundle/template.hpp"
 #include "host/log.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "scene/PlaceItemSeams.hpp"
+#include "items/framework/PlaceItemSeams.hpp"
 #include "scene/PlaceholderName.hpp"
 #include "scene/Scene.hpp"
 

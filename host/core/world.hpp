@@ -96,7 +96,37 @@ class World {
     std::uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
 
+    // --- services of the layers above
+    // One object per service type that a higher layer offers the objects of this world (the place scene to
+    // its items). The world keeps only the pointer and forgets it when it goes, so a new world starts with
+    // none; null takes the service away.
+    template <class Service>
+    void setService(Service* service) {
+        std::erase_if(services_,
+                      [](const ServiceEntry& entry) { return entry.key == serviceKey<Service>(); });
+        if (service) services_.push_back({serviceKey<Service>(), service});
+    }
+    // The service of that type, or null.
+    template <class Service>
+    Service* service() const {
+        for (const ServiceEntry& entry : services_) {
+            if (entry.key == serviceKey<Service>()) return static_cast<Service*>(entry.service);
+        }
+        return nullptr;
+    }
+
   private:
+    struct ServiceEntry {
+        const void* key;
+        void* service;
+    };
+    // One address per service type.
+    template <class Service>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     friend class Object;
     friend class Component;
     friend class Routine;
@@ -161,6 +191,7 @@ class World {
     Random random_;
     Input input_;
     std::uint64_t changes_ = 0;
+    std::vector<ServiceEntry> services_;
     bool inFrame_ = false;
     bool inEndOfFramePhase_ = false;
     bool hasFocus_ = true;

@@ -4,7 +4,7 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "host/core/world.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ void SetLocalZ(const host::Handle<host::Transform>& trans, float z) {
 
 void CharacterItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(data);
-    RegisterPoseHooks();
+    RegisterPoses(object().world());
     if (archiveData) headColor = archiveData->color;
     InitCharacter();
     IsIll(archiveData && archiveData->intParam1 == 1);
@@ -123,7 +123,8 @@ void CharacterItem::ResetState() {
 
 void CharacterItem::ResetPosition() {
     ItemArchiveData* record = archiveData.get();
-    if (!record || !ItemSceneHooks::getMapId || record->mapId != ItemSceneHooks::getMapId()) return;
+    const int loaded = ItemScene().GetMapId();
+    if (!record || loaded == 0 || record->mapId != loaded) return;
     if (attachType == AttachType::Place || attachType == AttachType::PlacePoint ||
         attachType == AttachType::Sit)
         return;

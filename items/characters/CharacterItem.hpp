@@ -63,8 +63,9 @@ class CharacterItem : public BaseItem {
 
     static constexpr host::Vec2 UNSET_MOVE_POS{-100.0f, -100.0f};
 
-    // Fills the pose hooks the seats and beds call; done by the first character made, harmless again.
-    static void RegisterPoseHooks();
+    // Registers the poses the seats and beds ask for with that world; every character made does it,
+    // harmless again.
+    static void RegisterPoses(host::World& world);
 
     // --- overrides, in the base's table order
     void Init(std::shared_ptr<ItemArchiveData> data) override;

@@ -3,7 +3,7 @@
 #include "core/save/JsonValue.hpp"
 #include "core/util/NumberFormat.hpp"
 #include "items/characters/CharacterItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 using A = AttributeName;
 
@@ -16,10 +16,10 @@ void PutColor(JsonValue& obj, const char* r, const char* g, const char* b, Color
 }
 
 // The record belongs to the place now loaded (or rides a vehicle standing in it): the live position is
-// the character's place position. Without a scene the character is live where it stands.
-bool InLoadedPlace(int mapId) {
-    if (!ItemSceneHooks::getMapId || mapId == ItemSceneHooks::getMapId()) return true;
-    return ItemSceneHooks::isRiderOfPresentVehicle && ItemSceneHooks::isRiderOfPresentVehicle(mapId);
+// the character's place position. Without a loaded place the character is live where it stands.
+bool InLoadedPlace(const IItemScene& scene, int mapId) {
+    const int loaded = scene.GetMapId();
+    return loaded == 0 || mapId == loaded || scene.IsRiderOfPresentVehicle(mapId);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void CharacterItem::PackDetialData(JsonValue& obj) {
     PutColor(obj, A::HAIR_COLOR_R, A::HAIR_COLOR_G, A::HAIR_COLOR_B, GetHairColor());
     const ItemArchiveData* record = archiveData.get();
     if (!record || record->mapId == 0) return;
-    if (InLoadedPlace(record->mapId)) {
+    if (InLoadedPlace(ItemScene(), record->mapId)) {
         const host::Vec3 at = GetPosition();
         obj.Set(A::MAP_X, JsonValue(NumberFormat::FormatFixed(at.x, 5)));
         obj.Set(A::MAP_Y, JsonValue(NumberFormat::FormatFixed(at.y, 5)));

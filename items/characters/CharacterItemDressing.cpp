@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/audio/AudioManager.hpp"
-#include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/model/SceneModel.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "items/characters/CharacterItem.hpp"
 #include "items/characters/ClothingItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -36,21 +32,20 @@ host::Vec3 Raised(host::Vec3 at, float dy) {
 }
 
 // A garment of that row made above the character and dropped to the ground below it.
-BaseItem* CreateAndDrop(const ItemData* row, host::Vec3 at, float startY, float dropY) {
-    if (!row || !ItemSceneHooks::createItem) return nullptr;
-    BaseItem* made = ItemSceneHooks::createItem(row->id, {at.x, at.y + startY}, 0);
+BaseItem* CreateAndDrop(IItemScene& scene, const ItemData* row, host::Vec3 at, float startY, float dropY) {
+    if (!row) return nullptr;
+    BaseItem* made = scene.CreateItem(row->id, {at.x, at.y + startY}, 0);
     if (made) made->DropDown(Raised(at, dropY), false);
     return made;
 }
 
 // The puff of a change: the sound, a burst and a sparkle at those heights above the character.
 void ShowChange(host::Vec3 at, float explodeY, float blinkY) {
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-    const std::string effects = PathConst::EFFECT;
-    EffectManager& manager = EffectManager::Instance();
-    manager.ShowEffect(effects + EffectConst::EXPLODE_1, at + host::Vec3{0.0f, explodeY, EFFECT_Z},
-                       EXPLODE_TIME);
-    manager.ShowEffect(effects + EffectConst::BLINK_1, at + host::Vec3{0.0f, blinkY, EFFECT_Z}, BLINK_TIME);
+    ItemPop{.explodeOffset = {0.0f, explodeY, EFFECT_Z},
+            .explodeTime = EXPLODE_TIME,
+            .blinkOffset = {0.0f, blinkY, EFFECT_Z},
+            .blinkTime = BLINK_TIME}
+        .Show(at);
 }
 
 }  // namespace
@@ -117,7 +112,8 @@ bool CharacterItem::ChangeTops(ClothingItem* tops) {
         old->DropDown(Raised(at, TOPS_DROP_Y), false);
     } else if (body) {
         const ItemData* oldRow = SceneModel::Instance().GetClothingDataByTopsId(body->topsId);
-        if (auto* made = dynamic_cast<ClothingItem*>(CreateAndDrop(oldRow, at, DROP_START_Y, TOPS_DROP_Y))) {
+        if (auto* made = dynamic_cast<ClothingItem*>(
+                CreateAndDrop(ItemScene(), oldRow, at, DROP_START_Y, TOPS_DROP_Y))) {
             made->SetIcon(body->topsIconId);
         }
     }
@@ -139,8 +135,8 @@ bool CharacterItem::ChangePants(int id) {
     if (id != 0 && !SceneModel::Instance().GetPantsData(id)) return false;
     const host::Vec3 at = GetPosition();
     if (body && body->pantsId != 0) {
-        CreateAndDrop(SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at, DROP_START_Y,
-                      PANTS_DROP_Y);
+        CreateAndDrop(ItemScene(), SceneModel::Instance().GetItemDataByPantsId(body->pantsId), at,
+                      DROP_START_Y, PANTS_DROP_Y);
     }
     if (Listed(GameConst::NULL_SHOES_PANTS, id)) ChangeShoes(0);
     InitPants(id);
@@ -154,7 +150,8 @@ bool CharacterItem::ChangeShoes(int id) {
     const host::Vec3 at = GetPosition();
     // Bare feet leave nothing to drop.
     const int worn = leftLeg ? leftLeg->shoesId : 0;
-    if (worn != 0) CreateAndDrop(SceneModel::Instance().GetItemDataByShoesId(worn), at, 0.0f, SHOES_DROP_Y);
+    if (worn != 0)
+        CreateAndDrop(ItemScene(), SceneModel::Instance().GetItemDataByShoesId(worn), at, 0.0f, SHOES_DROP_Y);
     InitShoes(id);
     ShowChange(at, 0.6f, 0.2f);
     return true;

@@ -6,7 +6,7 @@
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/characters/CharacterItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -253,7 +253,7 @@ bool CharacterItem::OtherChildHides(const BaseItem* item, AttachType first, Atta
 
 void CharacterItem::ReleaseAttachItemFromHandTake(Hand* hand, BaseItem* item) {
     if (!hand || !item || hand->takeItem.get() != item) return;
-    if (ItemSceneHooks::attachItemToLayer) ItemSceneHooks::attachItemToLayer(item, 0);
+    ItemScene().AttachItemToLayer(item, 0);
     hand->SetTakeItem(nullptr);
     // Upright again about x and y; the turn about z stays as the hand left it.
     item->SetRotation(0.0f, 0.0f, item->GetRotation().z);

@@ -7,8 +7,8 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "items/characters/CharacterItem.hpp"
-#include "items/framework/CharacterPoseHooks.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ICharacterPoses.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -60,21 +60,31 @@ host::Vec2 XY(host::Vec3 p) {
 
 }  // namespace
 
-void CharacterItem::RegisterPoseHooks() {
-    if (CharacterPoseHooks::takePose) return;
-    CharacterPoseHooks::takePose = [](BaseItem* item, BaseItem::AttachType type) {
-        auto* character = dynamic_cast<CharacterItem*>(item);
+namespace {
+
+// Stateless: one serves every world.
+class CharacterPoses final : public ICharacterPoses {
+  public:
+    bool TakePose(BaseItem& item, BaseItem::AttachType type) override {
+        auto* character = dynamic_cast<CharacterItem*>(&item);
         // An item of the character's script type without the character's parts has no pose to refuse.
         if (!character) return true;
         AnimName pose = AnimName::Idle;
         if (!PoseOf(type, pose)) return false;
         character->ChangeAnimation(pose);
         return !character->animator || character->animator->animName == pose;
-    };
-    CharacterPoseHooks::showSleepFace = [](BaseItem* item) {
-        if (auto* character = dynamic_cast<CharacterItem*>(item))
+    }
+    void ShowSleepFace(BaseItem& item) override {
+        if (auto* character = dynamic_cast<CharacterItem*>(&item))
             character->ChangeFaceAnimation(Face::State::Sleep);
-    };
+    }
+};
+
+}  // namespace
+
+void CharacterItem::RegisterPoses(host::World& world) {
+    static CharacterPoses poses;
+    ICharacterPoses::Register(world, &poses);
 }
 
 void CharacterItem::ChangeAnimation(AnimName animName) {
@@ -118,8 +128,7 @@ void CharacterItem::CheckColls() {
     }
     if (!storageBoxColls.empty() && std::any_of(storageBoxColls.begin(), storageBoxColls.end(),
                                                 [](const auto& coll) { return static_cast<bool>(coll); })) {
-        if (ItemSceneHooks::attachItemToLayer)
-            ItemSceneHooks::attachItemToLayer(this, GameConst::LAYER_STORAGE_BOX);
+        ItemScene().AttachItemToLayer(this, GameConst::LAYER_STORAGE_BOX);
         CheckDontPutOtherSceneItem();
         return;
     }

@@ -10,6 +10,7 @@
 #include "core/constants/LayerConst.hpp"
 #include "core/constants/ZAxisConst.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -28,6 +29,10 @@ int BaseItem::ScriptType() const {
 std::string BaseItem::ConfigId() const {
     const ItemData* row = itemData();
     return row ? row->id : std::string();
+}
+
+IItemScene& BaseItem::ItemScene() const {
+    return IItemScene::Of(object().world());
 }
 
 void BaseItem::Init(std::shared_ptr<ItemArchiveData> data) {

@@ -30,6 +30,7 @@
 #include "items/framework/PlacePointData.hpp"
 
 class JsonValue;
+class IItemScene;
 class TouchEventData;
 
 class BaseItem : public host::Component, public host::ContactReceiver, public ArchiveItem {
@@ -207,6 +208,10 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     BaseItem() : Component(host::Calls::AfterFrame) {}
     ~BaseItem() override;
 
+    // Which per-frame steps a kind runs: every item has the after-frame step; a kind with a step of its own
+    // during the frame (before the after-frame steps) passes FrameAndAfterFrame and overrides FrameStep.
+    enum class Steps { AfterFrame, FrameAndAfterFrame };
+
     // --- virtual operations, in table order
     // Set-up after the factory adds the class; every override calls the base first.
     virtual void Init(std::shared_ptr<ItemArchiveData> data);
@@ -318,6 +323,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     virtual std::string PackUIntList(const std::vector<std::uint32_t>& list);
     virtual std::string PackIntList(const std::vector<int>& list);
     virtual std::string PackStringList(const std::vector<std::string>& list);
+    // Every frame, for a kind made with Steps::FrameAndAfterFrame; empty in the base.
+    virtual void FrameStep() {}
 
     // --- life cycle and model
     void InitData(std::shared_ptr<ItemArchiveData> data);
@@ -337,6 +344,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // The row's script type; -1 without a row.
     int ScriptType() const;
     std::string ConfigId() const;
+    // The place scene of the item's world (a stand-in without one).
+    IItemScene& ItemScene() const;
 
     // --- visuals, colliders, layers, removal
     // Applies the facing rule: the picture faces dirX in the world whatever the parent's mirroring.
@@ -507,6 +516,11 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     void CheckDontPutOtherSceneItem();
 
   protected:
+    explicit BaseItem(Steps steps)
+        : Component(steps == Steps::FrameAndAfterFrame ? host::Calls::Frame | host::Calls::AfterFrame
+                                                       : host::Calls::AfterFrame) {}
+
+    void onFrame() override { FrameStep(); }
     void onAfterFrame() override { AfterFrameStep(); }
     void onDestroy() override;
     void onContactEnter(const host::Contact& contact) override { ContactEnter(contact); }

@@ -12,7 +12,7 @@
 #include "core/save/JsonValue.hpp"
 #include "core/util/NumberFormat.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 using A = AttributeName;
 
@@ -111,8 +111,9 @@ void BaseItem::PackBasicData(JsonValue& obj) {
     if (!record || !record->itemData) return;
     Writer out{obj, obj.Size() == 0};
     const auto [world, local] = RestingPlace(*this);
-    // Without a scene the item is live, so it is where it is shown.
-    const bool inLoadedPlace = !ItemSceneHooks::getMapId || record->mapId == ItemSceneHooks::getMapId();
+    // Without a loaded place the item is live, so it is where it is shown.
+    const int loaded = ItemScene().GetMapId();
+    const bool inLoadedPlace = loaded == 0 || record->mapId == loaded;
 
     // Indices are written exactly: through a float they would be exact only to 16777216.
     out.Put(A::INDEX, JsonValue(record->index));
@@ -199,8 +200,7 @@ std::string BaseItem::PackStringList(const std::vector<std::string>& list) {
 void BaseItem::ResetState() {
     if (archiveData && archiveData->putParentItemIndex != 0) {
         ItemArchiveData& record = *archiveData;
-        BaseItem* holder =
-            ItemSceneHooks::getItem ? ItemSceneHooks::getItem(record.putParentItemIndex) : nullptr;
+        BaseItem* holder = ItemScene().GetItem(record.putParentItemIndex);
         // Not into the storage box, and never into a hand that has taken something else meanwhile.
         if (holder && holder != this && holder->archiveData &&
             holder->archiveData->layer != GameConst::LAYER_STORAGE_BOX &&
@@ -243,7 +243,8 @@ void BaseItem::CheckCanPutOtherScene() {
     // The records say what setting it down would: on the scene layer of the loaded place, so it is not
     // archived with a vehicle its holder rides.
     if (holder && archiveData) {
-        SetLayer(0, ItemSceneHooks::getMapId ? ItemSceneHooks::getMapId() : archiveData->mapId);
+        const int loaded = ItemScene().GetMapId();
+        SetLayer(0, loaded != 0 ? loaded : archiveData->mapId);
     }
 }
 

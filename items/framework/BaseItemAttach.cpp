@@ -6,8 +6,8 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "items/framework/CharacterPoseHooks.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ICharacterPoses.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -29,11 +29,11 @@ bool IsCharacter(const BaseItem& item) {
 
 // Asks the character to take the pose of a seat or bed; without a character class nothing refuses.
 bool TakePose(BaseItem& character, BaseItem::AttachType pose) {
-    return !CharacterPoseHooks::takePose || CharacterPoseHooks::takePose(&character, pose);
+    return ICharacterPoses::Of(character.object().world()).TakePose(character, pose);
 }
 
 void ShowSleepFace(BaseItem& item) {
-    if (CharacterPoseHooks::showSleepFace) CharacterPoseHooks::showSleepFace(&item);
+    ICharacterPoses::Of(item.object().world()).ShowSleepFace(item);
 }
 
 }  // namespace
@@ -102,11 +102,7 @@ bool BaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
 
 void BaseItem::ReleaseAttachItem(BaseItem* item) {
     if (!item) return;
-    if (ItemSceneHooks::attachItemToLayer) {
-        ItemSceneHooks::attachItemToLayer(item, 0);
-    } else if (item->depthSystem) {
-        item->depthSystem->RemoveFromParent();
-    }
+    ItemScene().AttachItemToLayer(item, 0);
     item->parentItem.reset();
     std::erase(childItems, host::Handle<BaseItem>(item));
     item->attachType = AttachType::None;
@@ -172,8 +168,8 @@ void BaseItem::AddCreateItem(BaseItem* item) {
     // An item has one creator: the previous one forgets it, or it would go on counting (and archiving)
     // an item that has moved on.
     const std::uint32_t previous = item->archiveData->createParentIndex;
-    if (previous != 0 && previous != archiveData->index && ItemSceneHooks::getItem) {
-        BaseItem* creator = ItemSceneHooks::getItem(previous);
+    if (previous != 0 && previous != archiveData->index) {
+        BaseItem* creator = ItemScene().GetItem(previous);
         if (creator && creator != this) creator->RemoveCreateItem(item);
     }
     std::vector<std::uint32_t>& made = archiveData->createIndexs;

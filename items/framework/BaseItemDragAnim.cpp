@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/constants/ZAxisConst.hpp"
+#include "core/util/MathUtil.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/BaseItem.hpp"
 
@@ -24,23 +25,6 @@ constexpr float MODEL_MOVE_SPEED = 4.0f;
 constexpr float LIE_ANGLE = 60.0f;
 constexpr int LIE_RIGHT_ANGLE = 61;
 
-float Lerp(float a, float b, float t) {
-    return std::lerp(a, b, std::clamp(t, 0.0f, 1.0f));
-}
-
-// The short way round from a to b; the result may leave 0..360, the transform folds it back.
-float LerpAngle(float a, float b, float t) {
-    float delta = std::fmod(b - a, 360.0f);
-    if (delta < 0.0f) delta += 360.0f;
-    if (delta > 180.0f) delta -= 360.0f;
-    return a + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
-float MoveTowards(float current, float target, float maxStep) {
-    if (std::fabs(target - current) <= maxStep) return target;
-    return current + (target > current ? maxStep : -maxStep);
-}
-
 }  // namespace
 
 void BaseItem::LatedUpdateDrag() {
@@ -50,7 +34,7 @@ void BaseItem::LatedUpdateDrag() {
         const host::Vec3 pos = GetPosition();
         const host::Vec2 target = dragPosition + dragDifVal;
         // The item dragged last is nearest.
-        SetPosition(Lerp(pos.x, target.x, t), Lerp(pos.y, target.y, t),
+        SetPosition(MathUtil::Lerp(pos.x, target.x, t), MathUtil::Lerp(pos.y, target.y, t),
                     ZAxisConst::DRAG_ITEM - ZAxisConst::DRAG_ITEM_GAP * static_cast<float>(dragIndex));
     }
     OnMove();
@@ -111,7 +95,7 @@ void BaseItem::LateUpdateDragMoveAnim() {
     const float p = dragMoveUpTime / DRAG_MOVE_UP_ANIM_TIME;
     dragMoveUpTimePercent = p;
     // Written back, so the pick-up offset shrinks each frame and reaches 0 with the lift.
-    originalDifValX = Lerp(originalDifValX, 0.0f, p);
+    originalDifValX = MathUtil::Lerp(originalDifValX, 0.0f, p);
     const ItemData* row = itemData();
     const float dragX = row ? row->dragX : 0.0f;
     const float dragY = row ? row->dragY : 0.0f;
@@ -132,7 +116,8 @@ void BaseItem::LateUpdateRotateAnim() {
         rotateAnimType = RotateAnimType::Static;
         curAngle = targetAngle;
     } else {
-        curAngle = LerpAngle(curAngle, targetAngle, ROTATE_SPEED * object().world().time().deltaTime);
+        curAngle =
+            MathUtil::LerpAngle(curAngle, targetAngle, ROTATE_SPEED * object().world().time().deltaTime);
     }
     SetLocalRotation(0.0f, 0.0f, curAngle);
 }
@@ -164,8 +149,8 @@ void BaseItem::CalculateModelOffset(bool isLeft) {
 void BaseItem::LatedUpdateModelMoveAnim() {
     if (curModelOffsetX == targetModelOffsetX && curModelOffsetY == targetModelOffsetY) return;
     const float step = MODEL_MOVE_SPEED * object().world().time().deltaTime;
-    curModelOffsetX = MoveTowards(curModelOffsetX, targetModelOffsetX, step);
-    curModelOffsetY = MoveTowards(curModelOffsetY, targetModelOffsetY, step);
+    curModelOffsetX = MathUtil::MoveTowards(curModelOffsetX, targetModelOffsetX, step);
+    curModelOffsetY = MathUtil::MoveTowards(curModelOffsetY, targetModelOffsetY, step);
     if (host::Transform* modelTrans = model.get()) {
         const host::Vec3 local = modelTrans->localPosition();
         modelTrans->setLocalPosition({curModelOffsetX, curModelOffsetY, local.z});

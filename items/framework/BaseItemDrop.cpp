@@ -5,20 +5,18 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/constants/EffectConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/util/NumberFormat.hpp"
 #include "host/log.hpp"
 #include "host/tween/tweens.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -157,15 +155,15 @@ bool Compose(BaseItem& item) {
         const ComposeData* rule = RuleFor(*row, other->ConfigId());
         if (!rule) continue;
         const host::Vec3 at = other->GetPosition();
-        BaseItem* made = ItemSceneHooks::changeItem ? ItemSceneHooks::changeItem(other, rule->id3) : nullptr;
+        BaseItem* made = item.ItemScene().ChangeItem(other, rule->id3);
         if (!made) return false;
         made->DropDown(at, true);
         FireRemoveItem(item.Index());
-        AudioManager::Instance().PlaySound(AudioConst::EXPLODE, 0);
-        const host::Vec3 effectAt = made->GetPosition() + COMPOSE_EFFECT_OFFSET;
-        const std::string effects = PathConst::EFFECT;
-        EffectManager::Instance().ShowEffect(effects + EffectConst::EXPLODE_1, effectAt, EXPLODE_LIFE_TIME);
-        EffectManager::Instance().ShowEffect(effects + EffectConst::BLINK_1, effectAt, BLINK_LIFE_TIME);
+        ItemPop{.explodeOffset = COMPOSE_EFFECT_OFFSET,
+                .explodeTime = EXPLODE_LIFE_TIME,
+                .blinkOffset = COMPOSE_EFFECT_OFFSET,
+                .blinkTime = BLINK_LIFE_TIME}
+            .Show(made->GetPosition());
         return true;
     }
     return false;
@@ -234,13 +232,13 @@ bool Ground(BaseItem& item) {
     if (ground.result) {
         item.FreeFall(pos.xy(), ground.position, true);
     } else {
-        const int mapId = ItemSceneHooks::getMapId ? ItemSceneHooks::getMapId() : 0;
+        const int mapId = item.ItemScene().GetMapId();
         host::logError("物品未找到可以放置的地表" + item.ConfigId() + " 地图ID：" + std::to_string(mapId) +
                        " 位置：" + PositionText(pos));
         // It stays where it was let go.
         item.SetArchiveDataPosition(pos.x, pos.y);
     }
-    if (ItemSceneHooks::attachItemToLayer) ItemSceneHooks::attachItemToLayer(&item, 0);
+    item.ItemScene().AttachItemToLayer(&item, 0);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "core/constants/LayerConst.hpp"
 #include "host/physics/physics_world.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -124,7 +124,7 @@ void BaseItem::DropDown(host::Vec3 position, bool needCheckPlatform) {
                                                 row ? static_cast<float>(row->normalAngle) : 0.0f);
     if (!ground.result) return;
     FreeFall(WorldXY(object()), ground.position, true);
-    if (ItemSceneHooks::attachItemToLayer) ItemSceneHooks::attachItemToLayer(this, 0);
+    ItemScene().AttachItemToLayer(this, 0);
     if (depthSystem) depthSystem->SortBaseNode();
     PlayDragRotateAnim(true);
 }

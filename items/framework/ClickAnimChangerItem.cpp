@@ -4,6 +4,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/save/JsonValue.hpp"
+#include "items/framework/ColliderFromChild.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 void ClickAnimChangerItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -27,11 +28,7 @@ void ClickAnimChangerItem::SetState(State val) {
     host::Transform* modelTrans = model.get();
     host::Transform* shape =
         modelTrans ? modelTrans->findChild(state == State::B ? "State2" : "State1") : nullptr;
-    const host::BoxCollider* source = shape ? shape->getComponent<host::BoxCollider>() : nullptr;
-    host::BoxCollider* own = coll.get();
-    if (!source || !own) return;
-    own->setOffset(source->offset());
-    own->setSize(source->size());
+    ColliderFromChild::Take(coll.get(), shape, false);
 }
 
 void ClickAnimChangerItem::PlayQuicklyClickSound() {

@@ -21,4 +21,8 @@ class ClickAnimChangerItem : public BaseItem {
     // --- after the base's
     // A state equal to the current one changes nothing.
     virtual void SetState(State val);
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

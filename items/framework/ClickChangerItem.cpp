@@ -5,6 +5,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/ColliderFromChild.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 void ClickChangerItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -17,19 +18,11 @@ void ClickChangerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     SetState(state);
 }
 
-void ClickChangerItem::TakeShapeOf(const host::Transform* part) {
-    const host::BoxCollider* source = part ? part->getComponent<host::BoxCollider>() : nullptr;
-    host::BoxCollider* own = coll.get();
-    if (!source || !own) return;
-    // The part's collider sits in the part's space; the item's in the model's.
-    own->setOffset(source->offset() + part->localPosition().xy());
-    own->setSize(source->size());
-}
-
 void ClickChangerItem::SetState(State val) {
     state = val;
     const bool isOpen = state == State::Open;
-    TakeShapeOf(isOpen ? open.get() : close.get());
+    // The part's collider sits in the part's space; the item's in the model's.
+    ColliderFromChild::Take(coll.get(), isOpen ? open.get() : close.get(), true);
     if (FrameAnimation* frames = frameAnim.get()) {
         if (isOpen) {
             frames->GotoLastFrame();

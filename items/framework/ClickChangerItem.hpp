@@ -26,7 +26,4 @@ class ClickChangerItem : public BaseItem {
     void SetState(State val);
     // With exactly two quick-click sounds: the first when about to open, the second when about to close.
     void PlayOCSound();
-
-  private:
-    void TakeShapeOf(const host::Transform* part);
 };

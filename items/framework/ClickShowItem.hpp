@@ -19,4 +19,8 @@ class ClickShowItem : public BaseItem {
 
     // With exactly two quick-click sounds: the second after showing, the first after hiding.
     void PlayChangeSound();
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

@@ -4,6 +4,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/ColliderFromChild.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 void ContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -43,20 +44,12 @@ void ContainerItem::SetState(int val) {
     SetChildsColliderEnabled(isOpen);
 }
 
-void ContainerItem::TakeShapeOf(const host::Transform* shape) {
-    host::BoxCollider* own = coll.get();
-    const host::BoxCollider* source = shape ? shape->getComponent<host::BoxCollider>() : nullptr;
-    if (!own || !source) return;
-    own->setOffset(source->offset());
-    own->setSize(source->size());
-}
-
 void ContainerItem::SetOpenColl() {
-    TakeShapeOf(open.get());
+    ColliderFromChild::Take(coll.get(), open.get(), false);
 }
 
 void ContainerItem::SetCloseColl() {
-    TakeShapeOf(close.get());
+    ColliderFromChild::Take(coll.get(), close.get(), false);
 }
 
 bool ContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType attachType,

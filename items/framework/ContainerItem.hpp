@@ -35,6 +35,7 @@ class ContainerItem : public BaseItem {
     // The row's first click sound opens, the second closes; fewer than two: silent.
     void PlayOCSound(bool isOpen);
 
-  private:
-    void TakeShapeOf(const host::Transform* shape);
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

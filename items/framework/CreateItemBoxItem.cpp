@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ProductMaker.hpp"
 
 void CreateItemBoxItem::ResetState() {
     BaseItem::ResetState();
@@ -23,19 +23,16 @@ void CreateItemBoxItem::ReleaseAttachItem(BaseItem* item) {
 void CreateItemBoxItem::CreateItem(bool needSort) {
     const ItemData* row = itemData();
     // A box on its way out (its contents removed before it) makes nothing that would outlive it.
-    if (!row || !archiveData || !ItemSceneHooks::createItem || isDestroy || object().destroying()) return;
+    if (!row || !archiveData || isDestroy || object().destroying()) return;
     const bool holdsOne =
         std::any_of(childItems.begin(), childItems.end(),
                     [](const host::Handle<BaseItem>& child) { return child.get() != nullptr; });
     if (holdsOne) return;
-    if (static_cast<int>(archiveData->createIndexs.size()) >= row->createAmount) return;
+    if (!ProductMaker::CanMake(*this)) return;
     const std::string* id = CreatePoint::RandomId(row);
-    if (!id) return;
-    const host::Vec3 point = CreatePoint::Position(*this);
-    BaseItem* item = ItemSceneHooks::createItem(*id, point.xy(), 0);
+    BaseItem* item = id ? ProductMaker::Create(*this, *id) : nullptr;
     if (!item) return;
     AttachItem(item, static_cast<DepthType>(row->placeSortType), CreatePoint::PlaceAttachType(*row), true);
     item->ResetAngle();
     if (needSort && item->depthSystem) item->depthSystem->SortBaseNode();
-    AddCreateItem(item);
 }

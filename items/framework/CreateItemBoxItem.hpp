@@ -11,4 +11,8 @@ class CreateItemBoxItem : public BaseItem {
 
     // needSort: the new item's depth tree is sorted at once (not while the place is being built).
     void CreateItem(bool needSort);
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "host/core/world.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -24,8 +24,7 @@ void HadRopeItem::SetOriginalPoint(host::Transform* val) {
 
 void HadRopeItem::InitPlaceItem() {
     const ItemData* row = itemData();
-    BaseItem* holder =
-        row && ItemSceneHooks::getItemById ? ItemSceneHooks::getItemById(row->scriptParams) : nullptr;
+    BaseItem* holder = row ? ItemScene().GetItemById(row->scriptParams) : nullptr;
     placeItem = holder;
     if (holder && !parentItem) holder->AttachItem(this, DepthType::Front, AttachType::PlacePoint, true);
 }

@@ -30,4 +30,8 @@ class HadRopeItem : public BaseItem {
     void LimitLength();
     // Degrees of the direction from `to` to `from`, in (-180, 180].
     static float GetAngle(host::Vec3 from, host::Vec3 to);
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

@@ -2,7 +2,7 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 void ItemCreatorCItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -15,11 +15,10 @@ void ItemCreatorCItem::ResetState() {
 }
 
 void ItemCreatorCItem::CheckState() {
-    if (createId.empty() || !archiveData || !archiveData->createIndexs.empty() || !ItemSceneHooks::createItem)
-        return;
+    if (createId.empty() || !archiveData || !archiveData->createIndexs.empty()) return;
     host::Transform* modelTrans = model.get();
     const host::Vec3 at = modelTrans ? modelTrans->position() : GetPosition();
-    BaseItem* item = ItemSceneHooks::createItem(createId, at.xy(), 0);
+    BaseItem* item = ItemScene().CreateItem(createId, at.xy(), 0);
     if (!item) return;
     AttachItem(item, DepthType::Front, AttachType::Place, false);
     AddCreateItem(item);

@@ -3,7 +3,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
 #include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 void ItemCreatorDItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -16,7 +16,7 @@ void ItemCreatorDItem::CheckState() {
     const std::string* id = CreatePoint::RandomId(row);
     if (state != State::State1 || !id) return;
     const host::Vec3 point = CreatePoint::Position(*this);
-    BaseItem* item = ItemSceneHooks::createItem ? ItemSceneHooks::createItem(*id, point.xy(), 0) : nullptr;
+    BaseItem* item = ItemScene().CreateItem(*id, point.xy(), 0);
     if (item)
         AttachItem(item, static_cast<DepthType>(row->placeSortType), CreatePoint::PlaceAttachType(*row),
                    false);

@@ -2,10 +2,8 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/constants/PathConst.hpp"
-#include "core/pool/EffectManager.hpp"
-#include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/ItemPop.hpp"
+#include "items/framework/ProductMaker.hpp"
 #include "items/framework/TouchEventData.hpp"
 
 namespace {
@@ -16,7 +14,6 @@ constexpr float DROP_BELOW = 0.2f;
 const host::Vec3 EFFECT_OFFSET{0.0f, 0.4f, -0.0004f};
 constexpr float EFFECT_TIME = 1.0f;
 constexpr float BLINK_TIME = 3.0f;
-constexpr const char* BLINK_EFFECT = "efc_blink_1";
 
 }  // namespace
 
@@ -27,25 +24,21 @@ void ItemCreatorItem::QuicklyTouch(TouchEventData& touchEventData) {
     BaseItem::QuicklyTouch(touchEventData);
     const ItemData* row = itemData();
     AudioManager& audio = AudioManager::Instance();
-    const std::string* id = CreatePoint::RandomId(row);
-    if (!id || !archiveData || static_cast<int>(archiveData->createIndexs.size()) >= row->createAmount) {
+    if (!ProductMaker::CanMake(*this)) {
         audio.PlaySound(AudioConst::ATM_ERROR, 0);
         return;
     }
-    const host::Vec3 point = CreatePoint::Position(*this);
-    BaseItem* item = ItemSceneHooks::createItem ? ItemSceneHooks::createItem(*id, point.xy(), 0) : nullptr;
-    if (item) {
-        AddCreateItem(item);
-        item->DropDown({point.x, point.y - DROP_BELOW, point.z}, true);
-    }
+    BaseItem* item = ProductMaker::Make(*this, DROP_BELOW);
     if (row->quicklyClickSound && !row->quicklyClickSound->empty()) {
         BaseItem::PlayQuicklyClickSound();
     } else {
         audio.PlaySound(AudioConst::EXPLODE, 0);
     }
     if (!item || row->effect.empty()) return;
-    const host::Vec3 at = item->GetPosition() + EFFECT_OFFSET;
-    EffectManager& effects = EffectManager::Instance();
-    effects.ShowEffect(std::string(PathConst::EFFECT) + row->effect, at, EFFECT_TIME);
-    effects.ShowEffect(std::string(PathConst::EFFECT) + BLINK_EFFECT, at, BLINK_TIME);
+    ItemPop{.explodeOffset = EFFECT_OFFSET,
+            .explodeTime = EFFECT_TIME,
+            .blinkOffset = EFFECT_OFFSET,
+            .blinkTime = BLINK_TIME,
+            .explodeEffect = row->effect}
+        .ShowEffects(item->GetPosition());
 }

@@ -9,4 +9,8 @@ class LinkRopeItem : public HadRopeItem {
     void TouchDown(TouchEventData& touchEventData) override;
     void ResetState() override;
     void TouchUp(TouchEventData& touchEventData) override;
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using HadRopeItem::HadRopeItem;
 };

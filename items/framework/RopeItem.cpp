@@ -6,7 +6,7 @@
 #include "core/widgets/Line.hpp"
 #include "host/physics/rigidbody.hpp"
 #include "items/framework/HadRopeItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "items/framework/IItemScene.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ void RopeItem::ResetState() {
 }
 
 void RopeItem::InitJoint() {
-    BaseItem* targetItem = ItemSceneHooks::getItemById ? ItemSceneHooks::getItemById(targetId) : nullptr;
+    BaseItem* targetItem = ItemScene().GetItemById(targetId);
     if (!targetItem) {
         Trace::LogWarning(ConfigId() + "无法找到目标物件", &object());
         return;

@@ -7,6 +7,7 @@
 #include "core/base/Trace.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/util/MathUtil.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/ScriptParams.hpp"
@@ -16,28 +17,6 @@ namespace {
 
 // A turn takes 1 / TURN_SPEED seconds.
 constexpr float TURN_SPEED = 4.0f;
-
-// The comma-separated integers of text; an entry that is not one is logged and left out.
-std::vector<int> ParseAngles(std::string_view text, const std::string& id) {
-    std::vector<int> out;
-    ScriptParams::ForEachPart(text, [&](std::string_view part) {
-        int value = 0;
-        if (ScriptParams::Parse(part, value)) {
-            out.push_back(value);
-        } else {
-            Trace::LogError(id + " 旋转参数错误: " + std::string(part));
-        }
-    });
-    return out;
-}
-
-// The short way round from a to b.
-float LerpAngle(float a, float b, float t) {
-    float delta = std::fmod(b - a, 360.0f);
-    if (delta < 0.0f) delta += 360.0f;
-    if (delta > 180.0f) delta -= 360.0f;
-    return a + delta * std::clamp(t, 0.0f, 1.0f);
-}
 
 }  // namespace
 
@@ -49,7 +28,7 @@ void RotateItem::Init(std::shared_ptr<ItemArchiveData> data) {
         Trace::LogError(row->id + " 未配置旋转参数", &object());
         return;
     }
-    angles = ParseAngles(row->scriptParams, row->id);
+    angles = ScriptParams::IntList(row->scriptParams, row->id + " 旋转参数错误: ");
     if (angles.empty()) return;
     turnLeft = archiveData && archiveData->intParam1 == 1;
     SetState(archiveData ? archiveData->intParam2 : 0);
@@ -89,7 +68,7 @@ void RotateItem::AfterFrameStep() {
     BaseItem::AfterFrameStep();
     if (!isPlayAnim) return;
     timer += TURN_SPEED * object().world().time().deltaTime;
-    curVal = LerpAngle(originalVal, targetVal, timer);
+    curVal = MathUtil::LerpAngle(originalVal, targetVal, timer);
     VelTransform::SetLocalRotationZ(model.get(), curVal);
     if (timer >= 1.0f) {
         originalVal = 0.0f;

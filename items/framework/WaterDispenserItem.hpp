@@ -21,4 +21,8 @@ class WaterDispenserItem : public BaseItem {
     void RemoveTargetItem(BaseItem* item);
     // The stream runs exactly while a cup is under the outlet.
     void UpdateWaterState();
+
+  protected:
+    // For kinds with a frame step of their own (BaseItem::Steps).
+    using BaseItem::BaseItem;
 };

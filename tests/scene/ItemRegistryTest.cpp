@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <typeinfo>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "scene/ItemFactory.hpp"
@@ -38,9 +40,22 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
     EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::CHARACTER)->ScriptType(),
               ItemScriptTypeConst::CHARACTER);
-    EXPECT_TRUE(scene.GetItemsByScriptType(9999).empty());
+    std::vector<BaseItem*> found{nullptr};
+    scene.GetItemsByScriptType(9999, found);
+    EXPECT_TRUE(found.empty());
     const int chairType = chairs.front()->ScriptType();
-    EXPECT_EQ(scene.GetItemsByScriptType(chairType).front(), scene.GetItemByScriptType(chairType));
+    std::vector<BaseItem*> sameType;
+    for (const auto& handle : scene.items) {
+        if (handle->ScriptType() == chairType) sameType.push_back(handle.get());
+    }
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, sameType);
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType.front());
+    // The first one gone, the next in creation order is the first.
+    ASSERT_TRUE(scene.RemoveItem(sameType.front(), true));
+    EXPECT_EQ(scene.GetItemByScriptType(chairType), sameType[1]);
+    scene.GetItemsByScriptType(chairType, found);
+    EXPECT_EQ(found, std::vector<BaseItem*>(sameType.begin() + 1, sameType.end()));
     EXPECT_FALSE(scene.RemoveItemByIndex(999999, true));
     EXPECT_FALSE(scene.RemoveItem(nullptr, true));
 }
@@ -167,6 +182,20 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
     EXPECT_EQ(scene.GetMapId(), 0);
     EXPECT_EQ(scene.GetMapBorder(), 0.0f);
     EXPECT_TRUE(scene.items.empty());
+}
+
+TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
+    Scene& scene = TheScene();
+    auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
+    row->id = "sunhat";
+    row->scriptType = ItemScriptTypeConst::SUN;
+    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "SunItem");
+    assettest::FullLog log;
+    BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(typeid(*made), typeid(BaseItem));
+    EXPECT_EQ(log.Count("无法找到的脚本类型：5 物件ID：sunhat"), 1);
+    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::SUN), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {

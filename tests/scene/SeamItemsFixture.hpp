@@ -14,8 +14,8 @@
 #include "core/light/LightManager.hpp"
 #include "host/bundle/template.hpp"
 #include "host/render/camera.hpp"
+#include "items/framework/PlaceItemSeams.hpp"
 #include "scene/ItemFactory.hpp"
-#include "scene/PlaceItemSeams.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
 namespace scenetest {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/save/JsonValue.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "tests/items/characters/DressingFixture.hpp"
 
 namespace characters_test {
@@ -11,12 +10,7 @@ class CharacterArchive : public DressingFixture {
   protected:
     void SetUp() override {
         DressingFixture::SetUp();
-        ItemSceneHooks::getMapId = [this] { return currentMap; };
-    }
-    void TearDown() override {
-        ItemSceneHooks::getMapId = nullptr;
-        ItemSceneHooks::isRiderOfPresentVehicle = nullptr;
-        DressingFixture::TearDown();
+        scene.mapId = 2;
     }
 
     // A character of look 2 in place 2, with a top, trousers, shoes, a print, a head tint and illness.
@@ -44,8 +38,6 @@ class CharacterArchive : public DressingFixture {
         const JsonValue* value = obj.Find(key);
         return value ? value->AsText() : "<none>";
     }
-
-    int currentMap = 2;
 };
 
 TEST_F(CharacterArchive, EveryKeyInItsOrderAndTheRecordReadsBackAsTheSameCharacter) {
@@ -97,7 +89,7 @@ TEST_F(CharacterArchive, ACharacterOfAnotherPlaceKeepsThePlaceOfItsRecord) {
     record->placeX = 0.5f;
     record->placeY = 0.25f;
     CharacterItem* c = MakeCharacter(record);
-    currentMap = 3;
+    scene.mapId = 3;
     JsonValue obj = Pack(c);
     EXPECT_EQ(Text(obj, "64"), "7.00000");
     EXPECT_EQ(Text(obj, "65"), "1.00000");
@@ -109,7 +101,7 @@ TEST_F(CharacterArchive, ACharacterOfAnotherPlaceKeepsThePlaceOfItsRecord) {
 
     // A rider of a vehicle standing in the loaded place is where it is.
     c->archiveData->mapId = 101;
-    ItemSceneHooks::isRiderOfPresentVehicle = [](int mapId) { return mapId == 101; };
+    scene.presentRiderMapIds = {101};
     EXPECT_EQ(Text(Pack(c), "64"), "2.50000");
     c->archiveData->mapId = 103;
     EXPECT_EQ(Text(Pack(c), "64"), "7.00000");

@@ -21,7 +21,7 @@
 #include "host/render/sprite_renderer.hpp"
 #include "host/render/texture.hpp"
 #include "items/characters/CharacterItem.hpp"
-#include "items/framework/CharacterPoseHooks.hpp"
+#include "tests/items/TestItemScene.hpp"
 
 namespace characters_test {
 
@@ -58,17 +58,7 @@ class CharacterFixture : public ::testing::Test {
         return config;
     }
 
-    void SetUp() override {
-        CharacterPoseHooks::takePose = nullptr;
-        CharacterPoseHooks::showSleepFace = nullptr;
-        CharacterItem::RegisterPoseHooks();
-        LoadSheet();
-    }
-
-    void TearDown() override {
-        CharacterPoseHooks::takePose = nullptr;
-        CharacterPoseHooks::showSleepFace = nullptr;
-    }
+    void SetUp() override { LoadSheet(); }
 
     void LoadSheet() {
         const std::vector<BodyData> rows = SheetRows();
@@ -208,6 +198,7 @@ class CharacterFixture : public ::testing::Test {
 
     host::World world{FrameConfig()};
     host::PhysicsWorld physics{world};
+    items_test::TestItemScene scene{world};
     std::shared_ptr<host::Texture> texture;
     std::uint32_t nextIndex = 2000;
 };

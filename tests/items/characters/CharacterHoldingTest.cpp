@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "core/constants/GameConst.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "tests/items/characters/CharacterFixture.hpp"
 
 namespace characters_test {
@@ -11,11 +10,6 @@ using Attach = BaseItem::AttachType;
 
 class CharacterHolding : public CharacterFixture {
   protected:
-    void TearDown() override {
-        ItemSceneHooks::attachItemToLayer = nullptr;
-        CharacterFixture::TearDown();
-    }
-
     // An item with a distinct offset and angle for every place on a character.
     std::shared_ptr<ItemData> PlacedRow(const std::string& id) {
         auto row = Row(id);
@@ -150,7 +144,7 @@ TEST_F(CharacterHolding, AHandHoldsOneItemWhicheverWayTheTakeComes) {
 TEST_F(CharacterHolding, LettingGoKeepsTheTurnAboutZAndUndoesTheFlip) {
     // The scene puts a released item back on its layer.
     host::Object* layer = world.createObject("SceneLayer");
-    ItemSceneHooks::attachItemToLayer = [layer](BaseItem* released, int) { released->SetParent(layer); };
+    scene.attachToLayer = [layer](BaseItem* released, int) { released->SetParent(layer); };
     CharacterItem* c = MakeCharacter();
     BaseItem* item = MakeItem(PlacedRow("thing"));
     ASSERT_TRUE(c->AttachItem(item, DepthType::Front, Attach::RightHandTake, true));

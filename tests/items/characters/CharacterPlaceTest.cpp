@@ -1,5 +1,4 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "tests/items/characters/CharacterFixture.hpp"
 
 namespace characters_test {
@@ -9,11 +8,7 @@ class CharacterPlace : public CharacterFixture {
   protected:
     void SetUp() override {
         CharacterFixture::SetUp();
-        ItemSceneHooks::getMapId = [] { return 3; };
-    }
-    void TearDown() override {
-        ItemSceneHooks::getMapId = nullptr;
-        CharacterFixture::TearDown();
+        scene.mapId = 3;
     }
 
     CharacterItem* Placed(int mapId) {

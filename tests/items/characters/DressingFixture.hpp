@@ -14,7 +14,6 @@
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "items/characters/ClothingItem.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "tests/items/characters/CharacterFixture.hpp"
 
 namespace characters_test {
@@ -36,7 +35,7 @@ class DressingFixture : public CharacterFixture {
         savedItemConfig = model.itemConfig;
         model.itemConfig.clear();
         LoadGarments();
-        ItemSceneHooks::createItem = [this](const std::string& id, host::Vec2 at, int) -> BaseItem* {
+        scene.create = [this](const std::string& id, host::Vec2 at, int) -> BaseItem* {
             std::shared_ptr<ItemData> row = RowOf(id);
             if (!row) return nullptr;
             BaseItem* made =
@@ -51,7 +50,6 @@ class DressingFixture : public CharacterFixture {
 
     void TearDown() override {
         GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, removeHandler);
-        ItemSceneHooks::createItem = nullptr;
         SceneModel& model = SceneModel::Instance();
         model.itemConfig = savedItemConfig;
         Parse<TopsData>({}, &SceneModel::ParseTopsConfig);

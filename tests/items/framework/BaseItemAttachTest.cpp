@@ -6,7 +6,7 @@
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
-#include "items/framework/CharacterPoseHooks.hpp"
+#include "items/framework/ICharacterPoses.hpp"
 #include "tests/items/framework/PlacementFixture.hpp"
 
 namespace items_test {
@@ -30,14 +30,26 @@ class RecordingItem : public BaseItem {
     }
 };
 
+// Notes what seats and beds ask of the character while it is registered with the world.
+class AskedPoses final : public ICharacterPoses {
+  public:
+    explicit AskedPoses(host::World& world) : world_(world) { ICharacterPoses::Register(world_, this); }
+    ~AskedPoses() override { ICharacterPoses::Register(world_, nullptr); }
+    bool TakePose(BaseItem&, AttachType pose) override {
+        asked.push_back("pose " + std::to_string(static_cast<int>(pose)));
+        return poseTaken;
+    }
+    void ShowSleepFace(BaseItem& item) override { asked.push_back("sleep " + item.ConfigId()); }
+
+    std::vector<std::string> asked;
+    bool poseTaken = false;
+
+  private:
+    host::World& world_;
+};
+
 class BaseItemAttachTest : public PlacementFixture {
   protected:
-    void TearDown() override {
-        CharacterPoseHooks::takePose = nullptr;
-        CharacterPoseHooks::showSleepFace = nullptr;
-        PlacementFixture::TearDown();
-    }
-
     // A bed, seat and shelf in one: a platform with its place point, a sit point and a lie point.
     BaseItem* Furniture(int itemType = 0, int sitType = 1, std::vector<std::int32_t> accepts = {7}) {
         auto row = PlatformRow();
@@ -171,13 +183,9 @@ TEST_F(BaseItemAttachTest, RefusalsChangeNothing) {
 }
 
 TEST_F(BaseItemAttachTest, SeatsAndBedsAskTheCharacterForTheirPose) {
-    std::vector<std::string> asked;
-    bool poseTaken = false;
-    CharacterPoseHooks::takePose = [&](BaseItem*, AttachType pose) {
-        asked.push_back("pose " + std::to_string(static_cast<int>(pose)));
-        return poseTaken;
-    };
-    CharacterPoseHooks::showSleepFace = [&](BaseItem* item) { asked.push_back("sleep " + item->ConfigId()); };
+    AskedPoses poses(world);
+    std::vector<std::string>& asked = poses.asked;
+    bool& poseTaken = poses.poseTaken;
 
     BaseItem* bed = Furniture();
     BaseItem* character = Child(ItemScriptTypeConst::CHARACTER, nullptr);

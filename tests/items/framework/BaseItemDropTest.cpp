@@ -73,7 +73,6 @@ class DropFixture : public PlacementFixture {
     }
     void TearDown() override {
         GlobalEventSystem::UnBind(GameEvent::REMOVE_ITEM, handler);
-        ItemSceneHooks::changeItem = nullptr;
         PlacementFixture::TearDown();
     }
 
@@ -183,7 +182,7 @@ TEST_P(DropOrder, TheFirstStepThatTakesTheItemWins) {
 
     BaseItem* dough = Movable("Dough", {8.0f, 0.5f}, {1.0f, 1.0f}, Row("dough"));
     if (offered(Compose)) {
-        ItemSceneHooks::changeItem = [this](BaseItem* other, const std::string& id) -> BaseItem* {
+        scene.change = [this](BaseItem* other, const std::string& id) -> BaseItem* {
             log.push_back("compose");
             host::Vec3 at = other->GetPosition();
             return Movable("Pie", {at.x, at.y}, {1.0f, 1.0f}, Row(id));
@@ -267,7 +266,7 @@ TEST_F(DropRules, AHandNeverHoldsTheItemThatCarriesItsCharacter) {
 TEST_F(DropRules, ACombinationThatCannotBeMadeGoesOnToTheGround) {
     Dropped* apple = Movable<Dropped>("Apple", {0.0f, 3.0f}, {0.5f, 0.5f}, DroppedRow());
     BaseItem* dough = Movable("Dough", {1.0f, 0.5f}, {1.0f, 1.0f}, Row("dough"));
-    ItemSceneHooks::changeItem = [](BaseItem*, const std::string&) -> BaseItem* { return nullptr; };
+    scene.change = [](BaseItem*, const std::string&) -> BaseItem* { return nullptr; };
     Ground("Ground", 0.0f, 30.0f);
     Drop(apple, {ColliderData(dough->coll.get(), dough)}, {}, {});
     EXPECT_EQ(apple->moveAnimType, BaseItem::MoveAnimType::FreeFall);
@@ -280,7 +279,7 @@ TEST_F(DropRules, ACombinationRemovesTheDroppedItemWithOneBang) {
     BaseItem* dough = Movable("Dough", {1.0f, 0.5f}, {1.0f, 1.0f}, Row("dough"));
     BaseItem* made = nullptr;
     std::string madeAs;
-    ItemSceneHooks::changeItem = [&](BaseItem* other, const std::string& id) -> BaseItem* {
+    scene.change = [&](BaseItem* other, const std::string& id) -> BaseItem* {
         madeAs = id;
         made = Movable("Pie", other->GetPosition().xy(), {1.0f, 1.0f}, Row(id));
         return made;
@@ -300,13 +299,12 @@ TEST_F(DropRules, NoGroundUnderTheItemIsLoggedAndItStaysWhereLetGo) {
     logged.clear();
     host::setLogSink([](host::LogLevel, std::string_view line, void*) { logged += std::string(line) + "\n"; },
                      nullptr);
-    ItemSceneHooks::getMapId = [] { return 4; };
+    scene.mapId = 4;
     auto row = Row("lost");
     row->canDrag = true;
     BaseItem* item = Movable("Lost", {2.0f, 3.0f}, {0.5f, 0.5f}, row);
     Drop(item, {}, {}, {});
     host::setLogSink(nullptr, nullptr);
-    ItemSceneHooks::getMapId = nullptr;
     EXPECT_NE(logged.find("物品未找到可以放置的地表lost 地图ID：4 位置："), std::string::npos) << logged;
     EXPECT_FLOAT_EQ(item->archiveData->x, item->GetPosition().x);
     EXPECT_EQ(item->moveAnimType, BaseItem::MoveAnimType::Static);

@@ -9,7 +9,7 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/save/JsonValue.hpp"
 #include "host/log.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "tests/items/TestItemScene.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 
 namespace items_test {
@@ -20,23 +20,13 @@ using Attach = BaseItem::AttachType;
 
 class BaseItemPack : public ItemFixture {
   protected:
-    void SetUp() override {
-        ItemSceneHooks::getItem = [this](std::uint32_t index) -> BaseItem* {
-            auto found = registry.find(index);
-            return found == registry.end() ? nullptr : found->second;
-        };
-        ItemSceneHooks::getMapId = [this] { return loadedPlace; };
-    }
-    void TearDown() override {
-        ItemSceneHooks::getItem = nullptr;
-        ItemSceneHooks::getMapId = nullptr;
-    }
+    void SetUp() override { scene.mapId = 1; }
 
     BaseItem* Make(const std::string& name, std::shared_ptr<ItemData> row, int mapId = 1) {
         auto record = Record(std::move(row));
         record->mapId = mapId;
         BaseItem* item = MakeItem(name, record);
-        registry[item->Index()] = item;
+        scene.Add(item);
         return item;
     }
     std::shared_ptr<ItemData> TypedRow(int scriptType, const std::string& id = "1001") {
@@ -54,8 +44,7 @@ class BaseItemPack : public ItemFixture {
         return value ? value->AsText() : std::string("<none>");
     }
 
-    std::map<std::uint32_t, BaseItem*> registry;
-    int loadedPlace = 1;
+    TestItemScene scene{world};
 };
 
 TEST_F(BaseItemPack, PositionIsLiveInTheLoadedPlaceAndSavedElsewhere) {
@@ -162,7 +151,7 @@ TEST_F(BaseItemPack, AHeldItemThatStaysIsNotArchivedWithTheCarItsHolderRides) {
     key->archiveData->layer = 1;
     character->AttachItem(key, DepthType::Front, Attach::RightHandTake, false);
     key->CheckCanPutOtherScene();
-    EXPECT_EQ(key->archiveData->mapId, loadedPlace);
+    EXPECT_EQ(key->archiveData->mapId, scene.mapId);
     EXPECT_EQ(key->archiveData->layer, 0);
     EXPECT_EQ(key->parentItem.get(), character);
     EXPECT_EQ(Text(Pack(key), "57"), "<none>");

@@ -5,7 +5,7 @@
 #include "core/model/SceneModel.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/save/SaveManager.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "tests/items/TestItemScene.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 
 namespace items_test {
@@ -25,9 +25,8 @@ class BaseItemSave : public ItemFixture {
         MemoryStream stream(bytes.data(), bytes.size());
         model.ParseItemConfig(stream);
         model.unpackData = &BaseItem::UnpackData;
-        ItemSceneHooks::getMapId = [] { return 2; };
+        scene.mapId = 2;
     }
-    void TearDown() override { ItemSceneHooks::getMapId = nullptr; }
 
     BaseItem* Make(const char* id) {
         std::shared_ptr<ItemData> found;
@@ -52,6 +51,7 @@ class BaseItemSave : public ItemFixture {
     }
 
     SceneModel model;
+    TestItemScene scene{world};
 };
 
 TEST_F(BaseItemSave, ASaveLeavesTheHeldKeyInTheHandAndArchivesItInThePlace) {

@@ -12,8 +12,8 @@
 #include "core/anim/FrameAnimation.hpp"
 #include "host/bundle/asset.hpp"
 #include "host/physics/physics.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "tests/items/TestItemScene.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 #include "tests/items/framework/MotionFixture.hpp"
 
@@ -22,30 +22,12 @@ namespace items_test {
 class BehaviourFixture : public ItemFixture {
   protected:
     void SetUp() override {
-        ItemSceneHooks::getItem = [this](std::uint32_t index) -> BaseItem* {
-            for (const host::Handle<BaseItem>& item : items) {
-                if (item && item->Index() == index) return item.get();
-            }
-            return nullptr;
-        };
-        ItemSceneHooks::getItemById = [this](const std::string& id) -> BaseItem* {
-            for (const host::Handle<BaseItem>& item : items) {
-                if (item && !id.empty() && item->ConfigId() == id) return item.get();
-            }
-            return nullptr;
-        };
-        ItemSceneHooks::createItem = [this](const std::string& id, host::Vec2 at, int) -> BaseItem* {
+        scene.create = [this](const std::string& id, host::Vec2 at, int) -> BaseItem* {
             auto row = rows.find(id);
             if (row == rows.end()) return nullptr;
             ++made;
             return Add(MakePlain("Made" + std::to_string(made), row->second, at));
         };
-    }
-
-    void TearDown() override {
-        ItemSceneHooks::getItem = nullptr;
-        ItemSceneHooks::getItemById = nullptr;
-        ItemSceneHooks::createItem = nullptr;
     }
 
     // A plain item of that row at (x, y), not registered.
@@ -74,17 +56,15 @@ class BehaviourFixture : public ItemFixture {
 
     template <class T>
     T* Add(T* item) {
-        items.emplace_back(item);
-        return item;
+        return scene.Add(item);
     }
 
     // The scene's removal: the creator forgets the item, then it leaves its parent and goes.
     void Remove(BaseItem* item) {
         if (ItemArchiveData* record = item->archiveData.get(); record && record->createParentIndex != 0) {
-            if (BaseItem* creator = ItemSceneHooks::getItem(record->createParentIndex))
-                creator->RemoveCreateItem(item);
+            if (BaseItem* creator = scene.GetItem(record->createParentIndex)) creator->RemoveCreateItem(item);
         }
-        std::erase(items, host::Handle<BaseItem>(item));
+        scene.Forget(item);
         item->DestroySelf();
         world.step();
     }
@@ -121,7 +101,7 @@ class BehaviourFixture : public ItemFixture {
     host::PhysicsWorld physics{world};
     SoundsAndPool sounds;
     TouchEventData touch{0};
-    std::vector<host::Handle<BaseItem>> items;
+    TestItemScene scene{world};
     std::map<std::string, std::shared_ptr<ItemData>> rows;
     int made = 0;
 };

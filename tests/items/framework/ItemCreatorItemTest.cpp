@@ -39,7 +39,7 @@ class Creators : public BehaviourFixture {
     }
 
     BaseItem* Made(BaseItem* maker, std::size_t i) {
-        return ItemSceneHooks::getItem(maker->archiveData->createIndexs.at(i));
+        return scene.GetItem(maker->archiveData->createIndexs.at(i));
     }
 };
 

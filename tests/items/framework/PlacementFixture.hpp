@@ -14,7 +14,7 @@
 #include "core/pool/SpawnPool.hpp"
 #include "host/bundle/template.hpp"
 #include "host/physics/physics.hpp"
-#include "items/framework/ItemSceneHooks.hpp"
+#include "tests/items/TestItemScene.hpp"
 #include "tests/items/framework/ItemFixture.hpp"
 
 namespace items_test {
@@ -45,16 +45,9 @@ class PlacementFixture : public ItemFixture {
             PrefabPoolSettings{});
         // The items reach the pool through the pool manager; each test's world has a pool of its own.
         GamePoolManager::Instance().pool = pool;
-        ItemSceneHooks::getItem = [this](std::uint32_t index) -> BaseItem* {
-            auto found = registry.find(index);
-            return found == registry.end() ? nullptr : found->second;
-        };
     }
 
-    void TearDown() override {
-        ItemSceneHooks::getItem = nullptr;
-        GamePoolManager::Instance().pool.reset();
-    }
+    void TearDown() override { GamePoolManager::Instance().pool.reset(); }
 
     // A row that platforms take anything on (6666), with items on surfaces or on the place point.
     std::shared_ptr<ItemData> PlatformRow(int placeAttachType = 0) {
@@ -76,7 +69,7 @@ class PlacementFixture : public ItemFixture {
         T* item = root->addComponent<T>();
         item->Init(Record(std::move(row), at.y));
         item->archiveData->x = at.x;
-        registry[item->Index()] = item;
+        scene.Add(item);
         return item;
     }
 
@@ -99,7 +92,7 @@ class PlacementFixture : public ItemFixture {
         modelObject->getComponent<host::BoxCollider>()->setSize({0.1f, 0.1f});
         T* item = root->addComponent<T>();
         item->Init(Record(std::move(row), at.y));
-        registry[item->Index()] = item;
+        scene.Add(item);
         return item;
     }
 
@@ -126,7 +119,7 @@ class PlacementFixture : public ItemFixture {
 
     host::PhysicsWorld physics{world};
     SpawnPool* pool = nullptr;
-    std::map<std::uint32_t, BaseItem*> registry;
+    TestItemScene scene{world};
 };
 
 }  // namespace items_test

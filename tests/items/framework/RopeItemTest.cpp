@@ -97,7 +97,7 @@ TEST_F(Rope, TheRopeHangsBetweenItsAnchorAndTheToolAndFollowsTheToolWhenItIsCarr
     EXPECT_EQ(cord->joint->connectedBody().get(), dryer->object().getComponent<host::Rigidbody>());
     EXPECT_EQ(cord->target.get(), dryer->model->findChild("RopePoint"));
     EXPECT_EQ(dryer->originalPoint.get(), cord->model->findChild("0"));
-    EXPECT_EQ(dryer->parentItem.get(), ItemSceneHooks::getItemById("9002"));
+    EXPECT_EQ(dryer->parentItem.get(), scene.GetItemById("9002"));
 
     // Carried closer and lower, step by step as a finger would.
     dryer->SetPosition(2.4f, 2.0f, -0.5f);

@@ -1,0 +1,259 @@
+#include "scene/ConfiguredItemTable.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "items/framework/BaseItem.hpp"
+
+namespace {
+
+using S = ItemScriptTypeConst;
+
+template <class T>
+BaseItem* Make(host::Object& object) {
+    return object.addComponent<T>();
+}
+
+// One row per line, grouped by family: a class gets its adder by changing its row's nullptr to
+// &Make<TheClass> (and including its header above).
+constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
+    // Operating room devices
+    {S::OPERATION_BED, "OperationBedItem", nullptr},
+    {S::OPERATION_MACHINE, "OperationMachineItem", nullptr},
+    {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
+    {S::OPERATION_LAMP, "OperationLampItem", nullptr},
+    {S::OPERATION_ECG, "OperationECGItem", nullptr},
+    // Pharmacy and lab
+    {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},
+    {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
+    {S::MEDICINE_PACKER, "MedicinePackerItem", nullptr},
+    {S::TEST_TUBE, "TestTubeItem", nullptr},
+    // Dentist
+    {S::TOOTH_TOOL, "ToothToolItem", nullptr},
+    {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", nullptr},
+    // CT and scanners
+    {S::CT, "CTItem", nullptr},
+    {S::CT_BED, "CTBedItem", nullptr},
+    {S::SCANNER, "ScannerItem", nullptr},
+    {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", nullptr},
+    {S::VIBRATOR, "VibratorItem", nullptr},
+    // Ultrasound and body scanner
+    {S::B_MACHINE, "BMachineItem", nullptr},
+    {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", nullptr},
+    {S::BODY_SCANNER, "BodyScannerItem", nullptr},
+    {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", nullptr},
+    // Patient beds and vital-signs monitor
+    {S::SIT_LIE_BED, "SitLieBeDItem", nullptr},
+    {S::BODY_DATA_DISPLAYER, "BodyDataItem", nullptr},
+    {S::STRETCHER, "StretcherItem", nullptr},
+    // Examination tools
+    {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", nullptr},
+    {S::STETHOSCOPE, "StethoscopeItem", nullptr},
+    {S::THERMOOMETER, "ThermometerItem", nullptr},
+    {S::THERMOOMETER_B, "ThermometerBItem", nullptr},
+    {S::HEIGHT_MACHINE, "HeightMachineItem", nullptr},
+    // Eye test
+    {S::EYE_MACHINE, "EyeMachineItem", nullptr},
+    {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", nullptr},
+    {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", nullptr},
+    {S::EYE_TEST_TOOL, "EyeTestToolItem", nullptr},
+    // Bandage and emergency devices
+    {S::BANDAGE, "BandageItem", nullptr},
+    {S::DEFIBRILLATORITEM, "DefibrillatorItem", nullptr},
+    {S::DEFIBRILLATOR_DISPLAYER, "DefibrillatorDisplayerItem", nullptr},
+    {S::BREATHING_MACHINE, "BreathingMachineItem", nullptr},
+    {S::BREATHING_MASK, "BreathingMaskItem", nullptr},
+    {S::OXYGEN_MACHINE, "OxygenMachineItem", nullptr},
+    // Infusion and syringe
+    {S::INFUSION_SUPPORT, "InfusionSupportItem", nullptr},
+    {S::INFUSION_BAG, "InfusionBagItem", nullptr},
+    {S::INFUSION_BRACELET, "InfusionBraceletItem", nullptr},
+    {S::NEEDLE_TUBING, "NeedleTubingItem", nullptr},
+    // Food devices
+    {S::FOOD_CUP, "FoodCupItem", nullptr},
+    {S::POPCORN_CUP, "PopcornCupItem", nullptr},
+    {S::POPPER, "PopperItem", nullptr},
+    {S::COTTON_CANDY, "CottonCandyItem", nullptr},
+    {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", nullptr},
+    {S::GRILL, "GrillItem", nullptr},
+    {S::GAS_STOVE_B, "GasStoveBItem", nullptr},
+    {S::CHOCOLATE_FOOD, "ChocolateFoodItem", nullptr},
+    // Pet devices
+    {S::ANIMAL_A, "AnimalAItem", nullptr},
+    {S::CAT_MACHINE, "CatMachineItem", nullptr},
+    {S::CAT_MACHINE_BOX, "CatMachineBoxItem", nullptr},
+    {S::CAT_TEASER, "CatTeaserItem", nullptr},
+    {S::PET_DRYER, "PetDryerItem", nullptr},
+    {S::PET_DRYER_BTN, "PetDryerBtnItem", nullptr},
+    {S::PET_EGG, "PetEggItem", nullptr},
+    {S::INCUBATOR, "IncubatorItem", nullptr},
+    {S::INCUBATOR_B, "IncubatorBItem", nullptr},
+    // Face design machine A and face tools
+    {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", nullptr},
+    {S::FACE_LIFT_LIGHT, "FaceLiftLightItem", nullptr},
+    {S::FACE_MASK, "FaceMaskItem", nullptr},
+    // Mask maker and T-shirt printer
+    {S::MASK_MAKER, "MaskMakerItem", nullptr},
+    {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},
+    {S::CLOTHING_MACHINE, "ClothingMachineItem", nullptr},
+    // Cameras and photos
+    {S::CAMERA, "CameraItem", nullptr},
+    {S::CAMERA_B, "CameraBItem", nullptr},
+    {S::CAMERA_C, "CameraCItem", nullptr},
+    {S::CAMERA_D, "CameraDItem", nullptr},
+    {S::VIDICON, "VidiconItem", nullptr},
+    {S::VIDICON_DISPLAYER, "VidiconDisplayerItem", nullptr},
+    {S::PHOTO, "PhotoItem", nullptr},
+    {S::SCENE_PHOTO, "ScenePhotoItem", nullptr},
+    // Games of chance
+    {S::ROULETTE, "RouletteItem", nullptr},
+    {S::SLOT_MACHINE, "SlotMachineItem", nullptr},
+    {S::GASHAPON, "GashaponItem", nullptr},
+    {S::GASHAPON_MACHINE, "GashaponMachineItem", nullptr},
+    {S::EGG_MACHINE, "EggMachineItem", nullptr},
+    {S::GEM_BOX, "GemBoxItem", nullptr},
+    // Generic item behaviours
+    {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", nullptr},
+    {S::SINGLE_NUM, "SingleNumItem", nullptr},
+    {S::SPECIAL_PLATFORM, "SpecialPlatformItem", nullptr},
+    {S::SPRITE_ID, "SpriteIdItem", nullptr},
+    {S::TOUCH_MOVE, "TouchMoveItem", nullptr},
+    {S::CLICK_ANIM_EFC, "ClickAnimEfcItem", nullptr},
+    {S::CLICK_CREATE_EFC, "ClickCreateEfcItem", nullptr},
+    {S::CLICK_ROTATE, "ClickRotateItem", nullptr},
+    {S::DRAG_EFC, "DragEffectItem", nullptr},
+    {S::EFFECT, "EffectItem", nullptr},
+    {S::ID_PLATFORM, "IDPlatformItem", nullptr},
+    // Doors, cabinets and fridge
+    {S::REFRIGERATOR, "RefrigeratorItem", nullptr},
+    {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
+    {S::SLIDING_DOOR, "SlidingDoorItem", nullptr},
+    {S::CONTAINER_B, "ContainerBItem", nullptr},
+    {S::DISH_WASHER, "DishWasherItem", nullptr},
+    {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", nullptr},
+    {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", nullptr},
+    {S::WASHING_MACHINE_B, "WashingMachineBItem", nullptr},
+    {S::TRASHCAN_B, "TrashcanBItem", nullptr},
+    {S::TREASURE, "TreasureItem", nullptr},
+    {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", nullptr},
+    // Curtains, power and home devices
+    {S::CURTAIN, "CurtainItem", nullptr},
+    {S::CURTAIN_ROPE, "CurtainRopeItem", nullptr},
+    {S::CURTAIN_B, "CurtainBItem", nullptr},
+    {S::ELETRIC_BRAKE, "EletricBrakeItem", nullptr},
+    {S::FAN, "FanItem", nullptr},
+    {S::ALERTOR, "AlertorItem", nullptr},
+    {S::CUCKOO_CLOCK, "CuckooClockItem", nullptr},
+    {S::TVB, "TVBItem", nullptr},
+    {S::THERMOLATOR, "ThermolatorItem", nullptr},
+    {S::BG_WALL, "BGWallItem", nullptr},
+    {S::WEIGHING_MACHINE, "WeighingMachineItem", nullptr},
+    {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", nullptr},
+    // Baby
+    {S::BABY, "BabyItem", nullptr},
+    {S::BABY_CLOTHING, "BabyClothingItem", nullptr},
+    {S::BABY_BED, "BabyBedItem", nullptr},
+    {S::SWIM_RING, "SwimRingItem", nullptr},
+    // Vehicles between places
+    {S::ELEVATOR, "ElevatorItem", nullptr},
+    {S::ELEVATOR_BUTTON, "ElevatorButtonItem", nullptr},
+    {S::ESTATE_CAR, "EstateCarItem", nullptr},
+    {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", nullptr},
+    {S::CABLE_CAR, "CableCarItem", nullptr},
+    {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", nullptr},
+    {S::TOURIST_BOAT, "TouristBoatItem", nullptr},
+    // Sun and stars
+    {S::SUN, "SunItem", nullptr},
+    {S::STAR, "StarItem", nullptr},
+    // Garden
+    {S::GROW_PLANT, "GrowPlantItem", nullptr},
+    {S::MOUND, "MoundItem", nullptr},
+    {S::FLOWERPOT, "FlowerpotItem", nullptr},
+    {S::SPRINKER, "SprinklerItem", nullptr},
+    {S::BUSH, "BushItem", nullptr},
+    // Playground rides
+    {S::SEESAW, "SeesawItem", nullptr},
+    {S::SEESAW_CHAIR, "SeesawChairItem", nullptr},
+    {S::SWING, "SwingItem", nullptr},
+    {S::SLIDE, "SlideItem", nullptr},
+    {S::KIDDIE_RIDE, "KiddieRideItem", nullptr},
+    {S::KIDDIE_RIDE_B, "KiddieRideBItem", nullptr},
+    {S::TRAMPOLINE, "TrampolineItem", nullptr},
+    {S::TREADMILL, "TreadmillItem", nullptr},
+    // Outdoor items
+    {S::FISHING_ROD, "FishingRodItem", nullptr},
+    {S::FISHING_BAIT, "FishingBaitItem", nullptr},
+    {S::BONFIRE, "BonfireItem", nullptr},
+    {S::BASKETBALL_HOOP, "BasketballHoopItem", nullptr},
+    {S::SQUIRT_GUN, "SquirtGunItem", nullptr},
+    {S::TELESCOPE, "TelescopeItem", nullptr},
+    {S::TELESCOPE_B, "TelescopeBItem", nullptr},
+    {S::COMPASS, "CompassItem", nullptr},
+    {S::UMBRELLA, "UmberllaItem", nullptr},
+    {S::WIND_BELL, "WindBellItem", nullptr},
+    {S::GUN_SALUTE, "GunSaluteItem", nullptr},
+    {S::FLODING_CHAIR, "FlodingChairItem", nullptr},
+    {S::FLODING_CHAIR_BOX, "FlodingChairBoxItem", nullptr},
+    {S::ISLAND, "IslandItem", nullptr},
+    {S::ISLAND_DOOR, "IslandDoorItem", nullptr},
+    // Car and car wash
+    {S::CAR, "CarItem", nullptr},
+    {S::TYRE, "TyreItem", nullptr},
+    {S::CAR_SPARY, "CarSprayItem", nullptr},
+    {S::WATER_PIPE, "WaterPipeItem", nullptr},
+    {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
+    {S::CAR_TOOL, "CarToolItem", nullptr},
+    // Car lifts
+    {S::LIFT, "LiftItem", nullptr},
+    {S::LIFT_PLATFORM, "LiftPlatformItem", nullptr},
+    {S::LIFT_PLATFORM_B, "LiftPlatformBItem", nullptr},
+    // Making and copying machines
+    {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", nullptr},
+    {S::COPYING_MACHINE, "CopyingMachineItem", nullptr},
+    {S::COPYING_MACHINE_B, "CopyingMachineBItem", nullptr},
+    {S::ITEM_CREATOR_B, "ItemCreatorBItem", nullptr},
+    {S::DYNAMO, "DynamoItem", nullptr},
+    // Dispensers and queue numbers
+    {S::VENDING_MACHINE, "VendingMachineItem", nullptr},
+    {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", nullptr},
+    {S::QUEUING_MACHINE, "QueuingMachineItem", nullptr},
+    {S::NUMBER_CARD, "NumberCardItem", nullptr},
+    {S::CALL_NUMBER_MACHINE, "CallNumberItem", nullptr},
+    {S::TISSUE_BOX, "TissueBoxItem", nullptr},
+    // Drawing board
+    {S::PAINT_BOARD, "PaintBoardItem", nullptr},
+    {S::BRUSH, "BrushItem", nullptr},
+    {S::BOARD_ERASER, "BoardEraserItem", nullptr},
+    {S::PAINT_BRUSH, "PaintBrushItem", nullptr},
+    // Car-wash brush and dryer
+    {S::CAR_BRUSH, "CarBrushItem", nullptr},
+    {S::CAR_DRYER, "CarDryerItem", nullptr},
+    // Element creator
+    {S::ELEMENT_CREATOR, "ElementCreatorItem", nullptr},
+    {S::ELECTRIC_MACHINE, "ElectricMachineItem", nullptr},
+});
+
+constexpr auto SortedByScriptType(std::array<ItemFactory::Entry, kRows.size()> rows) {
+    std::ranges::sort(rows, {}, &ItemFactory::Entry::scriptType);
+    return rows;
+}
+
+// By script type, so a lookup is a binary search.
+constexpr std::array kSorted = SortedByScriptType(kRows);
+
+constexpr bool HasNoDuplicate() {
+    return std::ranges::adjacent_find(kSorted, {}, &ItemFactory::Entry::scriptType) == kSorted.end();
+}
+static_assert(HasNoDuplicate(), "a script type has two rows");
+
+}  // namespace
+
+std::span<const ItemFactory::Entry> ConfiguredItemTable::Entries() {
+    return kSorted;
+}
+
+const ItemFactory::Entry* ConfiguredItemTable::Find(int scriptType) {
+    auto found = std::ranges::lower_bound(kSorted, scriptType, {}, &ItemFactory::Entry::scriptType);
+    return found != kSorted.end() && found->scriptType == scriptType ? &*found : nullptr;
+}
