@@ -29,6 +29,13 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/shop/ATMItem.hpp"
+#include "items/place/shop/CashRegisterItem.hpp"
+#include "items/place/shop/CreditCardItem.hpp"
+#include "items/place/shop/ItemScannerItem.hpp"
+#include "items/place/shop/POSItem.hpp"
+#include "items/place/shop/PackerItem.hpp"
+#include "items/place/shop/PackingBoxItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
@@ -51,8 +58,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {16, "IceCreamItem", nullptr},
     {20, "PushPullCabinetItem", nullptr},
     {30, "FoodItem", nullptr},
-    {31, "PackerItem", nullptr},
-    {32, "PackingBoxItem", nullptr},
+    {31, "PackerItem", &Add<PackerItem>},
+    {32, "PackingBoxItem", &Add<PackingBoxItem>},
     {36, "CupItem", nullptr},
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
@@ -62,7 +69,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {46, "ScissorItem", nullptr},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
-    {52, "ATMItem", nullptr},
+    {52, "ATMItem", &Add<ATMItem>},
     {53, "JewelryHolderItem", nullptr},
     {55, "ClosestoolItem", nullptr},
     {56, "OvenItem", nullptr},
@@ -91,8 +98,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {107, "RotateItem", &Add<RotateItem>},
     {130, "ClockBItem", nullptr},
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
-    {139, "POSItem", nullptr},
-    {141, "CreditCardItem", nullptr},
+    {139, "POSItem", &Add<POSItem>},
+    {141, "CreditCardItem", &Add<CreditCardItem>},
     {144, "ColourlessCupItem", nullptr},
     {145, "KettleItem", nullptr},
     {157, "RideItem", nullptr},
@@ -127,12 +134,12 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {271, "HairToolItem", nullptr},
     {272, "RopeHairDryerItem", nullptr},
     {273, "RopeRazorItem", nullptr},
-    {274, "CashRegisterItem", nullptr},
+    {274, "CashRegisterItem", &Add<CashRegisterItem>},
     {275, "SurfboardBItem", nullptr},
     {276, "TreasureBContainerItem", nullptr},
     {277, "PlasticineItem", nullptr},
     {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
-    {279, "ItemScannerItem", nullptr},
+    {279, "ItemScannerItem", &Add<ItemScannerItem>},
     {280, "SwingBItem", nullptr},
 });
 
