@@ -29,6 +29,8 @@
 #include "items/place/LampItem.hpp"
 #include "items/place/TrashcanItem.hpp"
 #include "items/place/WaterItem.hpp"
+#include "items/place/camera/CameraEItem.hpp"
+#include "items/place/camera/ImageDataItem.hpp"
 #include "items/place/shop/ATMItem.hpp"
 #include "items/place/shop/CashRegisterItem.hpp"
 #include "items/place/shop/CreditCardItem.hpp"
@@ -106,7 +108,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},
     {193, "TowelItem", nullptr},
-    {198, "ImageDataItem", nullptr},
+    {198, "ImageDataItem", &Add<ImageDataItem>},
     {213, "MusicPlayerAItem", nullptr},
     {214, "MusicPlayerBItem", nullptr},
     {220, "AnimalBItem", nullptr},
@@ -125,7 +127,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
     {264, "BeverageBItem", nullptr},
-    {265, "CameraEItem", nullptr},
+    {265, "CameraEItem", &Add<CameraEItem>},
     {266, "HairMachineBAItem", nullptr},
     {267, "HairMachineBBItem", nullptr},
     {268, "FaceLiftMachineBItem", nullptr},

@@ -1,0 +1,67 @@
+#include "items/place/camera/CameraPicture.hpp"
+
+#include <string>
+
+#include "core/base/Trace.hpp"
+#include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/constants/LayerConst.hpp"
+#include "items/framework/BaseItem.hpp"
+#include "items/place/camera/ImageDataItem.hpp"
+
+namespace {
+// What a lens films: everything but the UI, the buttons inside items and what only the player sees (the
+// camera's own screen and flash).
+constexpr std::uint32_t kLensLayers =
+    ~((1u << LayerConst::UI) | (1u << LayerConst::ITEM_CHECK_AREA) | (1u << LayerConst::CAMERA_CULL));
+
+host::SpriteRenderer* Plane(const BaseItem& camera) {
+    host::Transform* modelTrans = camera.model.get();
+    host::Transform* plane = modelTrans ? modelTrans->findChild("Plane") : nullptr;
+    return plane ? plane->getComponent<host::SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
+namespace CameraPicture {
+
+std::shared_ptr<host::Texture> MakeTarget(BaseItem& camera, host::Camera* lens, int width, int height) {
+    host::Result<std::shared_ptr<host::Texture>> made =
+        host::Texture::createRenderTarget(width, height, camera.object().name() + ".photo");
+    if (!made) {
+        Trace::LogError("相机无法创建画面：" + made.error(), &camera.object());
+        return nullptr;
+    }
+    std::shared_ptr<host::Texture> target = std::move(made).value();
+    if (lens) {
+        lens->setTargetTexture(target);
+        lens->setCullingMask(kLensLayers);
+    }
+    if (host::SpriteRenderer* plane = Plane(camera)) plane->material().setMainTexture(target);
+    return target;
+}
+
+std::optional<Bytes> Read(const host::Texture* target, const BaseItem& camera) {
+    if (!target) {
+        Trace::LogError("相机没有画面，无法拍照", &camera.object());
+        return std::nullopt;
+    }
+    host::Result<Bytes> pixels = target->readPixelsRgb24(host::RowOrder::BottomFirst);
+    if (!pixels) {
+        Trace::LogError("相机画面无法读取，无法拍照：" + pixels.error(), &camera.object());
+        return std::nullopt;
+    }
+    return std::move(pixels).value();
+}
+
+bool Give(BaseItem* printed, int width, int height, Bytes bytes) {
+    auto* picture = dynamic_cast<ImageDataItem*>(printed);
+    if (!picture || printed->ScriptType() != ItemScriptTypeConst::IMAGE_DATA) return false;
+    return picture->InitPixels(width, height, std::move(bytes));
+}
+
+void Release(BaseItem& camera, host::Camera* lens, std::shared_ptr<host::Texture>& target) {
+    if (lens) lens->setTargetTexture(nullptr);
+    if (host::SpriteRenderer* plane = Plane(camera)) plane->material().setMainTexture(nullptr);
+    target.reset();
+}
+
+}  // namespace CameraPicture
