@@ -4,7 +4,8 @@
 # its side and a shutter on top; pictures come out of its slot below.
 camerae layer=9
   Model layer=9
-    +BoxCollider size=auto
+    # Up to the shutter on top, so a press there reaches the camera.
+    +BoxCollider size=1.9,1.7 offset=0,0.85
     +SpriteRenderer sprite=@camerae
     # The lens (it leaves out the UI, the buttons and what only the player sees).
     Camera pos=0.03,2.2
@@ -45,4 +46,5 @@ camerae layer=9
         +SpriteRenderer sprite=@assets/sprite/kit:light_on color=0.2,0.2,0.2,1
       Grey active=false
         +SpriteRenderer sprite=@assets/sprite/kit:light_on color=0.7,0.7,0.7,1
-    CreatePoint pos=0,-0.1
+    # Pictures come out beside the camera.
+    CreatePoint pos=1.5,0.2
