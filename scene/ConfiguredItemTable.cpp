@@ -5,6 +5,12 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/dispensers/CallNumberItem.hpp"
+#include "items/other/dispensers/NumberCardItem.hpp"
+#include "items/other/dispensers/QueuingMachineItem.hpp"
+#include "items/other/dispensers/TissueBoxItem.hpp"
+#include "items/other/dispensers/VendingMachineBoxItem.hpp"
+#include "items/other/dispensers/VendingMachineItem.hpp"
 
 namespace {
 
@@ -215,12 +221,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ITEM_CREATOR_B, "ItemCreatorBItem", nullptr},
     {S::DYNAMO, "DynamoItem", nullptr},
     // Dispensers and queue numbers
-    {S::VENDING_MACHINE, "VendingMachineItem", nullptr},
-    {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", nullptr},
-    {S::QUEUING_MACHINE, "QueuingMachineItem", nullptr},
-    {S::NUMBER_CARD, "NumberCardItem", nullptr},
-    {S::CALL_NUMBER_MACHINE, "CallNumberItem", nullptr},
-    {S::TISSUE_BOX, "TissueBoxItem", nullptr},
+    {S::VENDING_MACHINE, "VendingMachineItem", &Make<VendingMachineItem>},
+    {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", &Make<VendingMachineBoxItem>},
+    {S::QUEUING_MACHINE, "QueuingMachineItem", &Make<QueuingMachineItem>},
+    {S::NUMBER_CARD, "NumberCardItem", &Make<NumberCardItem>},
+    {S::CALL_NUMBER_MACHINE, "CallNumberItem", &Make<CallNumberItem>},
+    {S::TISSUE_BOX, "TissueBoxItem", &Make<TissueBoxItem>},
     // Drawing board
     {S::PAINT_BOARD, "PaintBoardItem", nullptr},
     {S::BRUSH, "BrushItem", nullptr},
