@@ -5,6 +5,14 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/cameras/CameraBItem.hpp"
+#include "items/other/cameras/CameraCItem.hpp"
+#include "items/other/cameras/CameraDItem.hpp"
+#include "items/other/cameras/CameraItem.hpp"
+#include "items/other/cameras/PhotoItem.hpp"
+#include "items/other/cameras/ScenePhotoItem.hpp"
+#include "items/other/cameras/VidiconDisplayerItem.hpp"
+#include "items/other/cameras/VidiconItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -104,14 +112,14 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},
     {S::CLOTHING_MACHINE, "ClothingMachineItem", nullptr},
     // Cameras and photos
-    {S::CAMERA, "CameraItem", nullptr},
-    {S::CAMERA_B, "CameraBItem", nullptr},
-    {S::CAMERA_C, "CameraCItem", nullptr},
-    {S::CAMERA_D, "CameraDItem", nullptr},
-    {S::VIDICON, "VidiconItem", nullptr},
-    {S::VIDICON_DISPLAYER, "VidiconDisplayerItem", nullptr},
-    {S::PHOTO, "PhotoItem", nullptr},
-    {S::SCENE_PHOTO, "ScenePhotoItem", nullptr},
+    {S::CAMERA, "CameraItem", &Make<CameraItem>},
+    {S::CAMERA_B, "CameraBItem", &Make<CameraBItem>},
+    {S::CAMERA_C, "CameraCItem", &Make<CameraCItem>},
+    {S::CAMERA_D, "CameraDItem", &Make<CameraDItem>},
+    {S::VIDICON, "VidiconItem", &Make<VidiconItem>},
+    {S::VIDICON_DISPLAYER, "VidiconDisplayerItem", &Make<VidiconDisplayerItem>},
+    {S::PHOTO, "PhotoItem", &Make<PhotoItem>},
+    {S::SCENE_PHOTO, "ScenePhotoItem", &Make<ScenePhotoItem>},
     // Games of chance
     {S::ROULETTE, "RouletteItem", nullptr},
     {S::SLOT_MACHINE, "SlotMachineItem", nullptr},

@@ -6,14 +6,11 @@
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
 #include "host/device.hpp"
 #include "items/framework/CreatePoint.hpp"
-#include "items/framework/ItemPop.hpp"
-#include "items/framework/ProductMaker.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "items/place/camera/CameraPicture.hpp"
 
@@ -23,7 +20,6 @@ constexpr float kCameraZ = -0.7f;
 // The flash whitens in 0.1 s and fades in 1/3 s.
 constexpr float kFlashAppearSpeed = 10.0f;
 constexpr float kFlashDisappearSpeed = 3.0f;
-constexpr ItemPop kPhotoPop{{0.0f, 0.4f, -0.0004f}, 1.0f, {0.0f, 0.2f, -0.0004f}, 3.0f};
 
 struct View {
     float size;
@@ -170,15 +166,9 @@ void CameraEItem::CreatePhoto() {
     // Without a drawn frame there is nothing to print.
     std::optional<Bytes> raw = CameraPicture::Read(texture.get(), *this);
     if (!raw) return;
-    BaseItem* printed = ProductMaker::Create(*this, *id);
-    if (!printed) return;
-    if (printed->ScriptType() == ItemScriptTypeConst::IMAGE_DATA) {
-        Bytes bytes = filter == Filter::Null ? std::move(*raw) : GetFilterData(*raw, textureW, textureH);
-        CameraPicture::Give(printed, textureW, textureH, std::move(bytes));
-    }
-    printed->DropDown(CreatePoint::Position(*this), true);
-    AudioManager::Instance().PlaySound(AudioConst::TAKE_PHOTO, 0);
-    kPhotoPop.Show(printed->GetPosition());
+    Bytes bytes = filter == Filter::Null ? std::move(*raw) : GetFilterData(*raw, textureW, textureH);
+    const host::Vec3 at = CreatePoint::Position(*this);
+    CameraPicture::Print(*this, *id, {at.xy(), at, true, true}, std::move(bytes), textureW, textureH);
 }
 
 CameraEItem::Bytes CameraEItem::GetFilterData(const Bytes& pixels, int width, int height) const {

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "core/audio/AudioManager.hpp"
 #include "core/base/Trace.hpp"
+#include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/IItemScene.hpp"
+#include "items/framework/ItemPop.hpp"
 #include "items/place/camera/ImageDataItem.hpp"
 
 namespace {
@@ -13,6 +17,8 @@ namespace {
 // camera's own screen and flash).
 constexpr std::uint32_t kLensLayers =
     ~((1u << LayerConst::UI) | (1u << LayerConst::ITEM_CHECK_AREA) | (1u << LayerConst::CAMERA_CULL));
+
+constexpr ItemPop kPrintPop{{0.0f, 0.4f, -0.0004f}, 1.0f, {0.0f, 0.2f, -0.0004f}, 3.0f};
 
 host::SpriteRenderer* Plane(const BaseItem& camera) {
     host::Transform* modelTrans = camera.model.get();
@@ -56,6 +62,26 @@ bool Give(BaseItem* printed, int width, int height, Bytes bytes) {
     auto* picture = dynamic_cast<ImageDataItem*>(printed);
     if (!picture || printed->ScriptType() != ItemScriptTypeConst::IMAGE_DATA) return false;
     return picture->InitPixels(width, height, std::move(bytes));
+}
+
+bool CanPrint(const BaseItem& camera) {
+    const ItemData* row = camera.itemData();
+    if (!row || !camera.archiveData || !row->createIds || row->createIds->empty()) return false;
+    if (static_cast<int>(camera.archiveData->createIndexs.size()) < row->createAmount) return true;
+    AudioManager::Instance().PlaySound(AudioConst::ERROR, 0);
+    return false;
+}
+
+BaseItem* Print(BaseItem& camera, const std::string& id, const PrintSpot& spot, std::optional<Bytes> pixels,
+                int width, int height) {
+    BaseItem* printed = camera.ItemScene().CreateItem(id, spot.createAt, 0);
+    if (!printed) return nullptr;
+    camera.AddCreateItem(printed);
+    if (pixels) Give(printed, width, height, std::move(*pixels));
+    printed->DropDown(spot.dropAt, spot.checkPlatform);
+    AudioManager::Instance().PlaySound(AudioConst::TAKE_PHOTO, 0);
+    if (spot.pop) kPrintPop.Show(printed->GetPosition());
+    return printed;
 }
 
 void Release(BaseItem& camera, host::Camera* lens, std::shared_ptr<host::Texture>& target) {
