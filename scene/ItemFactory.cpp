@@ -26,11 +26,10 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
-#include "items/place/LampItem.hpp"
-#include "items/place/TrashcanItem.hpp"
-#include "items/place/WaterItem.hpp"
+#include "items/place/bathroom/TrashcanItem.hpp"
 #include "items/place/camera/CameraEItem.hpp"
 #include "items/place/camera/ImageDataItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 #include "items/place/shop/ATMItem.hpp"
 #include "items/place/shop/CashRegisterItem.hpp"
 #include "items/place/shop/CreditCardItem.hpp"
@@ -38,6 +37,7 @@
 #include "items/place/shop/POSItem.hpp"
 #include "items/place/shop/PackerItem.hpp"
 #include "items/place/shop/PackingBoxItem.hpp"
+#include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {

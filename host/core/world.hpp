@@ -114,6 +114,12 @@ class World {
         }
         return nullptr;
     }
+    // The service of that type, else fallback.
+    template <class Service>
+    Service& serviceOr(Service& fallback) const {
+        Service* found = service<Service>();
+        return found ? *found : fallback;
+    }
 
   private:
     struct ServiceEntry {

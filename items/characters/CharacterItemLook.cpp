@@ -5,10 +5,9 @@
 #include "core/constants/EffectConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
-#include "core/constants/PathConst.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "host/core/world.hpp"
 #include "items/characters/CharacterItem.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -192,6 +191,5 @@ void CharacterItem::LateUpdateCure() {
     AudioManager::Instance().PlaySound(AudioConst::BLINK, 0);
     const bool baby = ScriptType() == ItemScriptTypeConst::BABY;
     const host::Vec3 at = object().position() + (baby ? BABY_CURE_EFFECT_OFFSET : CURE_EFFECT_OFFSET);
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at,
-                                         CURE_EFFECT_TIME);
+    ItemPop::ShowEffect(EffectConst::BLINK_1, at, CURE_EFFECT_TIME);
 }

@@ -7,11 +7,10 @@
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/constants/ZAxisConst.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/ItemPop.hpp"
 
 namespace {
 
@@ -127,9 +126,8 @@ void PlayLandSound(BaseItem& item) {
         AudioManager::Instance().PlaySound(AudioConst::FALL_INTO_WATER, 0);
         const host::Vec3 pos = item.GetPosition();
         const float y = item.archiveData ? item.archiveData->y : pos.y;
-        EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + "efc_water_fall",
-                                             {pos.x, y, pos.z - ZAxisConst::ITEM_INSIDE_EFC},
-                                             WATER_FALL_EFFECT_TIME);
+        ItemPop::ShowEffect("efc_water_fall", {pos.x, y, pos.z - ZAxisConst::ITEM_INSIDE_EFC},
+                            WATER_FALL_EFFECT_TIME);
         return;
     }
     AudioManager::Instance().PlaySound(AudioConst::PUT_DOWN, 0);

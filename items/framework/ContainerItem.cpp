@@ -15,6 +15,8 @@ void ContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     host::Transform* modelTrans = model.get();
     open = modelTrans ? modelTrans->findChild("Open") : nullptr;
     close = modelTrans ? modelTrans->findChild("Close") : nullptr;
+    // An item made at run time (created or changed) gets no reset: it shows its state from the start.
+    SetState(static_cast<int>(state));
 }
 
 void ContainerItem::ResetState() {

@@ -12,8 +12,7 @@ class NoCharacterPoses final : public ICharacterPoses {
 
 ICharacterPoses& ICharacterPoses::Of(const host::World& world) {
     static NoCharacterPoses none;
-    ICharacterPoses* poses = world.service<ICharacterPoses>();
-    return poses ? *poses : none;
+    return world.serviceOr<ICharacterPoses>(none);
 }
 
 void ICharacterPoses::Register(host::World& world, ICharacterPoses* poses) {

@@ -27,8 +27,7 @@ class NoItemScene final : public IItemScene {
 
 IItemScene& IItemScene::Of(const host::World& world) {
     static NoItemScene none;
-    IItemScene* scene = world.service<IItemScene>();
-    return scene ? *scene : none;
+    return world.serviceOr<IItemScene>(none);
 }
 
 void IItemScene::Register(host::World& world, IItemScene* scene) {

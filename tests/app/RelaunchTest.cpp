@@ -122,6 +122,8 @@ TEST(RelaunchTest, LaunchesAfterOnesThatEndedInAPlaceOrWhileBuildingOneStartAsTh
         records = place && *place ? (*place)->size() : 0;
         ASSERT_TRUE(enterSalon(world));
         found = LiveItems();
+        // The items of this launch's world reach the scene, not the world of a launch gone.
+        EXPECT_EQ(&IItemScene::Of(world), static_cast<IItemScene*>(&Scene::Instance()));
     });
     ASSERT_TRUE(third.titleShown);
     EXPECT_EQ(third.titleFrames, first.titleFrames);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <typeinfo>
 
@@ -20,6 +21,17 @@ class ItemRegistryTest : public PlaceFixture {
         if (IsSkipped()) return;
         ASSERT_TRUE(Enter(SceneType::SCENE_2));
     }
+    // The script-type lookups give, for every type in the registry, its items in registry order.
+    static void ExpectTypeLookupsMatchTheRegistry(const Scene& scene) {
+        std::map<int, std::vector<BaseItem*>> byType;
+        for (const auto& handle : scene.items) byType[handle->ScriptType()].push_back(handle.get());
+        std::vector<BaseItem*> found;
+        for (const auto& [type, expected] : byType) {
+            scene.GetItemsByScriptType(type, found);
+            EXPECT_EQ(found, expected) << "script type " << type;
+            EXPECT_EQ(scene.GetItemByScriptType(type), expected.front());
+        }
+    }
     int Registered(const BaseItem* item) const {
         for (std::size_t i = 0; i < TheScene().items.size(); ++i) {
             if (TheScene().items[i].get() == item) return static_cast<int>(i);
@@ -35,6 +47,8 @@ TEST_F(ItemRegistryTest, LookupsWalkTheItemsInCreationOrder) {
         if (handle->ConfigId() == "salonchair") chairs.push_back(handle.get());
     }
     ASSERT_GE(chairs.size(), 2u);
+    // The items of the place's world reach the scene through their world.
+    EXPECT_EQ(&chairs.front()->ItemScene(), static_cast<IItemScene*>(&scene));
     EXPECT_EQ(scene.GetItemById("salonchair"), chairs.front());
     EXPECT_EQ(scene.GetItemById(""), nullptr);
     EXPECT_EQ(scene.GetItem(chairs.back()->Index()), chairs.back());
@@ -95,6 +109,10 @@ TEST_F(ItemRegistryTest, CreateAndChangeTakeOnlyPreloadedKinds) {
     EXPECT_EQ(scene.GetItem(firstIndex), changed);
     EXPECT_EQ(Registered(changed), static_cast<int>(scene.items.size()) - 1);
     EXPECT_EQ(log.Count("场景出现了重复的物件"), 0) << "a change is no duplicate";
+    // The old item went from the lookups of its own type, the new one joined those of its type.
+    ExpectTypeLookupsMatchTheRegistry(scene);
+    ASSERT_TRUE(scene.RemoveItem(comb, true));
+    ExpectTypeLookupsMatchTheRegistry(scene);
 }
 
 TEST_F(ItemRegistryTest, AnItemWithChildrenIsNotChanged) {

@@ -119,5 +119,28 @@ TEST_F(Container, OneClickSoundPlaysNoDoorSoundAndTheStateIsArchivedOnlyWhenOpen
     EXPECT_EQ(closed.Find(AttributeName::STATE), nullptr);
 }
 
+TEST_F(Container, AContainerMadeAtRunTimeShowsItsStateWithoutAReset) {
+    // Made by a creator or a change of form, an item gets no reset: Init alone gives it its look.
+    struct Case {
+        bool animated;
+        int state;
+        bool open;
+    };
+    const Case cases[] = {
+        {false, 1, true}, {false, 0, false}, {true, 1, true}, {true, 0, false}, {false, 7, false}};
+    for (const Case& c : cases) {
+        ContainerItem* cupboard = Cupboard(c.animated, c.state);
+        EXPECT_EQ(cupboard->state, c.open ? ContainerItem::State::Open : ContainerItem::State::Close);
+        EXPECT_EQ(cupboard->coll->size(), c.open ? (host::Vec2{3.0f, 2.0f}) : (host::Vec2{2.0f, 2.0f}));
+        EXPECT_EQ(ShelfOn(cupboard), c.open);
+        if (c.animated) {
+            const FrameAnimation* door = cupboard->frameAnim.get();
+            EXPECT_EQ(door->curFrame, c.open ? door->maxFrame : 0);
+        } else {
+            EXPECT_EQ(cupboard->frontMask->activeSelf(), !c.open);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace items_test

@@ -1,4 +1,4 @@
-#include "items/place/WaterItem.hpp"
+#include "items/place/water/WaterItem.hpp"
 
 #include <gtest/gtest.h>
 

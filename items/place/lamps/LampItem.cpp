@@ -1,4 +1,4 @@
-#include "items/place/LampItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 
 #include <string>
 #include <vector>
@@ -7,13 +7,12 @@
 #include "core/base/Trace.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/constants/PathConst.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
-#include "core/pool/EffectManager.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "items/framework/ItemPop.hpp"
 #include "items/framework/ScriptParams.hpp"
 #include "items/framework/TouchEventData.hpp"
 
@@ -94,6 +93,5 @@ void LampItem::ShowSwitchOffEffect() {
     host::Transform* light = lightTrans.get();
     if (!row || row->effect.empty() || !light) return;
     const host::Vec3 at = light->position() + host::Vec3{0.0f, 0.0f, SWITCH_OFF_EFFECT_Z};
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + row->effect, at,
-                                         SWITCH_OFF_EFFECT_TIME);
+    ItemPop::ShowEffect(row->effect, at, SWITCH_OFF_EFFECT_TIME);
 }

@@ -1,4 +1,4 @@
-#include "items/place/TrashcanItem.hpp"
+#include "items/place/bathroom/TrashcanItem.hpp"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
-#include "items/place/LampItem.hpp"
+#include "items/place/lamps/LampItem.hpp"
 #include "tests/items/framework/BehaviourFixture.hpp"
 
 namespace items_test {
