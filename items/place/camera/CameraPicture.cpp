@@ -7,6 +7,7 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
+#include "host/log.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemPop.hpp"
@@ -46,13 +47,14 @@ std::shared_ptr<host::Texture> MakeTarget(BaseItem& camera, host::Camera* lens, 
 }
 
 std::optional<Bytes> Read(const host::Texture* target, const BaseItem& camera) {
+    // Always in the host log: a run without a drawn frame (no render device) should say why it has no photos.
     if (!target) {
-        Trace::LogError("相机没有画面，无法拍照", &camera.object());
+        host::logWarning("相机没有画面，无法拍照：" + camera.object().name());
         return std::nullopt;
     }
     host::Result<Bytes> pixels = target->readPixelsRgb24(host::RowOrder::BottomFirst);
     if (!pixels) {
-        Trace::LogError("相机画面无法读取，无法拍照：" + pixels.error(), &camera.object());
+        host::logWarning("相机画面无法读取，无法拍照：" + camera.object().name() + " " + pixels.error());
         return std::nullopt;
     }
     return std::move(pixels).value();
