@@ -128,10 +128,10 @@ TEST_F(InstantCamera, TheShutterPrintsWhatTheLensSawAndThePicturePixelsSurviveAS
 
     JsonValue saved = JsonValue::MakeObject();
     picture->PackData(saved);
-    auto reloaded = Record(rows["photo"]);
-    reloaded->pixels = saved.Find(AttributeName::PIXELS)->StringValue();
-    reloaded->intParam1 = saved.Find(AttributeName::INT_PARAM_1)->AsInt().value();
-    reloaded->intParam2 = saved.Find(AttributeName::INT_PARAM_2)->AsInt().value();
+    // Read back as the place's archive reader reads it.
+    std::string problems;
+    std::shared_ptr<ItemArchiveData> reloaded = BaseItem::UnpackData(saved, rows["photo"], problems);
+    ASSERT_TRUE(reloaded) << problems;
     ImageDataItem* again = Picture("Reloaded", reloaded);
     EXPECT_EQ(again->pixels, picture->pixels);
     ASSERT_NE(again->texture, nullptr);
