@@ -17,6 +17,20 @@
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
 #include "items/medical/scanners/ScannerItem.hpp"
 #include "items/medical/scanners/VibratorItem.hpp"
+#include "items/other/cameras/CameraBItem.hpp"
+#include "items/other/cameras/CameraCItem.hpp"
+#include "items/other/cameras/CameraDItem.hpp"
+#include "items/other/cameras/CameraItem.hpp"
+#include "items/other/cameras/PhotoItem.hpp"
+#include "items/other/cameras/ScenePhotoItem.hpp"
+#include "items/other/cameras/VidiconDisplayerItem.hpp"
+#include "items/other/cameras/VidiconItem.hpp"
+#include "items/other/dispensers/CallNumberItem.hpp"
+#include "items/other/dispensers/NumberCardItem.hpp"
+#include "items/other/dispensers/QueuingMachineItem.hpp"
+#include "items/other/dispensers/TissueBoxItem.hpp"
+#include "items/other/dispensers/VendingMachineBoxItem.hpp"
+#include "items/other/dispensers/VendingMachineItem.hpp"
 #include "items/other/face/Face1aSprayItem.hpp"
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
@@ -115,14 +129,14 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},
     {S::CLOTHING_MACHINE, "ClothingMachineItem", nullptr},
     // Cameras and photos
-    {S::CAMERA, "CameraItem", nullptr},
-    {S::CAMERA_B, "CameraBItem", nullptr},
-    {S::CAMERA_C, "CameraCItem", nullptr},
-    {S::CAMERA_D, "CameraDItem", nullptr},
-    {S::VIDICON, "VidiconItem", nullptr},
-    {S::VIDICON_DISPLAYER, "VidiconDisplayerItem", nullptr},
-    {S::PHOTO, "PhotoItem", nullptr},
-    {S::SCENE_PHOTO, "ScenePhotoItem", nullptr},
+    {S::CAMERA, "CameraItem", &Make<CameraItem>},
+    {S::CAMERA_B, "CameraBItem", &Make<CameraBItem>},
+    {S::CAMERA_C, "CameraCItem", &Make<CameraCItem>},
+    {S::CAMERA_D, "CameraDItem", &Make<CameraDItem>},
+    {S::VIDICON, "VidiconItem", &Make<VidiconItem>},
+    {S::VIDICON_DISPLAYER, "VidiconDisplayerItem", &Make<VidiconDisplayerItem>},
+    {S::PHOTO, "PhotoItem", &Make<PhotoItem>},
+    {S::SCENE_PHOTO, "ScenePhotoItem", &Make<ScenePhotoItem>},
     // Games of chance
     {S::ROULETTE, "RouletteItem", nullptr},
     {S::SLOT_MACHINE, "SlotMachineItem", nullptr},
@@ -232,12 +246,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ITEM_CREATOR_B, "ItemCreatorBItem", nullptr},
     {S::DYNAMO, "DynamoItem", nullptr},
     // Dispensers and queue numbers
-    {S::VENDING_MACHINE, "VendingMachineItem", nullptr},
-    {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", nullptr},
-    {S::QUEUING_MACHINE, "QueuingMachineItem", nullptr},
-    {S::NUMBER_CARD, "NumberCardItem", nullptr},
-    {S::CALL_NUMBER_MACHINE, "CallNumberItem", nullptr},
-    {S::TISSUE_BOX, "TissueBoxItem", nullptr},
+    {S::VENDING_MACHINE, "VendingMachineItem", &Make<VendingMachineItem>},
+    {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", &Make<VendingMachineBoxItem>},
+    {S::QUEUING_MACHINE, "QueuingMachineItem", &Make<QueuingMachineItem>},
+    {S::NUMBER_CARD, "NumberCardItem", &Make<NumberCardItem>},
+    {S::CALL_NUMBER_MACHINE, "CallNumberItem", &Make<CallNumberItem>},
+    {S::TISSUE_BOX, "TissueBoxItem", &Make<TissueBoxItem>},
     // Drawing board
     {S::PAINT_BOARD, "PaintBoardItem", nullptr},
     {S::BRUSH, "BrushItem", nullptr},

@@ -27,6 +27,8 @@
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/bathroom/TrashcanItem.hpp"
+#include "items/place/camera/CameraEItem.hpp"
+#include "items/place/camera/ImageDataItem.hpp"
 #include "items/place/cups/ColourlessCupItem.hpp"
 #include "items/place/cups/CupItem.hpp"
 #include "items/place/cups/KettleItem.hpp"
@@ -60,6 +62,13 @@
 #include "items/place/music/SpeakerItem.hpp"
 #include "items/place/pet/AnimalBItem.hpp"
 #include "items/place/pet/CombItem.hpp"
+#include "items/place/shop/ATMItem.hpp"
+#include "items/place/shop/CashRegisterItem.hpp"
+#include "items/place/shop/CreditCardItem.hpp"
+#include "items/place/shop/ItemScannerItem.hpp"
+#include "items/place/shop/POSItem.hpp"
+#include "items/place/shop/PackerItem.hpp"
+#include "items/place/shop/PackingBoxItem.hpp"
 #include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
@@ -83,8 +92,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {16, "IceCreamItem", &Add<IceCreamItem>},
     {20, "PushPullCabinetItem", nullptr},
     {30, "FoodItem", &Add<FoodItem>},
-    {31, "PackerItem", nullptr},
-    {32, "PackingBoxItem", nullptr},
+    {31, "PackerItem", &Add<PackerItem>},
+    {32, "PackingBoxItem", &Add<PackingBoxItem>},
     {36, "CupItem", &Add<CupItem>},
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
@@ -94,7 +103,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {46, "ScissorItem", &Add<ScissorItem>},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
-    {52, "ATMItem", nullptr},
+    {52, "ATMItem", &Add<ATMItem>},
     {53, "JewelryHolderItem", &Add<JewelryHolderItem>},
     {55, "ClosestoolItem", nullptr},
     {56, "OvenItem", &Add<OvenItem>},
@@ -123,23 +132,19 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {107, "RotateItem", &Add<RotateItem>},
     {130, "ClockBItem", nullptr},
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
-    {139, "POSItem", nullptr},
-    {141, "CreditCardItem", nullptr},
+    {139, "POSItem", &Add<POSItem>},
+    {141, "CreditCardItem", &Add<CreditCardItem>},
     {144, "ColourlessCupItem", &Add<ColourlessCupItem>},
     {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", nullptr},
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},
     {193, "TowelItem", nullptr},
-    {198, "ImageDataItem", nullptr},
-    {213, "MusicPlayerAItem", nullptr},
-    {214, "MusicPlayerBItem", nullptr},
-    {220, "AnimalBItem", &Add<AnimalBItem>},
-    {221, "CombItem", &Add<CombItem>},
+    {198, "ImageDataItem", &Add<ImageDataItem>},
     {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
     {214, "MusicPlayerBItem", &Add<MusicPlayerBItem>},
-    {220, "AnimalBItem", nullptr},
-    {221, "CombItem", nullptr},
+    {220, "AnimalBItem", &Add<AnimalBItem>},
+    {221, "CombItem", &Add<CombItem>},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
     {229, "TreasureBItem", nullptr},
@@ -154,7 +159,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", nullptr},
     {264, "BeverageBItem", &Add<BeverageBItem>},
-    {265, "CameraEItem", nullptr},
+    {265, "CameraEItem", &Add<CameraEItem>},
     {266, "HairMachineBAItem", &Add<HairMachineBAItem>},
     {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
     {268, "FaceLiftMachineBItem", &Add<FaceLiftMachineBItem>},
@@ -163,12 +168,12 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {271, "HairToolItem", &Add<HairToolItem>},
     {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
     {273, "RopeRazorItem", &Add<RopeRazorItem>},
-    {274, "CashRegisterItem", nullptr},
+    {274, "CashRegisterItem", &Add<CashRegisterItem>},
     {275, "SurfboardBItem", nullptr},
     {276, "TreasureBContainerItem", nullptr},
     {277, "PlasticineItem", nullptr},
     {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
-    {279, "ItemScannerItem", nullptr},
+    {279, "ItemScannerItem", &Add<ItemScannerItem>},
     {280, "SwingBItem", nullptr},
 });
 
