@@ -11,6 +11,7 @@
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/RopeHairDryerItem.hpp"
+#include "items/place/pet/AnimalBItem.hpp"
 #include "tests/items/place/SalonFixture.hpp"
 
 namespace salon_test {
@@ -73,6 +74,33 @@ TEST_F(HairDistanceTools, DryersBlowAtTheFrontMostHeadAndStopWhenItLeavesOrTheyA
         MoveTo(back, -40.0f);
         MoveTo(front, -40.0f);
     }
+}
+
+TEST_F(HairDistanceTools, DryersRuffleAPetOnlyWhenNoHeadIsInReach) {
+    auto row = Row("pet");
+    row->scriptType = S::ANIMAL_B;
+    host::Object* root = world.createObject("pet");
+    root->setPosition({0.0f, 2.35f, -0.2f});
+    host::Object* model = world.createObject("Model", root);
+    model->setLayer(9);
+    model->addComponent<host::BoxCollider>()->setSize({1.0f, 1.0f});
+    auto* pet = Build<AnimalBItem>(row, root);
+    CharacterItem* character = Character();
+    BaseItem* dryer = HeldTool<HairDryerItem>("dryer", S::HAIR_DRYER, {1.6f, 1.39f});
+
+    // The pet stands in front of the character's head: the head wins.
+    world.step();
+    EXPECT_TRUE(character->isPlayBlowHairAnim);
+    EXPECT_FALSE(pet->isPlayBlowHairAnim);
+
+    // The character walks away: the dryer turns to the pet in the same frame.
+    MoveTo(character, 20.0f);
+    world.step();
+    EXPECT_FALSE(character->isPlayBlowHairAnim);
+    EXPECT_TRUE(pet->isPlayBlowHairAnim);
+
+    dryer->TouchUp(touch);
+    EXPECT_FALSE(pet->isPlayBlowHairAnim);
 }
 
 TEST_F(HairDistanceTools, DyeBlendsTheHairIntoItsColourAndGoesOnFromWhereItStopped) {
