@@ -1,9 +1,13 @@
 #include "content/builder/bundle_source.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+
+#include "content/builder/write_if_changed.hpp"
 
 namespace content {
 namespace {
@@ -193,6 +197,89 @@ host::Status parseDirective(const std::vector<std::string>& tokens, int line, Bu
     return host::Status::failure("unknown directive " + kind);
 }
 
+struct SourceLine {
+    std::string text;
+    std::string file;
+    int line;
+};
+
+bool isInclude(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string::npos && text.compare(first, 9, "!include ") == 0;
+}
+
+void appendLines(const std::string& text, const std::string& file, const std::string& indent,
+                 std::vector<SourceLine>& out) {
+    std::stringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        out.push_back({raw.empty() ? raw : indent + raw, file, lineNo});
+    }
+}
+
+// The files an "!include dir/name.txt" or "!include dir/*.txt" line names, relative to the description's
+// folder, in name order. A pattern may match nothing: an area of a level nobody has filled yet.
+host::Result<std::vector<std::string>> includedFiles(const std::string& pattern, const std::string& file) {
+    namespace fs = std::filesystem;
+    using R = host::Result<std::vector<std::string>>;
+    const fs::path full = fs::path(file).parent_path() / pattern;
+    const std::string name = full.filename().string();
+    const std::size_t star = name.find('*');
+    if (star == std::string::npos) {
+        if (!fs::is_regular_file(full)) return R::failure("no file " + full.string() + " to include");
+        return std::vector<std::string>{full.string()};
+    }
+    const std::string prefix = name.substr(0, star), suffix = name.substr(star + 1);
+    if (suffix.find('*') != std::string::npos) return R::failure("an include pattern holds one \"*\"");
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(full.parent_path(), ec)) {
+        const std::string candidate = entry.path().filename().string();
+        if (candidate.size() >= prefix.size() + suffix.size() && candidate.rfind(prefix, 0) == 0 &&
+            candidate.compare(candidate.size() - suffix.size(), suffix.size(), suffix) == 0)
+            found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The description's lines with every "!include" line replaced by the lines of the files it names, each
+// indented as the include line is, so that a file holds one section of the tree (the placements of one
+// family in a level). Included files include nothing further.
+host::Result<std::vector<SourceLine>> expandIncludes(const std::string& text, const std::string& file) {
+    using R = host::Result<std::vector<SourceLine>>;
+    std::vector<SourceLine> own, out;
+    appendLines(text, file, "", own);
+    for (const SourceLine& l : own) {
+        if (!isInclude(l.text)) {
+            out.push_back(l);
+            continue;
+        }
+        const std::string at = file + ":" + std::to_string(l.line) + ": ";
+        const std::size_t first = l.text.find_first_not_of(' ');
+        auto tokens = tokenize(l.text.substr(first));
+        if (!tokens || tokens->size() != 2) return R::failure(at + "!include needs one file or pattern");
+        auto files = includedFiles((*tokens)[1], file);
+        if (!files) return R::failure(at + files.error());
+        for (const std::string& name : files.value()) {
+            std::string body;
+            if (!readFile(name, body)) return R::failure(at + "cannot read " + name);
+            std::vector<SourceLine> lines;
+            appendLines(body, name, std::string(first, ' '), lines);
+            for (SourceLine& line : lines) {
+                if (isInclude(line.text))
+                    return R::failure(name + ":" + std::to_string(line.line) +
+                                      ": an included file includes nothing further");
+                out.push_back(std::move(line));
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 json parseValue(const std::string& token) {
@@ -244,15 +331,16 @@ host::Result<BundleSource> parseBundleSource(const std::string& text, const std:
     std::vector<int> indents;
     json root;
     bool haveRoot = false;
-    std::stringstream lines(text);
-    std::string raw;
-    int lineNo = 0;
+    auto expanded = expandIncludes(text, file);
+    if (!expanded) return R::failure(expanded.error());
+    const SourceLine* at = nullptr;
     auto fail = [&](const std::string& why) {
-        return R::failure(file + ":" + std::to_string(lineNo) + ": " + why);
+        return R::failure(at->file + ":" + std::to_string(at->line) + ": " + why);
     };
-    while (std::getline(lines, raw)) {
-        ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    for (const SourceLine& sourceLine : expanded.value()) {
+        at = &sourceLine;
+        const std::string& raw = sourceLine.text;
+        const int lineNo = sourceLine.line;
         std::size_t first = raw.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         if (raw[first] == '\t') return fail("indent with spaces, not tabs");

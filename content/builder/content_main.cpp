@@ -1,5 +1,5 @@
 // The content builder: turns the sources under content/ into the bundles, tables and clips the game reads.
-//   pebble_content table <name> <in.txt> <out.bytes>
+//   pebble_content table <name> <in.txt>... <out.bytes>
 //   pebble_content synth <sounds.txt> <out dir> <stamp>
 //   pebble_content pack <desc.tpl> <out bundle> <art dir> <png dir> <tables dir> <component list> <index out>
 //   pebble_content finish <content dir> <lookups.txt> <audio dir> <stamp> <index>...
@@ -22,16 +22,19 @@ int fail(const std::string& message) {
 }
 
 int table(const std::vector<std::string>& a) {
-    if (a.size() != 3) return fail("usage: table <name> <in.txt> <out.bytes>");
-    std::string text;
-    if (!content::readFile(a[1], text)) return fail("cannot read " + a[1]);
-    auto built = content::buildTable(a[0], text, a[1]);
+    if (a.size() < 3) return fail("usage: table <name> <in.txt>... <out.bytes>");
+    std::vector<content::TableSource> sources;
+    for (std::size_t i = 1; i + 1 < a.size(); ++i) {
+        sources.push_back({"", a[i]});
+        if (!content::readFile(a[i], sources.back().text)) return fail("cannot read " + a[i]);
+    }
+    auto built = content::buildTable(a[0], sources);
     if (!built) return fail(built.error());
     std::vector<std::uint8_t> bytes = std::move(built.value());
     content::scrambleTable(bytes);
-    if (!content::writeIfChanged(a[2],
+    if (!content::writeIfChanged(a.back(),
                                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        return fail("cannot write " + a[2]);
+        return fail("cannot write " + a.back());
     return 0;
 }
 

@@ -55,6 +55,17 @@ std::string baseName(const std::string& art) {
     return fs::path(art).filename().string();
 }
 
+// The drawing's own name, the "as" name, or, for "as=" with a "*", that text with the "*" replaced by
+// what the drawing pattern's "*" matched ("kit/digit_*" as "*" names digit_7 "7").
+std::string spriteName(const SpriteDirective& d, const std::string& art) {
+    if (d.as.empty()) return baseName(art);
+    const std::size_t star = d.as.find('*');
+    if (star == std::string::npos) return d.as;
+    const std::string prefix = baseName(d.art.substr(0, d.art.size() - 1));
+    const std::string matched = baseName(art).substr(d.art.back() == '*' ? prefix.size() : 0);
+    return d.as.substr(0, star) + matched + d.as.substr(star + 1);
+}
+
 class Packer {
   public:
     explicit Packer(const PackOptions& options) : options_(options) {}
@@ -106,10 +117,10 @@ class Packer {
                 const std::string png = rasterPath(options_.pngDir, art, d.scale);
                 std::string bytes;
                 if (!readFile(png, bytes)) return failed(where(d.line) + ": missing raster " + png);
-                if (!d.as.empty() && arts.size() != 1)
-                    return failed(where(d.line) + ": \"as\" names a single drawing");
-                PackedSprite sprite{
-                    d.as.empty() ? baseName(art) : d.as, {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
+                const bool pattern = d.as.find('*') != std::string::npos;
+                if (!d.as.empty() && !pattern && arts.size() != 1)
+                    return failed(where(d.line) + ": \"as\" names a single drawing (or holds a \"*\")");
+                PackedSprite sprite{spriteName(d, art), {}, d.ppu * d.scale, d.pivotX, d.pivotY, d.scale};
                 auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
                 if (!readPngSize(span, sprite.size)) return failed(png + " is not a PNG");
                 if (sprites_.count(sprite.name))

@@ -162,55 +162,76 @@ host::Result<Bytes> buildColumns(const std::string& text, const std::string& fil
     return WriteTable(rows, fields);
 }
 
-host::Result<Bytes> buildItems(const std::string& text, const std::string& file) {
+// One file's blocks. `defaults` are the values a row starts from; a [defaults] block changes them for
+// the blocks after it in the same file.
+host::Status readItems(const TableSource& source, ItemData defaults, std::vector<ItemData>& rows,
+                       ItemData* endDefaults = nullptr) {
     const auto fields = ItemData::Fields();
-    std::vector<ItemData> rows;
-    ItemData defaults;
     ItemData* current = nullptr;
-    std::stringstream lines(text);
+    std::stringstream lines(source.text);
     std::string line;
     int lineNo = 0;
     while (std::getline(lines, line)) {
         ++lineNo;
         line = trim(line);
-        const std::string at = file + ":" + std::to_string(lineNo) + ": ";
+        const std::string at = source.file + ":" + std::to_string(lineNo) + ": ";
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[') {
-            if (line.back() != ']') return host::Result<Bytes>::failure(at + "a block starts with [id]");
+            if (line.back() != ']') return host::Status::failure(at + "a block starts with [id]");
             const std::string id = trim(line.substr(1, line.size() - 2));
             if (id == "defaults") {
                 current = &defaults;
                 continue;
             }
+            if (id.empty() || id.find(',') != std::string::npos)
+                return host::Status::failure(at + "the id \"" + id + "\" is empty or holds a \",\"");
+            if (id.size() > static_cast<std::size_t>(ParseUtil::MAX_STRING_LENGTH))
+                return host::Status::failure(at + "the id is longer than 2048 bytes");
+            for (const ItemData& row : rows)
+                if (row.id == id)
+                    return host::Status::failure(at + "the id \"" + id + "\" has a block already");
             rows.push_back(defaults);
             current = &rows.back();
             current->id = id;
-            if (id.empty() || id.find(',') != std::string::npos)
-                return host::Result<Bytes>::failure(at + "the id \"" + id + "\" is empty or holds a \",\"");
-            if (id.size() > static_cast<std::size_t>(ParseUtil::MAX_STRING_LENGTH))
-                return host::Result<Bytes>::failure(at + "the id is longer than 2048 bytes");
             continue;
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos || !current)
-            return host::Result<Bytes>::failure(at + "expected field = value inside a block");
+            return host::Status::failure(at + "expected field = value inside a block");
         const std::string key = trim(line.substr(0, eq));
         const std::string value = trim(line.substr(eq + 1));
-        if (key == "id") return host::Result<Bytes>::failure(at + "the id comes from the [id] line");
+        if (key == "id") return host::Status::failure(at + "the id comes from the [id] line");
         const RowField<ItemData>* field = nullptr;
         for (const auto& f : fields)
             if (key == f.name) field = &f;
-        if (!field) return host::Result<Bytes>::failure(at + "unknown item field \"" + key + "\"");
+        if (!field) return host::Status::failure(at + "unknown item field \"" + key + "\"");
         if (const std::string error = setField(*current, *field, value); !error.empty())
-            return host::Result<Bytes>::failure(at + key + " " + error);
+            return host::Status::failure(at + key + " " + error);
     }
-    return WriteTable(rows, fields);
+    if (endDefaults) *endDefaults = defaults;
+    return {};
+}
+
+// The files in the order given (the build passes them in name order). The defaults at the end of the
+// first file are where every later file starts, so a file's own [defaults] never reach into another's.
+host::Result<Bytes> buildItems(const std::vector<TableSource>& sources) {
+    std::vector<ItemData> rows;
+    ItemData common;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const host::Status read = readItems(sources[i], common, rows, i == 0 ? &common : nullptr);
+        if (!read) return host::Result<Bytes>::failure(read.error());
+    }
+    return WriteTable(rows, ItemData::Fields());
 }
 
 }  // namespace
 
-host::Result<Bytes> buildTable(const std::string& name, const std::string& text, const std::string& file) {
-    if (name == "item") return buildItems(text, file);
+host::Result<Bytes> buildTable(const std::string& name, const std::vector<TableSource>& sources) {
+    if (name == "item") return buildItems(sources);
+    if (sources.size() != 1)
+        return host::Result<Bytes>::failure("the table \"" + name + "\" is read from one file");
+    const std::string& text = sources[0].text;
+    const std::string& file = sources[0].file;
     if (name == "compose") return buildColumns<ComposeData>(text, file);
     if (name == "tops") return buildColumns<TopsData>(text, file);
     if (name == "pants") return buildColumns<PantsData>(text, file);

@@ -10,10 +10,16 @@
 
 namespace content {
 
+struct TableSource {
+    std::string text;
+    std::string file;  // for messages
+};
+
 // The unscrambled table file (Int32 row count, then the rows) for the table `name`
-// ("item", "compose", "tops", "pants", "shoes", "body"). Fails with "file:line: reason".
-host::Result<std::vector<std::uint8_t>> buildTable(const std::string& name, const std::string& text,
-                                                   const std::string& file);
+// ("item", "compose", "tops", "pants", "shoes", "body"). "item" is read from any number of files, one
+// after the other; the others from one. Fails with "file:line: reason".
+host::Result<std::vector<std::uint8_t>> buildTable(const std::string& name,
+                                                   const std::vector<TableSource>& sources);
 
 // The one-byte scramble the game undoes with ConfigManager::DeEncrypt.
 void scrambleTable(std::vector<std::uint8_t>& bytes);

@@ -3,9 +3,12 @@
 //   pebble_render <content dir> <out dir>
 // A level is built the way a first visit starts it: every placeholder under SceneLayer/Item becomes its
 // item's model, the characters of the storage box whose place it is stand where their placeholders say,
-// each assembled, dressed and coloured by the game's own character code. Two shots per level: the start
-// and the far end.
+// each assembled, dressed and coloured by the game's own character code. A level is shot over its whole
+// width, one picture per screen width ("map<place>_<n>.png" from the left end; the last one ends at the
+// border).
 // Each view is made under the UI layer and shot alone.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -145,12 +148,15 @@ class Shooter {
             5.12f * static_cast<float>(device_.width()) / static_cast<float>(device_.height());
         const float border =
             map->find("SceneLayer/Border") ? map->find("SceneLayer/Border")->position().x : 32.0f;
-        const std::pair<const char*, float> shots[] = {{"start", halfWidth}, {"end", border - halfWidth}};
-        for (const auto& [suffix, x] : shots) {
-            cameraObject->setPosition({x, 0.0f, -6.0f});
+        // One shot per screen width from the left end; the last one ends at the border.
+        const int shots = std::max(1, static_cast<int>(std::ceil(border / (2.0f * halfWidth) - 1e-3f)));
+        for (int shot = 0; shot < shots; ++shot) {
+            const float x = std::min(halfWidth * static_cast<float>(2 * shot + 1), border - halfWidth);
+            cameraObject->setPosition({x, 5.12f, -6.0f});
             world.step();
             renderer_.render(&world);
-            const std::string out = outDir + "/map" + std::to_string(place) + "_" + suffix + ".png";
+            const std::string out =
+                outDir + "/map" + std::to_string(place) + "_" + std::to_string(shot) + ".png";
             if (auto s = device_.saveScreenshot(out); !s)
                 std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
         }

@@ -37,9 +37,10 @@ TEST(EndToEndTest, TheDemoScriptLeavesItsPlayInTheArchiveAndTheNextLaunchFindsIt
     // Dragged: the park's ball and bucket by two fingers at once (from 15.5 and 17).
     EXPECT_EQ(countAt(first, "ball", kPark, 17.0, 19.0), 1);
     EXPECT_EQ(countAt(first, "bucket", kPark, 18.5, 21.0), 1);
-    // Binned: the clinic's cup and the park's hat; the bins stay.
+    // Binned: the clinic's cup and the park's hat (the gift box may hold a hat of its own on its lid); the
+    // bins stay.
     EXPECT_EQ(find(first, "cup", kClinic), nullptr);
-    EXPECT_EQ(find(first, "hat", kPark), nullptr);
+    EXPECT_EQ(countAt(first, "hat", kPark, 0.0, 128.0), 0);
     EXPECT_NE(find(first, "bin", kClinic), nullptr);
     EXPECT_NE(find(first, "bin", kPark), nullptr);
     // Seated: character 8 is a child of the clinic's chair.

@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/config/ConfigManager.hpp"
+#include "core/config/ItemData.hpp"
+#include "core/config/RowFormat.hpp"
+#include "host/bundle/asset_bundle.hpp"
+#include "host/bundle/template.hpp"
+#include "host/core/world.hpp"
 #include "tests/content/content_fixture.hpp"
 
 namespace {
@@ -67,8 +73,85 @@ class BuilderChecks : public ::testing::Test {
                           file("types.txt", "SpriteRenderer\n") + " " + path(name + ".json"));
     }
 
+    // The rows of a table built by an earlier step, read as the game reads them.
+    std::vector<ItemData> builtItems(const std::string& bytesFile) const {
+        std::ifstream in(path(bytesFile), std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        ConfigManager::DeEncrypt(bytes);
+        MemoryStream stream(bytes.data(), bytes.size());
+        std::string failure;
+        auto rows = ReadTable<ItemData>(stream, ItemData::Fields(), failure);
+        EXPECT_EQ(failure, "");
+        return rows;
+    }
+
     fs::path dir_;
 };
+
+TEST_F(BuilderChecks, TheItemTableReadsItsFilesInTurnEachFromTheCommonDefaults) {
+    const std::string common =
+        file("item/00-defaults.txt", "[defaults]\nlayer = 9\nscale = 1\ncanDrag = true\n");
+    const std::string pet =
+        file("item/pet.txt", "[defaults]\nscale = 2\ncanDrag = false\n[bowl]\nmodel = bowl\n");
+    const std::string toys = file("item/toys.txt", "[kite]\nmodel = kite\n");
+    BuilderRun run = runBuilder("table item " + common + " " + pet + " " + toys + " " + path("item.bytes"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<ItemData> rows = builtItems("item.bytes");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, "bowl");
+    EXPECT_EQ(rows[0].scale, 2.0f);
+    EXPECT_FALSE(rows[0].canDrag);
+    // The pet file's defaults stay in the pet file.
+    EXPECT_EQ(rows[1].id, "kite");
+    EXPECT_EQ(rows[1].layer, 9);
+    EXPECT_EQ(rows[1].scale, 1.0f);
+    EXPECT_TRUE(rows[1].canDrag);
+
+    const std::string again = file("item/zoo.txt", "\n[bowl]\nmodel = bowl\n");
+    BuilderRun twice =
+        runBuilder("table item " + common + " " + pet + " " + again + " " + path("item.bytes"));
+    EXPECT_NE(twice.status, 0);
+    EXPECT_NE(twice.output.find("zoo.txt:2: the id \"bowl\" has a block already"), std::string::npos)
+        << twice.output;
+}
+
+TEST_F(BuilderChecks, IncludedSectionsJoinTheTreeAtTheirLineInNameOrderAndReportTheirOwnLines) {
+    file("levels/b-pet.txt", "# the pet's corner\nbowl pos=40,1.92\n  \"bone,front,1\" pos=0,0.3\n");
+    file("levels/a-cups.txt", "cup pos=34,1.92\n");
+    BuilderRun run = pack("levels/map1", "prefabs/map/map1",
+                          "!bundle prefabs/map/map1\nMap1\n  SceneLayer\n    Item\n      bed pos=3,1.92\n"
+                          "      !include ./*.txt\n    Border pos=64,0\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(path("out/prefabs/map/map1"), std::ios::binary);
+    host::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    host::World world;
+    auto bundle = host::AssetBundle::fromBytes("prefabs/map/map1", std::move(bytes));
+    ASSERT_TRUE(bundle) << bundle.error();
+    auto tree = host::assetAs<host::Template>(bundle.value()->loadAsset("map1.prefab").value());
+    ASSERT_TRUE(tree);
+    const auto& layer = tree->root().children.at(0);
+    ASSERT_EQ(layer.children.size(), 2u);
+    const auto& item = layer.children[0];
+    ASSERT_EQ(item.children.size(), 3u);
+    EXPECT_EQ(item.children[0].name, "bed");
+    EXPECT_EQ(item.children[1].name, "cup");
+    EXPECT_EQ(item.children[2].name, "bowl");
+    ASSERT_EQ(item.children[2].children.size(), 1u);
+    EXPECT_EQ(item.children[2].children[0].name, "bone,front,1");
+    EXPECT_EQ(layer.children[1].name, "Border");
+
+    file("levels/c-bad.txt", "kite colour=red\n");
+    BuilderRun bad = pack("levels/map1", "prefabs/map/map1",
+                          "!bundle prefabs/map/map1\nMap1\n  Item\n    !include ./*.txt\n");
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.output.find("c-bad.txt:1: unknown object attribute \"colour\""), std::string::npos)
+        << bad.output;
+    BuilderRun missing = pack("levels/map1", "prefabs/map/map1",
+                              "!bundle prefabs/map/map1\nMap1\n  Item\n    !include pet.txt\n");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.output.find("map1.tpl:4: no file"), std::string::npos) << missing.output;
+}
 
 TEST_F(BuilderChecks, TableRowsWithBadIdsOrTextsFailWithTheirLine) {
     const struct {

@@ -2,6 +2,7 @@
 # Place 1: a home. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/home scale=0.5
+!sprite places/home_more scale=0.5
 Map1
   SceneLayer
     Item
@@ -25,12 +26,20 @@ Map1
       nightlight pos=30.8,1.92
       teddy pos=11.3,1.92
       handbag pos=17.2,1.92
+      # Each family keeps its placements in a file of its own: home/<family>.txt, read in name order.
+      !include home/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@home shader=Sprites/Lit
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+      Background3 pos=80,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+      Background4 pos=112,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+    Border pos=128,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=136,1.92 offset=64,0.96

@@ -2,6 +2,7 @@
 # Place 2: a hair salon. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/salon scale=0.5
+!sprite places/salon_more scale=0.5
 Map2
   SceneLayer
     Item
@@ -23,12 +24,16 @@ Map2
       bin pos=30.2,1.92
       glasses pos=4.9,1.92
       beanie pos=6.0,1.92
+      # Each family keeps its placements in a file of its own: salon/<family>.txt, read in name order.
+      !include salon/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@salon
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@salon_more
+    Border pos=64,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=72,1.92 offset=32,0.96

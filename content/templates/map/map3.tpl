@@ -2,6 +2,7 @@
 # Place 3: a shop. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/shop scale=0.5
+!sprite places/shop_more scale=0.5
 Map3
   SceneLayer
     Item
@@ -29,12 +30,18 @@ Map3
       watch pos=7.9,1.92
       hanger pos=25.5,1.92
         "pants3,front,2" pos=0,0.96
+      # Each family keeps its placements in a file of its own: shop/<family>.txt, read in name order.
+      !include shop/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@shop
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@shop_more
+      Background3 pos=80,5.12
+        +SpriteRenderer sprite=@shop_more
+    Border pos=96,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=104,1.92 offset=48,0.96

@@ -2,6 +2,7 @@
 # Place 4: a park. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/park scale=0.5
+!sprite places/park_more scale=0.5
 Map4
   SceneLayer
     Item
@@ -20,12 +21,20 @@ Map4
       toybox pos=22.3,1.92
       giftbox pos=27.2,1.92
       bin pos=30.2,1.92
+      # Each family keeps its placements in a file of its own: park/<family>.txt, read in name order.
+      !include park/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@park
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@park_more
+      Background3 pos=80,5.12
+        +SpriteRenderer sprite=@park_more
+      Background4 pos=112,5.12
+        +SpriteRenderer sprite=@park_more
+    Border pos=128,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=136,1.92 offset=64,0.96

@@ -2,6 +2,7 @@
 # Place 5: a clinic. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/clinic scale=0.5
+!sprite places/clinic_more scale=0.5
 Map5
   SceneLayer
     Item
@@ -17,12 +18,20 @@ Map5
       clinicbed pos=26,1.92
       curtain pos=10.5,4.72
       bin pos=30.2,1.92
+      # Each family keeps its placements in a file of its own: clinic/<family>.txt, read in name order.
+      !include clinic/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@clinic
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@clinic_more
+      Background3 pos=80,5.12
+        +SpriteRenderer sprite=@clinic_more
+      Background4 pos=112,5.12
+        +SpriteRenderer sprite=@clinic_more
+    Border pos=128,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=136,1.92 offset=64,0.96

@@ -2,6 +2,7 @@
 # Place 6: a beach. Items of a first visit are the placeholders under SceneLayer/Item, named by their
 # configuration id at the spot where they start; a child named "id,node,attachType" starts attached.
 !sprite places/beach scale=0.5
+!sprite places/beach_more scale=0.5
 Map6
   SceneLayer
     Item
@@ -15,12 +16,18 @@ Map6
       shoes4 pos=27,1.92
       pants2 pos=29,1.92
       beachbag pos=10,1.92
+      # Each family keeps its placements in a file of its own: beach/<family>.txt, read in name order.
+      !include beach/*.txt
     Audio
     Texture
       Background pos=16,5.12
         +SpriteRenderer sprite=@beach
-    Border pos=32,0
+      Background2 pos=48,5.12
+        +SpriteRenderer sprite=@beach_more
+      Background3 pos=80,5.12
+        +SpriteRenderer sprite=@beach_more
+    Border pos=96,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=40,1.92 offset=16,0.96
+    +BoxCollider size=104,1.92 offset=48,0.96
