@@ -91,7 +91,13 @@ json numbersOrString(const std::string& text) {
         if (!parseNumber(part, v)) return text;
         numbers.push_back(v);
     }
-    if (numbers.size() == 1 && text.find(',') == std::string::npos) return numbers[0];
+    if (numbers.size() == 1 && text.find(',') == std::string::npos) {
+        // A whole number stays one, for the fields that take counts and types.
+        long long whole = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (ec == std::errc() && end == text.data() + text.size()) return whole;
+        return numbers[0];
+    }
     return numbers;
 }
 
@@ -221,11 +227,17 @@ void appendLines(const std::string& text, const std::string& file, const std::st
 }
 
 // The files an "!include dir/name.txt" or "!include dir/*.txt" line names, relative to the description's
-// folder, in name order. A pattern may match nothing: an area of a level nobody has filled yet.
-host::Result<std::vector<std::string>> includedFiles(const std::string& pattern, const std::string& file) {
+// folder ("generated:name.txt" in the folder of generated sources), in name order. A pattern may match
+// nothing: an area of a level nobody has filled yet.
+host::Result<std::vector<std::string>> includedFiles(const std::string& pattern, const std::string& file,
+                                                     const std::string& generatedDir) {
     namespace fs = std::filesystem;
     using R = host::Result<std::vector<std::string>>;
-    const fs::path full = fs::path(file).parent_path() / pattern;
+    const std::string generated = "generated:";
+    const bool made = pattern.rfind(generated, 0) == 0;
+    if (made && generatedDir.empty()) return R::failure("no folder of generated sources to include from");
+    const fs::path full = made ? fs::path(generatedDir) / pattern.substr(generated.size())
+                               : fs::path(file).parent_path() / pattern;
     const std::string name = full.filename().string();
     const std::size_t star = name.find('*');
     if (star == std::string::npos) {
@@ -249,7 +261,8 @@ host::Result<std::vector<std::string>> includedFiles(const std::string& pattern,
 // The description's lines with every "!include" line replaced by the lines of the files it names, each
 // indented as the include line is, so that a file holds one section of the tree (the placements of one
 // family in a level). Included files include nothing further.
-host::Result<std::vector<SourceLine>> expandIncludes(const std::string& text, const std::string& file) {
+host::Result<std::vector<SourceLine>> expandIncludes(const std::string& text, const std::string& file,
+                                                     const std::string& generatedDir) {
     using R = host::Result<std::vector<SourceLine>>;
     std::vector<SourceLine> own, out;
     appendLines(text, file, "", own);
@@ -262,7 +275,7 @@ host::Result<std::vector<SourceLine>> expandIncludes(const std::string& text, co
         const std::size_t first = l.text.find_first_not_of(' ');
         auto tokens = tokenize(l.text.substr(first));
         if (!tokens || tokens->size() != 2) return R::failure(at + "!include needs one file or pattern");
-        auto files = includedFiles((*tokens)[1], file);
+        auto files = includedFiles((*tokens)[1], file, generatedDir);
         if (!files) return R::failure(at + files.error());
         for (const std::string& name : files.value()) {
             std::string body;
@@ -322,7 +335,8 @@ json parseValue(const std::string& token) {
     return numbersOrString(token);
 }
 
-host::Result<BundleSource> parseBundleSource(const std::string& text, const std::string& file) {
+host::Result<BundleSource> parseBundleSource(const std::string& text, const std::string& file,
+                                             const std::string& generatedDir) {
     using R = host::Result<BundleSource>;
     BundleSource out;
     out.file = file;
@@ -331,7 +345,7 @@ host::Result<BundleSource> parseBundleSource(const std::string& text, const std:
     std::vector<int> indents;
     json root;
     bool haveRoot = false;
-    auto expanded = expandIncludes(text, file);
+    auto expanded = expandIncludes(text, file, generatedDir);
     if (!expanded) return R::failure(expanded.error());
     const SourceLine* at = nullptr;
     auto fail = [&](const std::string& why) {

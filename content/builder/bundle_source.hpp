@@ -44,7 +44,9 @@ struct BundleSource {
     std::optional<nlohmann::json> root;  // the object tree in the host's template form, without "version"
 };
 
-host::Result<BundleSource> parseBundleSource(const std::string& text, const std::string& file);
+// `generatedDir` is where "!include generated:<file>" looks (sources the build made); may be empty.
+host::Result<BundleSource> parseBundleSource(const std::string& text, const std::string& file,
+                                             const std::string& generatedDir = "");
 
 // One value of the text form: true/false, numbers ("1,2" is an array), "quoted text", @asset references,
 // &object references, raw JSON in {} or [], else the bare word as a string.

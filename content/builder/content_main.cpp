@@ -3,11 +3,13 @@
 //   pebble_content synth <sounds.txt> <out dir> <stamp>
 //   pebble_content pack <desc.tpl> <out bundle> <art dir> <png dir> <tables dir> <component list> <index out>
 //   pebble_content finish <content dir> <lookups.txt> <audio dir> <stamp> <index>...
+//   pebble_content faces <faces.txt> <out dir>
 // Every output is rewritten only when its bytes change. Errors go to stderr and fail the command.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "content/builder/face_parts.hpp"
 #include "content/builder/finish.hpp"
 #include "content/builder/pack.hpp"
 #include "content/builder/synth.hpp"
@@ -57,9 +59,26 @@ int synth(const std::vector<std::string>& a) {
 }
 
 int pack(const std::vector<std::string>& a) {
-    if (a.size() != 7)
-        return fail("usage: pack <desc> <out> <art dir> <png dir> <tables dir> <component list> <index>");
-    return content::runPack({a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+    if (a.size() != 7 && a.size() != 8)
+        return fail(
+            "usage: pack <desc> <out> <art dir> <png dir> <tables dir> <component list> <index> [generated "
+            "dir]");
+    return content::runPack({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a.size() == 8 ? a[7] : ""});
+}
+
+int faces(const std::vector<std::string>& a) {
+    if (a.size() != 2) return fail("usage: faces <faces.txt> <out dir>");
+    std::string text;
+    if (!content::readFile(a[0], text)) return fail("cannot read " + a[0]);
+    auto parts = content::parseFaceParts(text, a[0]);
+    if (!parts) return fail(parts.error());
+    auto drawn = content::drawFaceParts(parts.value());
+    if (!drawn) return fail(drawn.error());
+    for (const content::FaceOutput& output : drawn.value()) {
+        const std::string out = a[1] + "/" + output.file;
+        if (!content::writeIfChanged(out, output.text)) return fail("cannot write " + out);
+    }
+    return 0;
 }
 
 int finish(const std::vector<std::string>& a) {
@@ -76,12 +95,13 @@ int finish(const std::vector<std::string>& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return fail("usage: pebble_content table|synth|pack|finish ...");
+    if (argc < 2) return fail("usage: pebble_content table|synth|pack|finish|faces ...");
     const std::string command = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "table") return table(args);
     if (command == "synth") return synth(args);
     if (command == "pack") return pack(args);
     if (command == "finish") return finish(args);
+    if (command == "faces") return faces(args);
     return fail("unknown command " + command);
 }

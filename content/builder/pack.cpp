@@ -73,7 +73,7 @@ class Packer {
     int run() {
         std::string text;
         if (!readFile(options_.source, text)) return fail("cannot read " + options_.source);
-        auto parsed = parseBundleSource(text, options_.source);
+        auto parsed = parseBundleSource(text, options_.source, options_.generatedDir);
         if (!parsed) return fail(parsed.error());
         source_ = std::move(parsed.value());
         knownTypes_ = loadComponentTypes(options_.componentTypes);
@@ -96,6 +96,10 @@ class Packer {
         return false;
     }
     std::string where(int line) const { return source_.file + ":" + std::to_string(line); }
+    std::vector<std::string> artDirs() const {
+        if (options_.generatedDir.empty()) return {options_.artDir};
+        return {options_.artDir, (fs::path(options_.generatedDir) / "art").string()};
+    }
 
     bool add(const std::string& name, host::bundle::AssetType type, std::span<const std::uint8_t> bytes) {
         host::Status s = writer_.add(name, type, bytes);
@@ -109,10 +113,17 @@ class Packer {
 
     bool addSprites() {
         for (const SpriteDirective& d : source_.sprites) {
-            const std::vector<std::string> arts = expandArt(options_.artDir, d.art);
+            std::vector<std::string> arts;
+            for (const std::string& dir : artDirs()) {
+                for (const std::string& art : expandArt(dir, d.art))
+                    if (std::find(arts.begin(), arts.end(), art) == arts.end()) arts.push_back(art);
+            }
             if (arts.empty()) return failed(where(d.line) + ": no drawing matches " + d.art);
             for (const std::string& art : arts) {
-                if (!fs::exists(fs::path(options_.artDir) / (art + ".svg")))
+                bool drawn = false;
+                for (const std::string& dir : artDirs())
+                    drawn = drawn || fs::exists(fs::path(dir) / (art + ".svg"));
+                if (!drawn)
                     return failed(where(d.line) + ": no drawing " + art + ".svg under " + options_.artDir);
                 const std::string png = rasterPath(options_.pngDir, art, d.scale);
                 std::string bytes;

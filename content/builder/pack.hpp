@@ -12,6 +12,9 @@ struct PackOptions {
     std::string tablesDir;       // where the tables were built (<name>.bytes)
     std::string componentTypes;  // the list of known component type names
     std::string index;           // where to write what the bundle holds and needs (JSON)
+    // Sources made by the build (the face parts): drawings under "<generated>/art", sections that a
+    // description includes as "generated:<file>". Empty when there are none.
+    std::string generatedDir;
 };
 
 // Prints its own messages; 0 on success.

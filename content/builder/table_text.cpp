@@ -132,32 +132,34 @@ std::string checkIds(const Row& row) {
 }
 
 template <class Row>
-host::Result<Bytes> buildColumns(const std::string& text, const std::string& file) {
+host::Result<Bytes> buildColumns(const std::vector<TableSource>& sources) {
     const auto fields = Row::Fields();
     std::vector<Row> rows;
-    std::stringstream lines(text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(lines, line)) {
-        ++lineNo;
-        line = trim(line);
-        if (line.empty() || line[0] == '#') continue;
-        std::stringstream words(line);
-        std::vector<std::string> values;
-        std::string word;
-        while (words >> word) values.push_back(word);
-        const std::string at = file + ":" + std::to_string(lineNo) + ": ";
-        if (values.size() != fields.size())
-            return host::Result<Bytes>::failure(at + "expected " + std::to_string(fields.size()) +
-                                                " columns, found " + std::to_string(values.size()));
-        Row row;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const std::string error = setField(row, fields[i], values[i]);
-            if (!error.empty()) return host::Result<Bytes>::failure(at + fields[i].name + " " + error);
+    for (const TableSource& source : sources) {
+        std::stringstream lines(source.text);
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(lines, line)) {
+            ++lineNo;
+            line = trim(line);
+            if (line.empty() || line[0] == '#') continue;
+            std::stringstream words(line);
+            std::vector<std::string> values;
+            std::string word;
+            while (words >> word) values.push_back(word);
+            const std::string at = source.file + ":" + std::to_string(lineNo) + ": ";
+            if (values.size() != fields.size())
+                return host::Result<Bytes>::failure(at + "expected " + std::to_string(fields.size()) +
+                                                    " columns, found " + std::to_string(values.size()));
+            Row row;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::string error = setField(row, fields[i], values[i]);
+                if (!error.empty()) return host::Result<Bytes>::failure(at + fields[i].name + " " + error);
+            }
+            if (const std::string bad = checkIds(row); !bad.empty())
+                return host::Result<Bytes>::failure(at + bad);
+            rows.push_back(std::move(row));
         }
-        if (const std::string bad = checkIds(row); !bad.empty())
-            return host::Result<Bytes>::failure(at + bad);
-        rows.push_back(std::move(row));
     }
     return WriteTable(rows, fields);
 }
@@ -228,16 +230,12 @@ host::Result<Bytes> buildItems(const std::vector<TableSource>& sources) {
 
 host::Result<Bytes> buildTable(const std::string& name, const std::vector<TableSource>& sources) {
     if (name == "item") return buildItems(sources);
-    if (sources.size() != 1)
-        return host::Result<Bytes>::failure("the table \"" + name + "\" is read from one file");
-    const std::string& text = sources[0].text;
-    const std::string& file = sources[0].file;
-    if (name == "compose") return buildColumns<ComposeData>(text, file);
-    if (name == "tops") return buildColumns<TopsData>(text, file);
-    if (name == "pants") return buildColumns<PantsData>(text, file);
-    if (name == "shoes") return buildColumns<ShoesData>(text, file);
-    if (name == "body") return buildColumns<BodyData>(text, file);
-    return host::Result<Bytes>::failure(file + ": no table is called \"" + name + "\"");
+    if (name == "compose") return buildColumns<ComposeData>(sources);
+    if (name == "tops") return buildColumns<TopsData>(sources);
+    if (name == "pants") return buildColumns<PantsData>(sources);
+    if (name == "shoes") return buildColumns<ShoesData>(sources);
+    if (name == "body") return buildColumns<BodyData>(sources);
+    return host::Result<Bytes>::failure("no table is called \"" + name + "\"");
 }
 
 void scrambleTable(std::vector<std::uint8_t>& bytes) {

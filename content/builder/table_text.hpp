@@ -16,8 +16,8 @@ struct TableSource {
 };
 
 // The unscrambled table file (Int32 row count, then the rows) for the table `name`
-// ("item", "compose", "tops", "pants", "shoes", "body"). "item" is read from any number of files, one
-// after the other; the others from one. Fails with "file:line: reason".
+// ("item", "compose", "tops", "pants", "shoes", "body"). Every table is read from any number of files,
+// one after the other. Fails with "file:line: reason".
 host::Result<std::vector<std::uint8_t>> buildTable(const std::string& name,
                                                    const std::vector<TableSource>& sources);
 

@@ -5,8 +5,8 @@
 // item's model, the characters of the storage box whose place it is stand where their placeholders say,
 // each assembled, dressed and coloured by the game's own character code. A level is shot over its whole
 // width, one picture per screen width ("map<place>_<n>.png" from the left end; the last one ends at the
-// border).
-// Each view is made under the UI layer and shot alone.
+// border). Each view is made under the UI layer and shot alone; "face_parts.png" shows every face part
+// and baby garment of the character sheet.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -179,6 +179,58 @@ class Shooter {
             std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
     }
 
+    // Every face part and baby garment of the character sheet, in rows by part and in id order, each on a
+    // skin-coloured head as the characters wear them.
+    void shootFaceSheet(const std::string& outDir) {
+        host::World& world = *world_;
+        auto t = tree("prefabs/model/characterresmodel", "characterresmodel.prefab");
+        if (!t) return;
+        host::Object* sheet = t->instantiate();
+        sheet->setPosition({1000.0f, 0.0f, 0.0f});
+        const char* parts[] = {"Head/Face/Eye",   "Head/Face/Nose",    "Head/Face/Brow",
+                               "Head/Face/Mouth", "Head/Face/Feature", "BabyClothing"};
+        auto head = sheetSprite("head_1");
+        const float cell = 0.85f;
+        float y = 9.6f;
+        for (const char* part : parts) {
+            host::Object* node = sheet->find(std::string("Model/Body/") + part);
+            if (!node) continue;
+            for (std::size_t i = 0; i < node->childCount(); ++i) {
+                host::Object* id = node->child(i);
+                host::Object* leaf = id->childCount() > 0 ? id->child(0) : id;
+                const auto* source = leaf->getComponent<host::SpriteRenderer>();
+                if (!source) continue;
+                const float x = 0.5f + cell * static_cast<float>(i % 21);
+                const float rowY = y - cell * static_cast<float>(i / 21);
+                if (head && std::string(part) != "BabyClothing") {
+                    host::Object* face = world.createObject("Head");
+                    auto* r = face->addComponent<host::SpriteRenderer>();
+                    r->setSprite(head);
+                    r->setColor32({255, 214, 186, 255});
+                    face->setPosition({x, rowY - 0.05f, 0.1f});
+                    face->setLocalScale({0.75f, 0.75f, 1.0f});
+                }
+                host::Object* shown = world.createObject(id->name());
+                shown->addComponent<host::SpriteRenderer>()->setSprite(source->sprite());
+                shown->setPosition({x, rowY + leaf->localPosition().y * 0.75f, 0.0f});
+                shown->setLocalScale({0.75f, 0.75f, 1.0f});
+            }
+            y -= cell * static_cast<float>((node->childCount() + 20) / 21);
+        }
+        host::Object* cameraObject = world.createObject("Main Camera");
+        auto* camera = cameraObject->addComponent<host::Camera>();
+        camera->setMain(true);
+        camera->setOrthographicSize(5.12f);
+        camera->setBackgroundColor({1.0f, 0.97f, 0.92f, 1.0f});
+        const float halfWidth =
+            5.12f * static_cast<float>(device_.width()) / static_cast<float>(device_.height());
+        cameraObject->setPosition({halfWidth, 5.12f, -6.0f});
+        world.step();
+        renderer_.render(&world);
+        if (auto s = device_.saveScreenshot(outDir + "/face_parts.png"); !s)
+            std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
+    }
+
     void newWorld() {
         world_.reset();
         world_ = std::make_unique<host::World>();
@@ -242,6 +294,8 @@ int main(int argc, char** argv) {
         shooter.newWorld();
         shooter.shootLevel(place, argv[2]);
     }
+    shooter.newWorld();
+    shooter.shootFaceSheet(argv[2]);
     for (const char* view : {"LoadingView", "MainView", "MapView", "GameView", "MessageView", "PromoView",
                              "ValidationView", "SplashView", "MainTestView"}) {
         shooter.newWorld();

@@ -501,7 +501,12 @@ host::Status ScenePainter::paint(const std::string& bundle, const std::string& o
     if (!loadConfig()) return host::Status::failure("the configuration tables do not read");
     cairo_surface_t* surface = nullptr;
     if (bundle.rfind("prefabs/map/map", 0) == 0) {
-        const double ppu = 50, width = 32, height = 10.24;
+        // The whole place, from its left end to its border; world y 0 at the bottom edge.
+        const double ppu = 50, height = 10.24;
+        double width = 32;
+        if (const json* layer = child(*root, "SceneLayer"))
+            if (const json* border = child(*layer, "Border"); border && border->contains("position"))
+                width = (*border)["position"][0].get<double>();
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width * ppu),
                                              static_cast<int>(height * ppu));
         cairo_matrix_t identity;
@@ -527,7 +532,7 @@ host::Status ScenePainter::paint(const std::string& bundle, const std::string& o
                 }
         }
         cairo_t* cr = cairo_create(surface);
-        paintWorld(cr, ppu, 0, height / 2);
+        paintWorld(cr, ppu, 0, height);
         cairo_destroy(cr);
     } else {
         const double W = 2732, H = 1536, scale = 0.5;

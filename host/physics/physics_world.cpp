@@ -217,6 +217,7 @@ void PhysicsWorld::moveKinematicBodies(float dt) {
         float spin = wrapRadians(slot.angle - slot.body->GetAngle()) / dt;
         slot.body->SetLinearVelocity(velocity);
         slot.body->SetAngularVelocity(spin);
+        slot.stepped = true;
     }
 }
 
@@ -345,6 +346,7 @@ void PhysicsWorld::syncBody(BodySlot& slot) {
     bool moved = (pose - slot.pose).LengthSquared() > kPoseSlack * kPoseSlack ||
                  std::fabs(wrapRadians(angle - slot.angle)) > kAngleSlack;
     if (slot.body->GetType() == b2_kinematicBody) {
+        if (!slot.stepped && moved) slot.body->SetTransform(pose, angle);
         // The step moves it there; angle kept continuous so the spin takes the short way.
         slot.pose = pose;
         slot.angle = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());

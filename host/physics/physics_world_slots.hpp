@@ -47,6 +47,9 @@ struct PhysicsWorld::BodySlot {
     // The pose last written to the transform (dynamic) or read from it (others).
     b2Vec2 pose{0.0f, 0.0f};
     float angle = 0.0f;
+    // A kinematic body is put where its transform is until its first step (a model is placed after its
+    // bodies are made); only then is it moved there by velocity.
+    bool stepped = false;
 };
 
 struct PhysicsWorld::JointSlot {

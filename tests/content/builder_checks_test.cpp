@@ -1,6 +1,7 @@
 // The content builder refuses bad sources with a clear message and a failed build step.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include "host/bundle/asset_bundle.hpp"
 #include "host/bundle/template.hpp"
 #include "host/core/world.hpp"
+#include "items/framework/ItemComponentTrigger.hpp"
+#include "items/framework/ItemComponentTypes.hpp"
 #include "tests/content/content_fixture.hpp"
+#include "tests/host/bundle/bundle_fixture.hpp"
 
 namespace {
 
@@ -41,9 +45,11 @@ BuilderRun runBuilder(const std::string& args) {
 class BuilderChecks : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps runs of other build folders on the same machine out of each other's way.
         dir_ = fs::temp_directory_path() /
                ("pebble-content-checks-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "tables");
         fs::create_directories(dir_ / "out");
@@ -114,6 +120,29 @@ TEST_F(BuilderChecks, TheItemTableReadsItsFilesInTurnEachFromTheCommonDefaults) 
     EXPECT_NE(twice.status, 0);
     EXPECT_NE(twice.output.find("zoo.txt:2: the id \"bowl\" has a block already"), std::string::npos)
         << twice.output;
+}
+
+TEST_F(BuilderChecks, ATemplateNamesATriggerZoneWithItsType) {
+    BuilderRun run =
+        pack("bowl", "prefabs/model/bowl",
+             "!bundle prefabs/model/bowl\nbowl\n  Model\n    Mouth layer=12\n"
+             "      +BoxCollider size=0.4,0.2 isTrigger=true\n      +ItemComponentTrigger type=5\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(path("out/prefabs/model/bowl"), std::ios::binary);
+    host::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    host::World world;
+    ItemComponentTypes::Register();
+    auto bundle = host::AssetBundle::fromBytes("prefabs/model/bowl", std::move(bytes));
+    ASSERT_TRUE(bundle) << bundle.error();
+    auto tree = host::assetAs<host::Template>(bundle.value()->loadAsset("bowl.prefab").value());
+    ASSERT_TRUE(tree);
+    host::testing::LogCapture log;
+    host::Object* made = tree->instantiate();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    auto* zone = made->find("Model/Mouth")->getComponent<ItemComponentTrigger>();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->type, ItemComponentTrigger::Type::Mouth);
 }
 
 TEST_F(BuilderChecks, IncludedSectionsJoinTheTreeAtTheirLineInNameOrderAndReportTheirOwnLines) {

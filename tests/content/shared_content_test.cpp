@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+#include "core/anim/AnimComponentTypes.hpp"
+#include "core/config/BodyData.hpp"
+#include "core/config/ConfigManager.hpp"
+#include "core/model/SceneModel.hpp"
+#include "host/anim/particle_system.hpp"
 #include "host/bundle/template.hpp"
 #include "host/core/object.hpp"
 #include "host/core/world.hpp"
@@ -105,6 +110,90 @@ TEST(SharedContent, EveryLevelIsDrawnAndFlooredAsWideAsItsBorder) {
         map->destroyNow();
         bundle->unload();
     }
+}
+
+// The effects that configuration rows name, pooled like the four of every place: each a particle system
+// drawn with its own sprite, looping or running once.
+TEST(SharedContent, EveryRowEffectIsAParticleSystemThatLoopsOrRunsOnce) {
+    BuiltContent content;
+    host::World world;
+    AnimComponentTypes::Register();
+    const std::pair<const char*, bool> effects[] = {
+        {"efc_smoke", true},       {"efc_steam", true},  {"efc_bubbles", true}, {"efc_water_spray", true},
+        {"efc_fire", true},        {"efc_wind", true},   {"efc_sparks", false}, {"efc_fireworks", false},
+        {"efc_music_notes", true}, {"efc_hearts", false}};
+    for (const auto& [name, loops] : effects) {
+        SCOPED_TRACE(name);
+        auto bundle = openBundle(std::string("assets/effect/") + name);
+        ASSERT_TRUE(bundle);
+        auto tree = host::assetAs<host::Template>(bundle->loadAsset(std::string(name) + ".prefab").value());
+        ASSERT_TRUE(tree);
+        host::Object* made = tree->instantiate();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->name(), name);
+        std::vector<host::ParticleSystem*> systems;
+        made->getComponentsInChildren(systems, true);
+        ASSERT_EQ(systems.size(), 1u);
+        EXPECT_TRUE(systems[0]->settings().sprite);
+        EXPECT_EQ(systems[0]->isLooping(), loops);
+        EXPECT_GT(systems[0]->settings().maxParticles, 1);
+        made->destroyNow();
+        bundle->unload();
+    }
+}
+
+// The face parts the face machines and tools step through: a body row each, and the character sheet's
+// node at the path they look up, carrying the row's sprite at the row's place.
+TEST(SharedContent, EveryFacePartHasItsRowAndItsSheetNode) {
+    BuiltContent content;
+    host::World world;
+    auto config = openBundle("prefabs/config/gameconfig");
+    ASSERT_TRUE(config);
+    for (const auto& text : config->loadAllText()) {
+        std::vector<std::uint8_t> bytes(text->bytes().begin(), text->bytes().end());
+        ConfigManager::DeEncrypt(bytes);
+        ConfigManager::Instance().ParserConfig(ConfigManager::GetTableFileName(text->name()), bytes);
+    }
+    auto sheetBundle = openBundle("prefabs/model/characterresmodel");
+    ASSERT_TRUE(sheetBundle);
+    auto tree = host::assetAs<host::Template>(sheetBundle->loadAsset("characterresmodel.prefab").value());
+    ASSERT_TRUE(tree);
+    host::Object* sheet = tree->instantiate();
+    ASSERT_TRUE(sheet);
+    const struct {
+        const char* row;
+        const char* node;
+        int first, last;
+        const char* leaf;
+    } parts[] = {{"eye", "Eye", 1, 15, "/Normal"},
+                 {"nose", "Nose", 1, 9, ""},
+                 {"brow", "Brow", 1, 46, ""},
+                 {"mouth", "Mouth", 1, 26, "/Normal"},
+                 {"feature", "Feature", 0, 28, ""}};
+    for (const auto& part : parts) {
+        for (int id = part.first; id <= part.last; ++id) {
+            const std::string key = std::string(part.row) + std::to_string(id);
+            SCOPED_TRACE(key);
+            const BodyData* row = SceneModel::Instance().GetBodyData(key);
+            ASSERT_TRUE(row);
+            const std::string path =
+                std::string("Model/Body/Head/Face/") + part.node + "/" + std::to_string(id) + part.leaf;
+            host::Object* node = sheet->find(path);
+            ASSERT_TRUE(node) << path;
+            const auto* renderer = node->getComponent<host::SpriteRenderer>();
+            ASSERT_TRUE(renderer && renderer->sprite()) << path;
+            EXPECT_EQ(renderer->sprite()->name(), row->sprite);
+            EXPECT_FLOAT_EQ(node->localPosition().x, row->spriteX);
+            EXPECT_FLOAT_EQ(node->localPosition().y, row->spriteY);
+        }
+    }
+    for (int id = 1; id <= 4; ++id) {
+        host::Object* garment = sheet->find("Model/Body/BabyClothing/" + std::to_string(id));
+        ASSERT_TRUE(garment) << id;
+        const auto* renderer = garment->getComponent<host::SpriteRenderer>();
+        EXPECT_TRUE(renderer && renderer->sprite()) << id;
+    }
+    sheet->destroyNow();
 }
 
 }  // namespace

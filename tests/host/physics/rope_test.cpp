@@ -70,6 +70,20 @@ TEST_F(Rope, AKinematicAnchorMovedByItsTransformDragsTheRopeAlong) {
     EXPECT_LT(worstGap(), 0.01f);
 }
 
+// A model is made and then put in its place before the physics runs: its kinematic anchor starts there
+// too, rather than being flung across the place by its first step with the rope behind it.
+TEST_F(Rope, ARopePlacedBeforeItsFirstStepStartsInOnePieceWhereItWasPut) {
+    const Vec3 offset{12.0f, 3.5f, 0.0f};
+    anchor->setPosition(anchor->position() + offset);
+    for (Object* segment : segments) segment->setPosition(segment->position() + offset);
+    for (int i = 0; i < 30; ++i) {
+        frames();
+        ASSERT_LT(worstGap(), 0.02f) << "frame " << i;
+    }
+    EXPECT_NEAR(anchor->position().x, offset.x, 1e-4f);
+    EXPECT_NEAR(segments.front()->position().x, offset.x, kLength);
+}
+
 TEST_F(Rope, TheEndJoinsATargetBodyAndSurvivesSwitchingOffAndOn) {
     Object* tool = item("Tool", {kLength * kSegments + 0.3f, 0.0f});
     Object* end = segments.back();
