@@ -5,6 +5,12 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/vehicles/CableCarContainerItem.hpp"
+#include "items/other/vehicles/CableCarItem.hpp"
+#include "items/other/vehicles/ElevatorButtonItem.hpp"
+#include "items/other/vehicles/ElevatorItem.hpp"
+#include "items/other/vehicles/EstateCarContainerItem.hpp"
+#include "items/other/vehicles/EstateCarItem.hpp"
 
 namespace {
 
@@ -156,12 +162,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BABY_BED, "BabyBedItem", nullptr},
     {S::SWIM_RING, "SwimRingItem", nullptr},
     // Vehicles between places
-    {S::ELEVATOR, "ElevatorItem", nullptr},
-    {S::ELEVATOR_BUTTON, "ElevatorButtonItem", nullptr},
-    {S::ESTATE_CAR, "EstateCarItem", nullptr},
-    {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", nullptr},
-    {S::CABLE_CAR, "CableCarItem", nullptr},
-    {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", nullptr},
+    {S::ELEVATOR, "ElevatorItem", &Make<ElevatorItem>},
+    {S::ELEVATOR_BUTTON, "ElevatorButtonItem", &Make<ElevatorButtonItem>},
+    {S::ESTATE_CAR, "EstateCarItem", &Make<EstateCarItem>},
+    {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", &Make<EstateCarContainerItem>},
+    {S::CABLE_CAR, "CableCarItem", &Make<CableCarItem>},
+    {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", &Make<CableCarContainerItem>},
     {S::TOURIST_BOAT, "TouristBoatItem", nullptr},
     // Sun and stars
     {S::SUN, "SunItem", nullptr},

@@ -96,7 +96,15 @@ TEST_F(ItemRegistryTest, CreateAndChangeTakeOnlyPreloadedKinds) {
 
     // A change to a preloaded kind keeps the record and moves the item to the end of the registry.
     comb->SetPosition(6.0f, -2.5f);
-    BaseItem* first = scene.items.front().get();
+    // The first item that holds nothing: an item with children is not changed.
+    BaseItem* first = nullptr;
+    for (const auto& handle : scene.items) {
+        if (handle && handle->childItems.empty()) {
+            first = handle.get();
+            break;
+        }
+    }
+    ASSERT_TRUE(first);
     ASSERT_NE(first, comb);
     const std::uint32_t firstIndex = first->Index();
     const std::string firstId = first->ConfigId();

@@ -33,17 +33,6 @@ class TestVehicle : public BaseItem, public IVehicleItem {
   public:
     int arrivals = 0;
     void PlayArrival() override { ++arrivals; }
-    // What gets on travels with the vehicle, under its riders' place id.
-    int riderMapId = 0;
-    void SetChildItemLayer(BaseItem* item, int layer, int mapId) override {
-        BaseItem::SetChildItemLayer(item, layer, riderMapId ? riderMapId : mapId);
-    }
-};
-
-// The estate car as the item factory makes it while mapped.
-class TestEstateCar : public TestVehicle {
-  public:
-    TestEstateCar() { riderMapId = GameConst::MAP_ESTATE_CAR; }
 };
 
 class TestBrush : public BaseItem, public IBrushItem {

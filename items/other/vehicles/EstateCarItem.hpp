@@ -1,0 +1,44 @@
+#pragma once
+// The estate car: a destination button in its cabin sends it off with everything inside (which carries
+// the car's rider place id). From the home it drives away first; elsewhere the place changes after a
+// short wait. Arriving anywhere but the home it drives in from the left edge.
+#include <array>
+#include <memory>
+
+#include "items/framework/BaseItem.hpp"
+#include "items/framework/PlaceItemSeams.hpp"
+#include "items/other/vehicles/VehicleTrip.hpp"
+
+class EstateCarContainerItem;
+
+class EstateCarItem : public BaseItem, public IVehicleItem {
+  public:
+    static constexpr float SPEED = 2.0f;
+
+    // The departure's target x: entry 1 in the salon, entry 0 everywhere else.
+    std::array<float, 4> moveDists{62.0f, 0.0f, 0.0f, 0.0f};
+    int curSceneId = 0;
+    bool isPlayAnim = false;
+    VehicleTrip::Drive drive;
+    // Where it is parked: saved so, also while it drives.
+    float originalX = 0.0f;
+    float originalY = 0.0f;
+    VehicleTrip::DepartureWait wait;
+    int changeSceneId = 0;
+    host::Handle<EstateCarContainerItem> container;
+
+    void Init(std::shared_ptr<ItemArchiveData> data) override;
+    void ResetState() override;
+    void AfterFrameStep() override;
+    void SetChildItemLayer(BaseItem* item, int layer, int mapId) override;
+    void PackData(JsonValue& obj) override;
+
+    void PlayArrival() override { PlayMoveAnim(true); }
+
+    // Leaves for that place; a number that is no place is refused with the error sound.
+    void StartMove(int sceneId);
+    void PlayMoveAnim(bool isMoveBack);
+
+  private:
+    void SetCabinMoving(bool moving);
+};
