@@ -5,6 +5,8 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/sky/StarItem.hpp"
+#include "items/other/sky/SunItem.hpp"
 #include "items/other/vehicles/CableCarContainerItem.hpp"
 #include "items/other/vehicles/CableCarItem.hpp"
 #include "items/other/vehicles/ElevatorButtonItem.hpp"
@@ -170,8 +172,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", &Make<CableCarContainerItem>},
     {S::TOURIST_BOAT, "TouristBoatItem", nullptr},
     // Sun and stars
-    {S::SUN, "SunItem", nullptr},
-    {S::STAR, "StarItem", nullptr},
+    {S::SUN, "SunItem", &Make<SunItem>},
+    {S::STAR, "StarItem", &Make<StarItem>},
     // Garden
     {S::GROW_PLANT, "GrowPlantItem", nullptr},
     {S::MOUND, "MoundItem", nullptr},

@@ -53,7 +53,9 @@ class TestBoard : public BaseItem, public IPaintBoardItem {
 class TestSun : public BaseItem, public ISunItem {
   public:
     bool isMoon = false;
+    float width = 0.0f;
     bool IsMoon() const override { return isMoon; }
+    void InitWidth(float val) override { width = val; }
     void Move(float light) { GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SUN_LIGHT, light)); }
     void Turn(bool toSun) {
         isMoon = !toSun;
@@ -65,6 +67,8 @@ class TestStar : public BaseItem, public IStarItem {
   public:
     int scatters = 0;
     bool visible = false;
+    float width = 0.0f;
+    void InitWidth(float val) override { width = val; }
     void InitStars() override { ++scatters; }
     void SetStarVisible(bool val) override { visible = val; }
 };
