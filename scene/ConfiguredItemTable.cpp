@@ -13,6 +13,7 @@
 #include "items/other/vehicles/ElevatorItem.hpp"
 #include "items/other/vehicles/EstateCarContainerItem.hpp"
 #include "items/other/vehicles/EstateCarItem.hpp"
+#include "items/other/vehicles/TouristBoatItem.hpp"
 
 namespace {
 
@@ -170,7 +171,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", &Make<EstateCarContainerItem>},
     {S::CABLE_CAR, "CableCarItem", &Make<CableCarItem>},
     {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", &Make<CableCarContainerItem>},
-    {S::TOURIST_BOAT, "TouristBoatItem", nullptr},
+    {S::TOURIST_BOAT, "TouristBoatItem", &Make<TouristBoatItem>},
     // Sun and stars
     {S::SUN, "SunItem", &Make<SunItem>},
     {S::STAR, "StarItem", &Make<StarItem>},
