@@ -5,6 +5,8 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/elements/ElectricMachineItem.hpp"
+#include "items/other/elements/ElementCreatorItem.hpp"
 #include "items/other/sky/StarItem.hpp"
 #include "items/other/sky/SunItem.hpp"
 #include "items/other/vehicles/CableCarContainerItem.hpp"
@@ -239,8 +241,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CAR_BRUSH, "CarBrushItem", nullptr},
     {S::CAR_DRYER, "CarDryerItem", nullptr},
     // Element creator
-    {S::ELEMENT_CREATOR, "ElementCreatorItem", nullptr},
-    {S::ELECTRIC_MACHINE, "ElectricMachineItem", nullptr},
+    {S::ELEMENT_CREATOR, "ElementCreatorItem", &Make<ElementCreatorItem>},
+    {S::ELECTRIC_MACHINE, "ElectricMachineItem", &Make<ElectricMachineItem>},
 });
 
 constexpr auto SortedByScriptType(std::array<ItemFactory::Entry, kRows.size()> rows) {
