@@ -3,6 +3,7 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/util/MathUtil.hpp"
 #include "core/util/VelTransform.hpp"
+#include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/other/vehicles/CableCarItem.hpp"
 

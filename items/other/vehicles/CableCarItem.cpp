@@ -5,6 +5,7 @@
 #include "core/events/GameEvent.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/VelTransform.hpp"
+#include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/other/vehicles/CableCarContainerItem.hpp"
 
@@ -25,11 +26,10 @@ bool IsLineEnd(int placeId) {
 
 }  // namespace
 
+CableCarItem::CableCarItem() : ParkedVehicleItem(GameConst::MAP_CABLE_CAR) {}
+
 void CableCarItem::Init(std::shared_ptr<ItemArchiveData> data) {
-    BaseItem::Init(std::move(data));
-    saveChildNodesData = false;
-    originalX = archiveData->x;
-    originalY = archiveData->y;
+    ParkedVehicleItem::Init(std::move(data));
     if (host::Transform* back = backMask.get()) {
         pole = back->find("Pole1/Pole2");
         if (pole) polePoint = pole->findChild("Point");
@@ -38,14 +38,6 @@ void CableCarItem::Init(std::shared_ptr<ItemArchiveData> data) {
         body = modelTrans->findChild("Body");
         platform = modelTrans->findChild("Platform");
     }
-}
-
-void CableCarItem::ResetState() {
-    BaseItem::ResetState();
-    const host::Vec3 at = GetPosition();
-    originalX = at.x;
-    originalY = at.y;
-    curSceneId = ItemScene().GetMapId();
 }
 
 bool CableCarItem::ChangeScene() {
@@ -136,12 +128,7 @@ CableCarContainerItem* CableCarItem::Cabin(bool searchPlace) {
     return container.get();
 }
 
-void CableCarItem::SetChildItemLayer(BaseItem* item, int layer, int /*mapId*/) {
-    BaseItem::SetChildItemLayer(item, layer, GameConst::MAP_CABLE_CAR);
-}
-
 void CableCarItem::PackData(JsonValue& obj) {
-    BaseItem::PackData(obj);
-    VehicleTrip::PackParked(obj, originalX, originalY);
+    ParkedVehicleItem::PackData(obj);
     VehicleTrip::PackNoNodeLists(obj);
 }

@@ -4,13 +4,11 @@
 // the beach 8 units to the right, from the salon to the left edge; it arrives from the same sides.
 #include <memory>
 
-#include "items/framework/BaseItem.hpp"
-#include "items/framework/PlaceItemSeams.hpp"
-#include "items/other/vehicles/VehicleTrip.hpp"
+#include "items/other/vehicles/ParkedVehicleItem.hpp"
 
 class CableCarContainerItem;
 
-class CableCarItem : public BaseItem, public IVehicleItem {
+class CableCarItem : public ParkedVehicleItem {
   public:
     enum class Anim : int { None = 0, Move = 1 };
 
@@ -24,9 +22,6 @@ class CableCarItem : public BaseItem, public IVehicleItem {
     Anim anim = Anim::None;
     // Kept as it was; nothing reads it.
     float animTimer = 0.0f;
-    float originalX = 0.0f;
-    float originalY = 0.0f;
-    VehicleTrip::Drive drive;
     host::Handle<host::Transform> pole;
     host::Handle<host::Transform> polePoint;
     host::Handle<host::Transform> body;
@@ -34,15 +29,12 @@ class CableCarItem : public BaseItem, public IVehicleItem {
     // The pole swings towards 8 degrees.
     bool isDown = false;
     float poleAngle = 0.0f;
-    int curSceneId = 0;
-    VehicleTrip::DepartureWait wait;
-    int changeSceneId = 0;
     host::Handle<CableCarContainerItem> container;
 
+    CableCarItem();
+
     void Init(std::shared_ptr<ItemArchiveData> data) override;
-    void ResetState() override;
     void AfterFrameStep() override;
-    void SetChildItemLayer(BaseItem* item, int layer, int mapId) override;
     void PackData(JsonValue& obj) override;
 
     void PlayArrival() override { PlayMoveAnim(true); }

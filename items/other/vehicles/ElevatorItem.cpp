@@ -10,6 +10,7 @@
 #include "core/save/JsonValue.hpp"
 #include "core/util/MathUtil.hpp"
 #include "core/util/VelTransform.hpp"
+#include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "items/other/vehicles/ElevatorButtonItem.hpp"

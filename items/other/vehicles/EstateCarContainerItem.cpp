@@ -7,6 +7,7 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/util/VelTransform.hpp"
+#include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/TouchEventData.hpp"
 #include "items/other/vehicles/EstateCarItem.hpp"

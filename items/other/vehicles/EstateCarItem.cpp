@@ -3,8 +3,7 @@
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/events/GameEvent.hpp"
-#include "core/save/JsonValue.hpp"
-#include "items/framework/IItemScene.hpp"
+#include "host/core/world.hpp"
 #include "items/other/vehicles/EstateCarContainerItem.hpp"
 
 namespace {
@@ -17,21 +16,7 @@ constexpr float WAIT_WITHOUT_DRIVE = 0.2f;
 
 }  // namespace
 
-void EstateCarItem::Init(std::shared_ptr<ItemArchiveData> data) {
-    BaseItem::Init(std::move(data));
-    saveChildNodesData = false;
-    // Parked where its record puts it until the place is built around it.
-    originalX = archiveData->x;
-    originalY = archiveData->y;
-}
-
-void EstateCarItem::ResetState() {
-    BaseItem::ResetState();
-    const host::Vec3 at = GetPosition();
-    originalX = at.x;
-    originalY = at.y;
-    curSceneId = ItemScene().GetMapId();
-}
+EstateCarItem::EstateCarItem() : ParkedVehicleItem(GameConst::MAP_ESTATE_CAR) {}
 
 void EstateCarItem::StartMove(int sceneId) {
     if (isPlayAnim) return;
@@ -95,13 +80,4 @@ void EstateCarItem::SetCabinMoving(bool moving) {
     cabin->IsMove(moving);
     cabin->SetState(
         static_cast<int>(moving ? VehicleCabinItem::State::Close : VehicleCabinItem::State::Open));
-}
-
-void EstateCarItem::SetChildItemLayer(BaseItem* item, int layer, int /*mapId*/) {
-    BaseItem::SetChildItemLayer(item, layer, GameConst::MAP_ESTATE_CAR);
-}
-
-void EstateCarItem::PackData(JsonValue& obj) {
-    BaseItem::PackData(obj);
-    VehicleTrip::PackParked(obj, originalX, originalY);
 }

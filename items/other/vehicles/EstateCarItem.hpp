@@ -5,33 +5,22 @@
 #include <array>
 #include <memory>
 
-#include "items/framework/BaseItem.hpp"
-#include "items/framework/PlaceItemSeams.hpp"
-#include "items/other/vehicles/VehicleTrip.hpp"
+#include "items/other/vehicles/ParkedVehicleItem.hpp"
 
 class EstateCarContainerItem;
 
-class EstateCarItem : public BaseItem, public IVehicleItem {
+class EstateCarItem : public ParkedVehicleItem {
   public:
     static constexpr float SPEED = 2.0f;
 
     // The departure's target x: entry 1 in the salon, entry 0 everywhere else.
     std::array<float, 4> moveDists{62.0f, 0.0f, 0.0f, 0.0f};
-    int curSceneId = 0;
     bool isPlayAnim = false;
-    VehicleTrip::Drive drive;
-    // Where it is parked: saved so, also while it drives.
-    float originalX = 0.0f;
-    float originalY = 0.0f;
-    VehicleTrip::DepartureWait wait;
-    int changeSceneId = 0;
     host::Handle<EstateCarContainerItem> container;
 
-    void Init(std::shared_ptr<ItemArchiveData> data) override;
-    void ResetState() override;
+    EstateCarItem();
+
     void AfterFrameStep() override;
-    void SetChildItemLayer(BaseItem* item, int layer, int mapId) override;
-    void PackData(JsonValue& obj) override;
 
     void PlayArrival() override { PlayMoveAnim(true); }
 
