@@ -31,10 +31,21 @@
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/elements/ElectricMachineItem.hpp"
+#include "items/other/elements/ElementCreatorItem.hpp"
 #include "items/other/face/Face1aSprayItem.hpp"
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
 #include "items/other/face/FaceMaskItem.hpp"
+#include "items/other/sky/StarItem.hpp"
+#include "items/other/sky/SunItem.hpp"
+#include "items/other/vehicles/CableCarContainerItem.hpp"
+#include "items/other/vehicles/CableCarItem.hpp"
+#include "items/other/vehicles/ElevatorButtonItem.hpp"
+#include "items/other/vehicles/ElevatorItem.hpp"
+#include "items/other/vehicles/EstateCarContainerItem.hpp"
+#include "items/other/vehicles/EstateCarItem.hpp"
+#include "items/other/vehicles/TouristBoatItem.hpp"
 
 namespace {
 
@@ -187,16 +198,16 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BABY_BED, "BabyBedItem", nullptr},
     {S::SWIM_RING, "SwimRingItem", nullptr},
     // Vehicles between places
-    {S::ELEVATOR, "ElevatorItem", nullptr},
-    {S::ELEVATOR_BUTTON, "ElevatorButtonItem", nullptr},
-    {S::ESTATE_CAR, "EstateCarItem", nullptr},
-    {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", nullptr},
-    {S::CABLE_CAR, "CableCarItem", nullptr},
-    {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", nullptr},
-    {S::TOURIST_BOAT, "TouristBoatItem", nullptr},
+    {S::ELEVATOR, "ElevatorItem", &Make<ElevatorItem>},
+    {S::ELEVATOR_BUTTON, "ElevatorButtonItem", &Make<ElevatorButtonItem>},
+    {S::ESTATE_CAR, "EstateCarItem", &Make<EstateCarItem>},
+    {S::ESTATE_CAR_CONTAINER, "EstateCarContainerItem", &Make<EstateCarContainerItem>},
+    {S::CABLE_CAR, "CableCarItem", &Make<CableCarItem>},
+    {S::CABLE_CAR_CONTAINER, "CableCarContainerItem", &Make<CableCarContainerItem>},
+    {S::TOURIST_BOAT, "TouristBoatItem", &Make<TouristBoatItem>},
     // Sun and stars
-    {S::SUN, "SunItem", nullptr},
-    {S::STAR, "StarItem", nullptr},
+    {S::SUN, "SunItem", &Make<SunItem>},
+    {S::STAR, "StarItem", &Make<StarItem>},
     // Garden
     {S::GROW_PLANT, "GrowPlantItem", nullptr},
     {S::MOUND, "MoundItem", nullptr},
@@ -261,8 +272,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CAR_BRUSH, "CarBrushItem", nullptr},
     {S::CAR_DRYER, "CarDryerItem", nullptr},
     // Element creator
-    {S::ELEMENT_CREATOR, "ElementCreatorItem", nullptr},
-    {S::ELECTRIC_MACHINE, "ElectricMachineItem", nullptr},
+    {S::ELEMENT_CREATOR, "ElementCreatorItem", &Make<ElementCreatorItem>},
+    {S::ELECTRIC_MACHINE, "ElectricMachineItem", &Make<ElectricMachineItem>},
 });
 
 constexpr auto SortedByScriptType(std::array<ItemFactory::Entry, kRows.size()> rows) {

@@ -212,13 +212,15 @@ class Scene : public Singleton<Scene>, public IScene, public IItemScene {
     float lampLight = 0.0f;
     // The sun's share of the place's sun light.
     float sunPercent = 0.0f;
-    // Nothing assigns these in this configuration: every build ends in daylight and no stars show.
+    // The place's first sun and star field, found as its items are made.
     host::Handle<BaseItem> sun;
     host::Handle<BaseItem> star;
+    // Finds them and gives them the place's width.
+    void FindSky();
     void UpdateLight();
     void ResetLight();
     void SetSunMoonEnviroment(bool isSun);
-    // The last light of a build: by the sun's state, full daylight without a sun.
+    // The last light of a build: by the sun's state, full daylight without a sun; the sky found first.
     void InitSunLight();
 
     // --- vehicles and their riders (SceneVehicles.cpp)

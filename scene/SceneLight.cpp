@@ -1,5 +1,6 @@
 // The place light: the lamps that are on, the place's basic light and its sun light by the sun's share;
 // the night sky that the sun's state brings.
+#include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/light/LightManager.hpp"
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/PlaceItemSeams.hpp"
@@ -42,7 +43,16 @@ void Scene::SetSunMoonEnviroment(bool isSun) {
     stars->SetStarVisible(true);
 }
 
+void Scene::FindSky() {
+    sun = GetItemByScriptType(ItemScriptTypeConst::SUN);
+    star = GetItemByScriptType(ItemScriptTypeConst::STAR);
+    const float width = GetMapBorder();
+    if (auto* sunItem = dynamic_cast<ISunItem*>(sun.get())) sunItem->InitWidth(width);
+    if (auto* stars = dynamic_cast<IStarItem*>(star.get())) stars->InitWidth(width);
+}
+
 void Scene::InitSunLight() {
+    FindSky();
     const auto* sunItem = dynamic_cast<const ISunItem*>(sun.get());
     if (!sunItem || !sunItem->IsMoon()) {
         ChangeSunLight(1.0f);

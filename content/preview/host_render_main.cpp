@@ -179,6 +179,16 @@ class Shooter {
             std::fprintf(stderr, "pebble_render: %s\n", s.error().c_str());
     }
 
+    // A sprite of the character sheet by name; null when the sheet or the sprite is missing.
+    std::shared_ptr<host::Sprite> sheetSprite(const std::string& name) {
+        auto sheet = open("prefabs/model/characterresmodel");
+        if (!sheet || name.empty()) return nullptr;
+        const host::bundle::AssetType type = host::bundle::AssetType::Sprite;
+        auto asset = sheet->loadAsset(host::bundle::toLower(name), &type);
+        auto sprite = asset ? host::assetAs<host::SpriteAsset>(asset.value()) : nullptr;
+        return sprite ? sprite->sprite() : nullptr;
+    }
+
     // Every face part and baby garment of the character sheet, in rows by part and in id order, each on a
     // skin-coloured head as the characters wear them.
     void shootFaceSheet(const std::string& outDir) {

@@ -31,6 +31,8 @@ class ISunItem {
   public:
     virtual ~ISunItem() = default;
     virtual bool IsMoon() const = 0;
+    // The width of the place, which the sun crosses as the camera scrolls.
+    virtual void InitWidth(float layerWidth) = 0;
 };
 
 class IStarItem {
@@ -39,4 +41,6 @@ class IStarItem {
     // Scatters the twinkling stars anew over the width of the place.
     virtual void InitStars() = 0;
     virtual void SetStarVisible(bool val) = 0;
+    // The width of sky to fill.
+    virtual void InitWidth(float layerWidth) = 0;
 };

@@ -105,7 +105,8 @@ app::Script scriptFile(const std::string& name) {
 std::optional<std::set<std::uint32_t>> childrenOf(const Saved& item) {
     std::set<std::uint32_t> children;
     for (const char* key : {"9", "10", "11", "12"}) {
-        if (!item.record.contains(key)) continue;
+        // A vehicle writes its lists as null: its riders find it by their place id.
+        if (!item.record.contains(key) || item.record.at(key).is_null()) continue;
         if (!item.record.at(key).is_string()) return std::nullopt;
         std::string problems;
         auto nodes = ArchiveLists::UnpackNodeData(item.record.at(key).get<std::string>(), problems);

@@ -55,11 +55,13 @@ TEST_F(BrushAndDaylightTest, AtNightTheStarsAreScatteredAndShownAndFullDaylightH
     TestSun* sun = Make<TestSun>("plant", ItemScriptTypeConst::SUN, 16.0f, 6.0f);
     TestStar* stars = Make<TestStar>("plant", ItemScriptTypeConst::STAR, 16.0f, 7.0f);
     ASSERT_TRUE(sun && stars);
-    // Nothing in the game sets these; a build with them would end by the sun's state.
-    scene.sun = sun;
-    scene.star = stars;
+    // The end of a build finds the place's sun and stars, gives them its width and goes by the sun.
     sun->isMoon = true;
     scene.InitSunLight();
+    EXPECT_EQ(scene.sun.get(), sun);
+    EXPECT_EQ(scene.star.get(), stars);
+    EXPECT_EQ(sun->width, scene.GetMapBorder());
+    EXPECT_EQ(stars->width, scene.GetMapBorder());
     EXPECT_EQ(scene.sunPercent, 0.0f);
     EXPECT_EQ(stars->scatters, 1);
     EXPECT_TRUE(stars->visible);

@@ -96,7 +96,15 @@ TEST_F(ItemRegistryTest, CreateAndChangeTakeOnlyPreloadedKinds) {
 
     // A change to a preloaded kind keeps the record and moves the item to the end of the registry.
     comb->SetPosition(6.0f, -2.5f);
-    BaseItem* first = scene.items.front().get();
+    // The first item that holds nothing: an item with children is not changed.
+    BaseItem* first = nullptr;
+    for (const auto& handle : scene.items) {
+        if (handle && handle->childItems.empty()) {
+            first = handle.get();
+            break;
+        }
+    }
+    ASSERT_TRUE(first);
     ASSERT_NE(first, comb);
     const std::uint32_t firstIndex = first->Index();
     const std::string firstId = first->ConfigId();
@@ -205,15 +213,15 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
 TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
     Scene& scene = TheScene();
     auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
-    row->id = "sunhat";
-    row->scriptType = ItemScriptTypeConst::SUN;
-    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "SunItem");
+    row->id = "salutehat";
+    row->scriptType = ItemScriptTypeConst::GUN_SALUTE;
+    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "GunSaluteItem");
     assettest::FullLog log;
     BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
     ASSERT_TRUE(made);
     EXPECT_EQ(typeid(*made), typeid(BaseItem));
-    EXPECT_EQ(log.Count("无法找到的脚本类型：5 物件ID：sunhat"), 1);
-    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::SUN), made);
+    EXPECT_EQ(log.Count("无法找到的脚本类型：238 物件ID：salutehat"), 1);
+    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::GUN_SALUTE), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {

@@ -65,7 +65,9 @@ TEST_F(PlaceBuildTest, EveryPlaceIsBuiltWithItsItemsAndItsCharacters) {
             const ItemArchiveData& record = *item->archiveData;
             const bool character = item->ScriptType() == ItemScriptTypeConst::CHARACTER;
             if (record.layer == 0) {
-                EXPECT_EQ(record.mapId, placeId) << item->ConfigId();
+                // A vehicle's riders carry its place id.
+                if (!TheScene().IsRiderOfPresentVehicle(record.mapId))
+                    EXPECT_EQ(record.mapId, placeId) << item->ConfigId();
                 placeItems += !character;
                 charactersHere += character;
                 if (character) charactersSeen.insert(index);

@@ -33,17 +33,6 @@ class TestVehicle : public BaseItem, public IVehicleItem {
   public:
     int arrivals = 0;
     void PlayArrival() override { ++arrivals; }
-    // What gets on travels with the vehicle, under its riders' place id.
-    int riderMapId = 0;
-    void SetChildItemLayer(BaseItem* item, int layer, int mapId) override {
-        BaseItem::SetChildItemLayer(item, layer, riderMapId ? riderMapId : mapId);
-    }
-};
-
-// The estate car as the item factory makes it while mapped.
-class TestEstateCar : public TestVehicle {
-  public:
-    TestEstateCar() { riderMapId = GameConst::MAP_ESTATE_CAR; }
 };
 
 class TestBrush : public BaseItem, public IBrushItem {
@@ -64,7 +53,9 @@ class TestBoard : public BaseItem, public IPaintBoardItem {
 class TestSun : public BaseItem, public ISunItem {
   public:
     bool isMoon = false;
+    float width = 0.0f;
     bool IsMoon() const override { return isMoon; }
+    void InitWidth(float val) override { width = val; }
     void Move(float light) { GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SUN_LIGHT, light)); }
     void Turn(bool toSun) {
         isMoon = !toSun;
@@ -76,6 +67,8 @@ class TestStar : public BaseItem, public IStarItem {
   public:
     int scatters = 0;
     bool visible = false;
+    float width = 0.0f;
+    void InitWidth(float val) override { width = val; }
     void InitStars() override { ++scatters; }
     void SetStarVisible(bool val) override { visible = val; }
 };

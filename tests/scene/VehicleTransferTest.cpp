@@ -1,12 +1,14 @@
 // The vehicles' side of the place scene: riders read from the car's template on a first entry and from
 // the saved riders later, riders on their vehicle, and a vehicle that brought the player arriving with
-// the camera on it; the transfer flags never outlive a build.
+// the camera on it; the transfer flags never outlive a build. The home's estate car is the real one; the
+// other vehicles are stand-ins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/constants/GameConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "items/other/vehicles/EstateCarItem.hpp"
 #include "tests/scene/SeamItemsFixture.hpp"
 
 namespace scenetest {
@@ -26,85 +28,77 @@ std::vector<std::uint32_t> Indexes(const ItemArchiveList& list) {
 }
 
 TEST_F(VehicleTransferTest, TheEstateCarsFirstRidersComeFromItsTemplateAndLaterOnesFromTheSavedRiders) {
-    // The home's table stands in for an estate car, which the factory makes while the test runs.
     SceneModel& model = SceneModel::Instance();
-    model.GetItemData("table")->scriptType = ItemScriptTypeConst::ESTATE_CAR;
-    ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR, [](host::Object& object) -> BaseItem* {
-        return object.addComponent<TestEstateCar>();
-    });
-    struct Unmap {
-        ~Unmap() { ItemFactory::MapScriptType(ItemScriptTypeConst::ESTATE_CAR, nullptr); }
-    } unmap;
     CameraManager& cameras = CameraManager::Instance();
 
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
     Scene& scene = TheScene();
     EXPECT_TRUE(scene.isEstateCarExist);
-    auto* car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    auto* car = dynamic_cast<EstateCarItem*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
     ASSERT_TRUE(car);
-    EXPECT_EQ(car->arrivals, 0);
-    // Placeholders of the template, read from the last to the first: the ball, then the bucket.
-    ASSERT_EQ(model.estateCarData->size(), 2u);
+    // The template's cabin rides on the car; its bucket and ball sit in the cabin.
+    ASSERT_EQ(model.estateCarData->size(), 3u);
     struct Rider {
         const char* id;
+        const char* holder;
         float localX;
         float localY;
     };
-    const Rider riders[] = {{"ball", -0.6f, 0.5f}, {"bucket", 0.6f, 0.5f}};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const ItemArchiveData& record = *(*model.estateCarData)[i];
-        EXPECT_EQ(record.itemData->id, riders[i].id);
+    const Rider riders[] = {{"estatecarcabin", "estatecar", 0.0f, 0.0f},
+                            {"bucket", "estatecarcabin", 0.6f, 1.2f},
+                            {"ball", "estatecarcabin", -0.6f, 1.25f}};
+    for (const Rider& expected : riders) {
+        SCOPED_TRACE(expected.id);
+        const auto found = std::ranges::find_if(
+            *model.estateCarData, [&](const auto& record) { return record->itemData->id == expected.id; });
+        ASSERT_NE(found, model.estateCarData->end());
+        const ItemArchiveData& record = **found;
         EXPECT_EQ(record.mapId, GameConst::MAP_ESTATE_CAR);
         EXPECT_EQ(record.layer, 0);
         BaseItem* rider = scene.GetItem(record.index);
-        ASSERT_TRUE(rider) << riders[i].id;
-        EXPECT_EQ(rider->parentItem.get(), car) << riders[i].id << " rides on the car";
+        ASSERT_TRUE(rider);
+        ASSERT_TRUE(rider->parentItem);
+        EXPECT_EQ(rider->parentItem->ConfigId(), expected.holder);
         const host::Vec3 local = rider->object().localPosition();
-        EXPECT_NEAR(local.x, riders[i].localX, 1e-4) << riders[i].id;
-        EXPECT_NEAR(local.y, riders[i].localY, 1e-4) << riders[i].id;
+        EXPECT_NEAR(local.x, expected.localX, 1e-4);
+        EXPECT_NEAR(local.y, expected.localY, 1e-4);
     }
     const std::vector<std::uint32_t> firstRiders = Indexes(*model.estateCarData);
     // Left with the camera far from the car, so an arrival shows in where the camera is.
-    cameras.SetPositionX(1000.0f);
+    cameras.SetPositionX(0.0f);
     const float leftAt = cameras.GetPosition().x;
     ASSERT_GT(std::abs(leftAt - cameras.CalculateX(car->GetPosition().x)), 1.0f);
 
     // The car drives to a place without an estate car: the flag goes with that build.
-    GlobalEventSystem::Fire(
-        BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_2)));
+    car->StartMove(static_cast<int>(SceneType::SCENE_2));
     ASSERT_TRUE(FramesUntil(
         [&] { return scene.GetMapId() == 2 && scene.isGameStart && !Controller()->loadingView; }, 900));
     EXPECT_FALSE(AnyTransfer());
-    // Saved as riders: the template's, and the table's own apple and cup, which got on with the car.
-    const std::vector<std::uint32_t> savedRiders = Indexes(*model.estateCarData);
-    EXPECT_EQ(savedRiders.size(), 4u);
-    for (std::uint32_t index : firstRiders)
-        EXPECT_NE(std::ranges::find(savedRiders, index), savedRiders.end());
+    EXPECT_EQ(Indexes(*model.estateCarData), firstRiders) << "saved as riders";
 
     // An ordinary entry plays no arrival: the camera is where the player left it.
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
     EXPECT_NEAR(cameras.GetPosition().x, leftAt, 1e-3);
-    EXPECT_EQ(Indexes(*model.estateCarData), savedRiders) << "the saved riders, not the template's again";
-    car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    EXPECT_EQ(Indexes(*model.estateCarData), firstRiders) << "the saved riders, not the template's again";
+    car = dynamic_cast<EstateCarItem*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
     ASSERT_TRUE(car);
-    EXPECT_EQ(car->arrivals, 0);
-    for (std::uint32_t index : savedRiders) {
-        ASSERT_TRUE(scene.GetItem(index));
-        EXPECT_EQ(scene.GetItem(index)->parentItem.get(), car);
-    }
+    EXPECT_NEAR(car->GetPosition().x, 90.0f, 1e-3) << "back where it was parked";
+    BaseItem* cabin = scene.GetItem(firstRiders[0]);
+    ASSERT_TRUE(cabin);
+    EXPECT_TRUE(car->ContainsChild(cabin));
     ASSERT_TRUE(Enter(SceneType::SCENE_2));
 
-    // Brought by the car: the camera is on it.
+    // Brought by the car: the camera is on it (in the home it is already parked).
     GlobalEventSystem::Fire(
         BaseEvent(GameEvent::CHANGE_SCENE_BY_ESTATE_CAR, static_cast<int>(SceneType::SCENE_1)));
     ASSERT_TRUE(FramesUntil(
         [&] { return scene.GetMapId() == 1 && scene.isGameStart && !Controller()->loadingView; }, 900));
-    car = dynamic_cast<TestEstateCar*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
+    car = dynamic_cast<EstateCarItem*>(scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR));
     ASSERT_TRUE(car);
-    EXPECT_EQ(car->arrivals, 1);
+    EXPECT_FALSE(car->isPlayAnim);
     EXPECT_NEAR(cameras.GetPosition().x, cameras.CalculateX(car->GetPosition().x), 1e-3);
     EXPECT_FALSE(AnyTransfer());
-    EXPECT_EQ(Indexes(*model.estateCarData), savedRiders);
+    EXPECT_EQ(Indexes(*model.estateCarData), firstRiders);
 }
 
 TEST_F(VehicleTransferTest,
@@ -164,6 +158,10 @@ TEST_F(VehicleTransferTest,
 TEST_F(VehicleTransferTest, RidersGetOnTheirVehicleAndOnlyTheVehicleThatBroughtThePlayerArrives) {
     ASSERT_TRUE(Enter(SceneType::SCENE_1));
     Scene& scene = TheScene();
+    // The home's own estate car leaves: the stand-ins are the place's only vehicles.
+    BaseItem* homeCar = scene.GetItemByScriptType(ItemScriptTypeConst::ESTATE_CAR);
+    ASSERT_TRUE(homeCar);
+    scene.RemoveItem(homeCar, true);
     SceneModel& model = SceneModel::Instance();
     CameraManager& cameras = CameraManager::Instance();
     struct Kind {
