@@ -8,6 +8,8 @@
 #include "items/medical/beds/BodyDataItem.hpp"
 #include "items/medical/beds/SitLieBeDItem.hpp"
 #include "items/medical/beds/StretcherItem.hpp"
+#include "items/medical/dentist/ToothMachineDisplayerItem.hpp"
+#include "items/medical/dentist/ToothToolItem.hpp"
 #include "items/medical/eyetest/EyeMachineBoxItem.hpp"
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
@@ -42,8 +44,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::MEDICINE_PACKER, "MedicinePackerItem", nullptr},
     {S::TEST_TUBE, "TestTubeItem", nullptr},
     // Dentist
-    {S::TOOTH_TOOL, "ToothToolItem", nullptr},
-    {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", nullptr},
+    {S::TOOTH_TOOL, "ToothToolItem", &Make<ToothToolItem>},
+    {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", &Make<ToothMachineDisplayerItem>},
     // CT and scanners
     {S::CT, "CTItem", &Make<CTItem>},
     {S::CT_BED, "CTBedItem", &Make<CTBedItem>},
