@@ -19,6 +19,10 @@
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
 #include "items/medical/scanners/ScannerItem.hpp"
 #include "items/medical/scanners/VibratorItem.hpp"
+#include "items/medical/ultrasound/BMachineDisplayerItem.hpp"
+#include "items/medical/ultrasound/BMachineItem.hpp"
+#include "items/medical/ultrasound/BodyScannerDisplayerItem.hpp"
+#include "items/medical/ultrasound/BodyScannerItem.hpp"
 
 namespace {
 
@@ -53,10 +57,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", &Make<ScannerDisplayerItem>},
     {S::VIBRATOR, "VibratorItem", &Make<VibratorItem>},
     // Ultrasound and body scanner
-    {S::B_MACHINE, "BMachineItem", nullptr},
-    {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", nullptr},
-    {S::BODY_SCANNER, "BodyScannerItem", nullptr},
-    {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", nullptr},
+    {S::B_MACHINE, "BMachineItem", &Make<BMachineItem>},
+    {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", &Make<BMachineDisplayerItem>},
+    {S::BODY_SCANNER, "BodyScannerItem", &Make<BodyScannerItem>},
+    {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", &Make<BodyScannerDisplayerItem>},
     // Patient beds and vital-signs monitor
     {S::SIT_LIE_BED, "SitLieBeDItem", &Make<SitLieBeDItem>},
     {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
