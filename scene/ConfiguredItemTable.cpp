@@ -10,6 +10,12 @@
 #include "items/medical/beds/StretcherItem.hpp"
 #include "items/medical/dentist/ToothMachineDisplayerItem.hpp"
 #include "items/medical/dentist/ToothToolItem.hpp"
+#include "items/medical/emergency/BandageItem.hpp"
+#include "items/medical/emergency/BreathingMachineItem.hpp"
+#include "items/medical/emergency/BreathingMaskItem.hpp"
+#include "items/medical/emergency/DefibrillatorDisplayerItem.hpp"
+#include "items/medical/emergency/DefibrillatorItem.hpp"
+#include "items/medical/emergency/OxygenMachineItem.hpp"
 #include "items/medical/eyetest/EyeMachineBoxItem.hpp"
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
@@ -77,12 +83,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", &Make<EyeMachineDisplayerItem>},
     {S::EYE_TEST_TOOL, "EyeTestToolItem", &Make<EyeTestToolItem>},
     // Bandage and emergency devices
-    {S::BANDAGE, "BandageItem", nullptr},
-    {S::DEFIBRILLATORITEM, "DefibrillatorItem", nullptr},
-    {S::DEFIBRILLATOR_DISPLAYER, "DefibrillatorDisplayerItem", nullptr},
-    {S::BREATHING_MACHINE, "BreathingMachineItem", nullptr},
-    {S::BREATHING_MASK, "BreathingMaskItem", nullptr},
-    {S::OXYGEN_MACHINE, "OxygenMachineItem", nullptr},
+    {S::BANDAGE, "BandageItem", &Make<BandageItem>},
+    {S::DEFIBRILLATORITEM, "DefibrillatorItem", &Make<DefibrillatorItem>},
+    {S::DEFIBRILLATOR_DISPLAYER, "DefibrillatorDisplayerItem", &Make<DefibrillatorDisplayerItem>},
+    {S::BREATHING_MACHINE, "BreathingMachineItem", &Make<BreathingMachineItem>},
+    {S::BREATHING_MASK, "BreathingMaskItem", &Make<BreathingMaskItem>},
+    {S::OXYGEN_MACHINE, "OxygenMachineItem", &Make<OxygenMachineItem>},
     // Infusion and syringe
     {S::INFUSION_SUPPORT, "InfusionSupportItem", nullptr},
     {S::INFUSION_BAG, "InfusionBagItem", nullptr},
