@@ -5,13 +5,18 @@
 #include "host/core/world.hpp"
 #include "items/characters/CharacterItem.hpp"
 
+void BMachineDisplayerItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    // Without its pictures the screen stays as it is.
+    host::Transform* modelTrans = model.get();
+    if (modelTrans && !modelTrans->findChild("Displayer"))
+        Trace::LogWarning("物件" + ConfigId() + " 未配置Displayer", &object());
+}
+
 void BMachineDisplayerItem::ShowDisplayer(CharacterItem* item) {
     host::Transform* modelTrans = model.get();
     host::Transform* screen = modelTrans ? modelTrans->findChild("Displayer") : nullptr;
-    if (!screen) {
-        if (modelTrans) Trace::LogWarning("物件" + ConfigId() + " 未配置Displayer", &object());
-        return;
-    }
+    if (!screen) return;
     VelTransform::SetObjectActive(screen, item != nullptr);
     if (!item) return;
     const int topsId = item->GetTopsId();

@@ -165,6 +165,17 @@ TEST_F(Ultrasound, APressKeepsTheScreenAndEveryReleaseDarkensItAndSendsTheProbeB
     EXPECT_TRUE(probe->needBack);
 }
 
+TEST_F(Ultrasound, AScreenWithoutPicturesIsLoggedOnceAndTheProbeGoesOn) {
+    scene.Forget(screen);
+    assettest::FullLog log;
+    host::Object* bare = world.createObject("Bare");
+    Build<BMachineDisplayerItem>(bare, "barescreen", ItemScriptTypeConst::B_MACHINE_DISPLAYER);
+    probe->displayer.reset();
+    probe->OnItemCompTriggerEnter(BodyOf(patient));
+    probe->OnItemCompTriggerExit(BodyOf(patient));
+    EXPECT_EQ(log.Count("Displayer"), 1);
+}
+
 TEST_F(Ultrasound, AProbeWithoutAScreenWorksAloneAndFindsOneLater) {
     scene.Forget(screen);
     probe->OnItemCompTriggerEnter(BodyOf(patient));
