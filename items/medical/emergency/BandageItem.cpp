@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/Trace.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/util/VelTransform.hpp"
 #include "items/characters/CharacterItem.hpp"
@@ -64,7 +65,18 @@ CharacterItem* AcceptingOwner(ItemComponentTrigger* zone) {
     return owner && owner->CanUseBandage(zone) ? owner : nullptr;
 }
 
+constexpr const char* SHAPES[] = {"Normal", "Head", "Hand", "Leg"};
+
 }  // namespace
+
+void BandageItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    host::Transform* modelTrans = model.get();
+    for (const char* shape : SHAPES) {
+        if (modelTrans && !modelTrans->findChild(shape))
+            Trace::LogWarning("物件" + ConfigId() + " 未配置" + shape, &object());
+    }
+}
 
 void BandageItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     ItemComponentTrigger* zone = collData.trigger.get();
@@ -189,14 +201,15 @@ void BandageItem::SetState(State val) {
     if (val == state) return;
     state = val;
     host::Transform* modelTrans = model.get();
-    if (!modelTrans) return;
-    host::Transform* shape = modelTrans->findChild(ShapeOf(state));
+    host::Transform* shape = modelTrans ? modelTrans->findChild(ShapeOf(state)) : nullptr;
+    // Without that shape the bandage keeps the look it has.
+    if (!shape) return;
     if (state == State::LeftLeg) VelTransform::SetLocalX(shape, LEFT_LEG_X);
     if (state == State::RightLeg) VelTransform::SetLocalX(shape, RIGHT_LEG_X);
     VelTransform::SetLocalScaleX(modelTrans, state == State::LeftLeg ? -1.0f : 1.0f);
     for (std::size_t i = 0; i < modelTrans->childCount(); ++i)
         VelTransform::SetObjectActive(modelTrans->child(i), modelTrans->child(i) == shape);
-    const host::BoxCollider* shapeColl = shape ? shape->getComponent<host::BoxCollider>() : nullptr;
+    const host::BoxCollider* shapeColl = shape->getComponent<host::BoxCollider>();
     if (host::BoxCollider* own = coll.get(); own && shapeColl) {
         own->setOffset({0.0f, shape->localPosition().y});
         own->setSize(shapeColl->size());

@@ -20,6 +20,7 @@ class BandageItem : public BaseItem {
     // The zone the bandage is aimed at.
     host::Handle<ItemComponentTrigger> target;
 
+    void Init(std::shared_ptr<ItemArchiveData> data) override;
     // The ordinary head, face, body and hand drops never take a bandage: it wraps through its own drop.
     bool CanPlaceInHead() override { return false; }
     bool CanPlaceInFace() override { return false; }

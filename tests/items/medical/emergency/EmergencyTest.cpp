@@ -23,6 +23,7 @@
 #include "items/medical/emergency/DefibrillatorDisplayerItem.hpp"
 #include "items/medical/emergency/DefibrillatorItem.hpp"
 #include "items/medical/emergency/OxygenMachineItem.hpp"
+#include "tests/core/assets/AssetFixture.hpp"
 #include "tests/items/characters/CharacterFixture.hpp"
 #include "tests/items/framework/MotionFixture.hpp"
 
@@ -147,15 +148,16 @@ class Bandage : public Emergency {
     }
 
     // Shapes "Normal", "Head", "Hand", "Leg", each with a collider of its own size at its own height.
-    BandageItem* MakeBandage(const std::string& id, host::Vec2 at) {
+    BandageItem* MakeBandage(const std::string& id, host::Vec2 at,
+                             const std::vector<std::string>& shapes = {"Normal", "Head", "Hand", "Leg"}) {
         host::Object* root = world.createObject(id);
         root->setPosition({at.x, at.y, 0.0f});
         host::Object* modelObject = Node(root, "Model");
         float y = 0.1f;
-        for (const char* shape : {"Normal", "Head", "Hand", "Leg"}) {
+        for (const std::string& shape : shapes) {
             host::Object* child = Node(modelObject, shape, {0.0f, y});
             child->addComponent<host::BoxCollider>()->setSize({y * 2.0f, y});
-            child->setActive(std::string(shape) == "Normal");
+            child->setActive(shape == "Normal");
             y += 0.1f;
         }
         auto row = Row(id);
@@ -261,6 +263,16 @@ TEST_F(Bandage, AHandTakesABandageWithoutCanPutHandAsAHeldItemAndItKeepsItsShape
     ASSERT_TRUE(bandage->ScriptCheckCollsStart());
     EXPECT_EQ(bandage->attachType, BaseItem::AttachType::RightHandTake);
     EXPECT_EQ(bandage->state, BandageItem::State::RightHand);
+}
+
+TEST_F(Bandage, AModelMissingAShapeIsLoggedAndKeepsItsLookThere) {
+    scene.Forget(bandage);
+    assettest::FullLog log;
+    bandage = MakeBandage("legless", {-8.0f, 0.0f}, {"Normal", "Head", "Hand"});
+    EXPECT_EQ(log.Count("Leg"), 1);
+    bandage->OnItemCompTriggerEnter(ZoneOf(patient, Zone::LeftLeg));
+    EXPECT_EQ(bandage->state, BandageItem::State::LeftLeg);
+    EXPECT_EQ(ActiveShape(), "Normal");
 }
 
 class Defibrillator : public Emergency {
