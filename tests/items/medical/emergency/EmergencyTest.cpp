@@ -13,7 +13,9 @@
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/PathConst.hpp"
+#include "core/pool/GamePoolManager.hpp"
 #include "core/save/JsonValue.hpp"
+#include "host/anim/particle_system.hpp"
 #include "host/render/texture.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
 #include "items/framework/TouchEventData.hpp"
@@ -368,6 +370,25 @@ TEST_F(Defibrillator, LetGoThePaddlesGoBackAndStopTheShakeAndWithoutAMonitorThey
     scene.Forget(monitor);
     paddles->OnItemCompTriggerEnter(ZoneOf(patient, Zone::Body));
     EXPECT_TRUE(patient->isPlayShakeAnim);
+}
+
+TEST_F(Defibrillator, ASparkThePoolAlreadyTookBackIsNeverStoppedForItsNextHolder) {
+    const std::string sparks = std::string(PathConst::EFFECT) + "efc_sparks";
+    SoundsAndPool::Register(sparks);
+    auto row = std::make_shared<ItemData>(*paddles->itemData());
+    row->dragEfc = "efc_sparks";
+    paddles->archiveData->itemData = row;
+    Node(paddles->model.get(), "DragEfc");
+    paddles->OnItemCompTriggerEnter(ZoneOf(patient, Zone::Body));
+    host::Transform* spark = paddles->dragEfc.get();
+    ASSERT_NE(spark, nullptr);
+    // A place change returns every instance; another item then gets the same one, looping.
+    GamePoolManager::Instance().DespawnAllToPool();
+    SpawnHandle others = GamePoolManager::Instance().Spawn(sparks);
+    ASSERT_EQ(others.get(), spark);
+    BaseItem::SetEffectLoop(others.get(), true);
+    paddles->OnItemCompTriggerExit(ZoneOf(patient, Zone::Body));
+    EXPECT_TRUE(others->getComponent<host::ParticleSystem>()->isLooping());
 }
 
 TEST_F(Emergency, TheBreathingMaskStaysOnACharacterWithABreathAndOtherwiseFliesBack) {
