@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/EffectConst.hpp"
@@ -31,8 +32,14 @@ host::SpriteRenderer* ModelSprite(const BaseItem& item) {
 void BodyScannerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     host::Transform* modelTrans = model.get();
-    btnGame1 = modelTrans ? modelTrans->findChild("BtnGame1") : nullptr;
-    btnGame2 = modelTrans ? modelTrans->findChild("BtnGame2") : nullptr;
+    // A missing button is named once; the bed works on without it.
+    const auto part = [this, modelTrans](const char* name) {
+        host::Transform* child = modelTrans ? modelTrans->findChild(name) : nullptr;
+        if (modelTrans && !child) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
+        return child;
+    };
+    btnGame1 = part("BtnGame1");
+    btnGame2 = part("BtnGame2");
     buttons.Init({btnGame1.get(), btnGame2.get()});
     VelTransform::SetLocalZ(btnGame1, BUTTON_Z);
     VelTransform::SetLocalZ(btnGame2, BUTTON_Z);

@@ -342,6 +342,10 @@ TEST_F(BodyScanner, ASavedGameTwoLightsItsButtonAndAScreenWithoutItsPartsIsLogge
     host::Object* bare = world.createObject("BareScreen");
     Build<BodyScannerDisplayerItem>(bare, "barescreen", ItemScriptTypeConst::BODY_SCANNER_DISPLAYER);
     EXPECT_EQ(log.Count("Displayer"), 3);
+    host::Object* bareBed = world.createObject("BareBed");
+    Build<BodyScannerItem>(bareBed, "barebed", ItemScriptTypeConst::BODY_SCANNER);
+    EXPECT_EQ(log.Count("BtnGame"), 2);
+    scene.Forget(scene.items.back().get());
     scene.Forget(scene.items.back().get());
     MakeBed();
     EXPECT_EQ(bed->state, BodyScannerItem::State::Game2);
