@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/anim/SpriteAssets.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/MathUtil.hpp"
@@ -17,19 +18,21 @@ constexpr float POINTER_RETURN = 1.0f;
 // In front of the machine.
 constexpr float EFC_Z = -0.0004f;
 
-host::Transform* Child(const host::Handle<host::Transform>& parent, const char* name) {
-    host::Transform* trans = parent.get();
-    return trans ? trans->findChild(name) : nullptr;
-}
 }  // namespace
 
 void OxygenMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    btn = Child(model, "Btn");
-    numTrans = Child(model, "Num");
-    pointer1 = Child(model, "Pointer1");
-    pointer2 = Child(model, "Pointer2");
     host::Transform* modelTrans = model.get();
+    // A missing part is named once; the machine works on without it.
+    const auto part = [this, modelTrans](const char* name) {
+        host::Transform* child = modelTrans ? modelTrans->findChild(name) : nullptr;
+        if (modelTrans && !child) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
+        return child;
+    };
+    btn = part("Btn");
+    numTrans = part("Num");
+    pointer1 = part("Pointer1");
+    pointer2 = part("Pointer2");
     display.Init(numTrans.get(), modelTrans ? modelTrans->getComponent<SpriteAssets>() : nullptr);
     if (host::Transform* knob = btn.get()) curBtnAngle = knob->localRotation();
     SetState(archiveData && archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);

@@ -493,6 +493,20 @@ TEST_F(Oxygen, ATapTurnsTheKnobOpenAndTheReadingAndNeedlesWanderWithinTheirBound
     EXPECT_NEAR(Knob(machine), 90.0f, 0.01f);
 }
 
+TEST_F(Oxygen, AMachineWithoutItsNeedlesIsLoggedAndStillOpens) {
+    assettest::FullLog log;
+    host::Object* root = world.createObject("Bare");
+    Node(root, "Model");
+    auto row = Row("bare");
+    row->scriptType = ItemScriptTypeConst::OXYGEN_MACHINE;
+    auto* machine = Build<OxygenMachineItem>(root, row);
+    EXPECT_EQ(log.Count("Pointer"), 2);
+    EXPECT_EQ(log.Count("Btn"), 1);
+    Tap(machine);
+    Seconds(2.0f);
+    EXPECT_EQ(machine->state, OxygenMachineItem::State::Open);
+}
+
 TEST_F(Oxygen, ASavedOpenMachineStartsItsReadingAgain) {
     OxygenMachineItem* machine = Make(1);
     EXPECT_EQ(machine->state, OxygenMachineItem::State::Open);
