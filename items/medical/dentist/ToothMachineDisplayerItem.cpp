@@ -25,13 +25,15 @@ struct GameRule {
     float rate;
     // Masks fade out as they are worked on; holes and tiles fade in.
     bool fadeOut;
+    // The unfinished picture that the finished one replaces, if the game has one.
+    const char* spriteName;
     // The finished picture replaces the parts.
     bool showsComplete;
 };
 constexpr GameRule RULES[] = {
-    {"Game1", "Hole", 0.5f, false, false},
-    {"Game2", "Tile", 0.75f, false, true},
-    {"Game3", "Mask", 0.75f, true, true},
+    {"Game1", "Hole", 0.5f, false, nullptr, false},
+    {"Game2", "Tile", 0.75f, false, "Sprite", true},
+    {"Game3", "Mask", 0.75f, true, nullptr, true},
 };
 constexpr float GAME_Z = -0.00001f;
 constexpr float EFC_TIME = 3.0f;
@@ -66,7 +68,7 @@ void ToothMachineDisplayerItem::Init(std::shared_ptr<ItemArchiveData> data) {
             if (auto* renderer = part->getComponent<host::SpriteRenderer>())
                 game.sprites.emplace_back(renderer);
         }
-        if (i == 1) game.sprite = root->findChild("Sprite");
+        if (rule.spriteName) game.sprite = root->findChild(rule.spriteName);
         if (rule.showsComplete) game.completeSprite = root->findChild("CompleteSprite");
     }
 }
