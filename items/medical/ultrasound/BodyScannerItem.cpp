@@ -33,13 +33,10 @@ void BodyScannerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     host::Transform* modelTrans = model.get();
     // A missing button is named once; the bed works on without it.
-    const auto part = [this, modelTrans](const char* name) {
-        host::Transform* child = modelTrans ? modelTrans->findChild(name) : nullptr;
-        if (modelTrans && !child) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
-        return child;
-    };
-    btnGame1 = part("BtnGame1");
-    btnGame2 = part("BtnGame2");
+    for (auto [name, button] : {std::pair{"BtnGame1", &btnGame1}, {"BtnGame2", &btnGame2}}) {
+        *button = modelTrans ? modelTrans->findChild(name) : nullptr;
+        if (modelTrans && !*button) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
+    }
     buttons.Init({btnGame1.get(), btnGame2.get()});
     VelTransform::SetLocalZ(btnGame1, BUTTON_Z);
     VelTransform::SetLocalZ(btnGame2, BUTTON_Z);
