@@ -24,15 +24,11 @@ void OxygenMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     host::Transform* modelTrans = model.get();
     // A missing part is named once; the machine works on without it.
-    const auto part = [this, modelTrans](const char* name) {
-        host::Transform* child = modelTrans ? modelTrans->findChild(name) : nullptr;
-        if (modelTrans && !child) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
-        return child;
-    };
-    btn = part("Btn");
-    numTrans = part("Num");
-    pointer1 = part("Pointer1");
-    pointer2 = part("Pointer2");
+    for (auto [name, part] :
+         {std::pair{"Btn", &btn}, {"Num", &numTrans}, {"Pointer1", &pointer1}, {"Pointer2", &pointer2}}) {
+        *part = modelTrans ? modelTrans->findChild(name) : nullptr;
+        if (modelTrans && !*part) Trace::LogWarning("物件" + ConfigId() + " 未配置" + name, &object());
+    }
     display.Init(numTrans.get(), modelTrans ? modelTrans->getComponent<SpriteAssets>() : nullptr);
     if (host::Transform* knob = btn.get()) curBtnAngle = knob->localRotation();
     SetState(archiveData && archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);
