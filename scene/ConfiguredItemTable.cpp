@@ -8,6 +8,14 @@
 #include "items/medical/beds/BodyDataItem.hpp"
 #include "items/medical/beds/SitLieBeDItem.hpp"
 #include "items/medical/beds/StretcherItem.hpp"
+#include "items/medical/dentist/ToothMachineDisplayerItem.hpp"
+#include "items/medical/dentist/ToothToolItem.hpp"
+#include "items/medical/emergency/BandageItem.hpp"
+#include "items/medical/emergency/BreathingMachineItem.hpp"
+#include "items/medical/emergency/BreathingMaskItem.hpp"
+#include "items/medical/emergency/DefibrillatorDisplayerItem.hpp"
+#include "items/medical/emergency/DefibrillatorItem.hpp"
+#include "items/medical/emergency/OxygenMachineItem.hpp"
 #include "items/medical/eyetest/EyeMachineBoxItem.hpp"
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
@@ -17,6 +25,10 @@
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
 #include "items/medical/scanners/ScannerItem.hpp"
 #include "items/medical/scanners/VibratorItem.hpp"
+#include "items/medical/ultrasound/BMachineDisplayerItem.hpp"
+#include "items/medical/ultrasound/BMachineItem.hpp"
+#include "items/medical/ultrasound/BodyScannerDisplayerItem.hpp"
+#include "items/medical/ultrasound/BodyScannerItem.hpp"
 #include "items/other/cameras/CameraBItem.hpp"
 #include "items/other/cameras/CameraCItem.hpp"
 #include "items/other/cameras/CameraDItem.hpp"
@@ -71,8 +83,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::MEDICINE_PACKER, "MedicinePackerItem", nullptr},
     {S::TEST_TUBE, "TestTubeItem", nullptr},
     // Dentist
-    {S::TOOTH_TOOL, "ToothToolItem", nullptr},
-    {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", nullptr},
+    {S::TOOTH_TOOL, "ToothToolItem", &Make<ToothToolItem>},
+    {S::TOOTH_MACHINE_DISPLAYER, "ToothMachineDisplayerItem", &Make<ToothMachineDisplayerItem>},
     // CT and scanners
     {S::CT, "CTItem", &Make<CTItem>},
     {S::CT_BED, "CTBedItem", &Make<CTBedItem>},
@@ -80,10 +92,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SCANNER_DISPLAYER, "ScannerDisplayerItem", &Make<ScannerDisplayerItem>},
     {S::VIBRATOR, "VibratorItem", &Make<VibratorItem>},
     // Ultrasound and body scanner
-    {S::B_MACHINE, "BMachineItem", nullptr},
-    {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", nullptr},
-    {S::BODY_SCANNER, "BodyScannerItem", nullptr},
-    {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", nullptr},
+    {S::B_MACHINE, "BMachineItem", &Make<BMachineItem>},
+    {S::B_MACHINE_DISPLAYER, "BMachineDisplayerItem", &Make<BMachineDisplayerItem>},
+    {S::BODY_SCANNER, "BodyScannerItem", &Make<BodyScannerItem>},
+    {S::BODY_SCANNER_DISPLAYER, "BodyScannerDisplayerItem", &Make<BodyScannerDisplayerItem>},
     // Patient beds and vital-signs monitor
     {S::SIT_LIE_BED, "SitLieBeDItem", &Make<SitLieBeDItem>},
     {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
@@ -100,12 +112,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::EYE_MACHINE_DISPLAYER, "EyeMachineDisplayerItem", &Make<EyeMachineDisplayerItem>},
     {S::EYE_TEST_TOOL, "EyeTestToolItem", &Make<EyeTestToolItem>},
     // Bandage and emergency devices
-    {S::BANDAGE, "BandageItem", nullptr},
-    {S::DEFIBRILLATORITEM, "DefibrillatorItem", nullptr},
-    {S::DEFIBRILLATOR_DISPLAYER, "DefibrillatorDisplayerItem", nullptr},
-    {S::BREATHING_MACHINE, "BreathingMachineItem", nullptr},
-    {S::BREATHING_MASK, "BreathingMaskItem", nullptr},
-    {S::OXYGEN_MACHINE, "OxygenMachineItem", nullptr},
+    {S::BANDAGE, "BandageItem", &Make<BandageItem>},
+    {S::DEFIBRILLATORITEM, "DefibrillatorItem", &Make<DefibrillatorItem>},
+    {S::DEFIBRILLATOR_DISPLAYER, "DefibrillatorDisplayerItem", &Make<DefibrillatorDisplayerItem>},
+    {S::BREATHING_MACHINE, "BreathingMachineItem", &Make<BreathingMachineItem>},
+    {S::BREATHING_MASK, "BreathingMaskItem", &Make<BreathingMaskItem>},
+    {S::OXYGEN_MACHINE, "OxygenMachineItem", &Make<OxygenMachineItem>},
     // Infusion and syringe
     {S::INFUSION_SUPPORT, "InfusionSupportItem", nullptr},
     {S::INFUSION_BAG, "InfusionBagItem", nullptr},
