@@ -5,6 +5,11 @@
 
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/other/garden/BushItem.hpp"
+#include "items/other/garden/FlowerpotItem.hpp"
+#include "items/other/garden/GrowPlantItem.hpp"
+#include "items/other/garden/MoundItem.hpp"
+#include "items/other/garden/SprinklerItem.hpp"
 
 namespace {
 
@@ -167,11 +172,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SUN, "SunItem", nullptr},
     {S::STAR, "StarItem", nullptr},
     // Garden
-    {S::GROW_PLANT, "GrowPlantItem", nullptr},
-    {S::MOUND, "MoundItem", nullptr},
-    {S::FLOWERPOT, "FlowerpotItem", nullptr},
-    {S::SPRINKER, "SprinklerItem", nullptr},
-    {S::BUSH, "BushItem", nullptr},
+    {S::GROW_PLANT, "GrowPlantItem", &Make<GrowPlantItem>},
+    {S::MOUND, "MoundItem", &Make<MoundItem>},
+    {S::FLOWERPOT, "FlowerpotItem", &Make<FlowerpotItem>},
+    {S::SPRINKER, "SprinklerItem", &Make<SprinklerItem>},
+    {S::BUSH, "BushItem", &Make<BushItem>},
     // Playground rides
     {S::SEESAW, "SeesawItem", nullptr},
     {S::SEESAW_CHAIR, "SeesawChairItem", nullptr},
