@@ -28,6 +28,12 @@
 #include "items/framework/WaterDispenserItem.hpp"
 #include "items/place/bathroom/TrashcanItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
+#include "items/place/toys/EggMachineBItem.hpp"
+#include "items/place/toys/PlasticineItem.hpp"
+#include "items/place/toys/SwingBallItem.hpp"
+#include "items/place/toys/TreasureBContainerItem.hpp"
+#include "items/place/toys/TreasureBItem.hpp"
+#include "items/place/toys/TreasureKeyItem.hpp"
 #include "items/place/water/WaterItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
@@ -57,7 +63,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
-    {42, "TreasureKeyItem", nullptr},
+    {42, "TreasureKeyItem", &Add<TreasureKeyItem>},
     {45, "SurfboardItem", nullptr},
     {46, "ScissorItem", nullptr},
     {49, "TrashcanItem", &Add<TrashcanItem>},
@@ -106,17 +112,17 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {221, "CombItem", nullptr},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
     {226, "WaterVatItem", nullptr},
-    {229, "TreasureBItem", nullptr},
+    {229, "TreasureBItem", &Add<TreasureBItem>},
     {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
     {255, "HadWheelItem", &Add<HadWheelItem>},
     {256, "DishItem", nullptr},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
-    {258, "SwingBallItem", nullptr},
+    {258, "SwingBallItem", &Add<SwingBallItem>},
     {259, "DrawerItem", nullptr},
     {260, "GrowPlantBItem", nullptr},
     {261, "LipstickItem", nullptr},
     {262, "LampBItem", nullptr},
-    {263, "EggMachineBItem", nullptr},
+    {263, "EggMachineBItem", &Add<EggMachineBItem>},
     {264, "BeverageBItem", nullptr},
     {265, "CameraEItem", nullptr},
     {266, "HairMachineBAItem", nullptr},
@@ -129,8 +135,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {273, "RopeRazorItem", nullptr},
     {274, "CashRegisterItem", nullptr},
     {275, "SurfboardBItem", nullptr},
-    {276, "TreasureBContainerItem", nullptr},
-    {277, "PlasticineItem", nullptr},
+    {276, "TreasureBContainerItem", &Add<TreasureBContainerItem>},
+    {277, "PlasticineItem", &Add<PlasticineItem>},
     {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
     {279, "ItemScannerItem", nullptr},
     {280, "SwingBItem", nullptr},
