@@ -34,7 +34,14 @@
 #include "items/place/toys/TreasureBContainerItem.hpp"
 #include "items/place/toys/TreasureBItem.hpp"
 #include "items/place/toys/TreasureKeyItem.hpp"
+#include "items/place/water/GrowPlantBItem.hpp"
+#include "items/place/water/RideItem.hpp"
+#include "items/place/water/SurfboardBItem.hpp"
+#include "items/place/water/SurfboardItem.hpp"
+#include "items/place/water/SwingBItem.hpp"
 #include "items/place/water/WaterItem.hpp"
+#include "items/place/water/WaterPotItem.hpp"
+#include "items/place/water/WaterVatItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
@@ -64,7 +71,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
     {42, "TreasureKeyItem", &Add<TreasureKeyItem>},
-    {45, "SurfboardItem", nullptr},
+    {45, "SurfboardItem", &Add<SurfboardItem>},
     {46, "ScissorItem", nullptr},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
@@ -93,7 +100,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
-    {105, "WaterPotItem", nullptr},
+    {105, "WaterPotItem", &Add<WaterPotItem>},
     {107, "RotateItem", &Add<RotateItem>},
     {130, "ClockBItem", nullptr},
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
@@ -101,7 +108,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {141, "CreditCardItem", nullptr},
     {144, "ColourlessCupItem", nullptr},
     {145, "KettleItem", nullptr},
-    {157, "RideItem", nullptr},
+    {157, "RideItem", &Add<RideItem>},
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},
     {193, "TowelItem", nullptr},
@@ -111,7 +118,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {220, "AnimalBItem", nullptr},
     {221, "CombItem", nullptr},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
-    {226, "WaterVatItem", nullptr},
+    {226, "WaterVatItem", &Add<WaterVatItem>},
     {229, "TreasureBItem", &Add<TreasureBItem>},
     {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
     {255, "HadWheelItem", &Add<HadWheelItem>},
@@ -119,7 +126,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", &Add<SwingBallItem>},
     {259, "DrawerItem", nullptr},
-    {260, "GrowPlantBItem", nullptr},
+    {260, "GrowPlantBItem", &Add<GrowPlantBItem>},
     {261, "LipstickItem", nullptr},
     {262, "LampBItem", nullptr},
     {263, "EggMachineBItem", &Add<EggMachineBItem>},
@@ -134,12 +141,12 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {272, "RopeHairDryerItem", nullptr},
     {273, "RopeRazorItem", nullptr},
     {274, "CashRegisterItem", nullptr},
-    {275, "SurfboardBItem", nullptr},
+    {275, "SurfboardBItem", &Add<SurfboardBItem>},
     {276, "TreasureBContainerItem", &Add<TreasureBContainerItem>},
     {277, "PlasticineItem", &Add<PlasticineItem>},
     {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
     {279, "ItemScannerItem", nullptr},
-    {280, "SwingBItem", nullptr},
+    {280, "SwingBItem", &Add<SwingBItem>},
 });
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &ItemFactory::Entry::scriptType));
