@@ -10,6 +10,21 @@
 #include "items/other/garden/GrowPlantItem.hpp"
 #include "items/other/garden/MoundItem.hpp"
 #include "items/other/garden/SprinklerItem.hpp"
+#include "items/other/outdoor/BasketballHoopItem.hpp"
+#include "items/other/outdoor/BonfireItem.hpp"
+#include "items/other/outdoor/CompassItem.hpp"
+#include "items/other/outdoor/FishingBaitItem.hpp"
+#include "items/other/outdoor/FishingRodItem.hpp"
+#include "items/other/outdoor/FlodingChairBoxItem.hpp"
+#include "items/other/outdoor/FlodingChairItem.hpp"
+#include "items/other/outdoor/GunSaluteItem.hpp"
+#include "items/other/outdoor/IslandDoorItem.hpp"
+#include "items/other/outdoor/IslandItem.hpp"
+#include "items/other/outdoor/SquirtGunItem.hpp"
+#include "items/other/outdoor/TelescopeBItem.hpp"
+#include "items/other/outdoor/TelescopeItem.hpp"
+#include "items/other/outdoor/UmberllaItem.hpp"
+#include "items/other/outdoor/WindBellItem.hpp"
 
 namespace {
 
@@ -187,21 +202,21 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TRAMPOLINE, "TrampolineItem", nullptr},
     {S::TREADMILL, "TreadmillItem", nullptr},
     // Outdoor items
-    {S::FISHING_ROD, "FishingRodItem", nullptr},
-    {S::FISHING_BAIT, "FishingBaitItem", nullptr},
-    {S::BONFIRE, "BonfireItem", nullptr},
-    {S::BASKETBALL_HOOP, "BasketballHoopItem", nullptr},
-    {S::SQUIRT_GUN, "SquirtGunItem", nullptr},
-    {S::TELESCOPE, "TelescopeItem", nullptr},
-    {S::TELESCOPE_B, "TelescopeBItem", nullptr},
-    {S::COMPASS, "CompassItem", nullptr},
-    {S::UMBRELLA, "UmberllaItem", nullptr},
-    {S::WIND_BELL, "WindBellItem", nullptr},
-    {S::GUN_SALUTE, "GunSaluteItem", nullptr},
-    {S::FLODING_CHAIR, "FlodingChairItem", nullptr},
-    {S::FLODING_CHAIR_BOX, "FlodingChairBoxItem", nullptr},
-    {S::ISLAND, "IslandItem", nullptr},
-    {S::ISLAND_DOOR, "IslandDoorItem", nullptr},
+    {S::FISHING_ROD, "FishingRodItem", &Make<FishingRodItem>},
+    {S::FISHING_BAIT, "FishingBaitItem", &Make<FishingBaitItem>},
+    {S::BONFIRE, "BonfireItem", &Make<BonfireItem>},
+    {S::BASKETBALL_HOOP, "BasketballHoopItem", &Make<BasketballHoopItem>},
+    {S::SQUIRT_GUN, "SquirtGunItem", &Make<SquirtGunItem>},
+    {S::TELESCOPE, "TelescopeItem", &Make<TelescopeItem>},
+    {S::TELESCOPE_B, "TelescopeBItem", &Make<TelescopeBItem>},
+    {S::COMPASS, "CompassItem", &Make<CompassItem>},
+    {S::UMBRELLA, "UmberllaItem", &Make<UmberllaItem>},
+    {S::WIND_BELL, "WindBellItem", &Make<WindBellItem>},
+    {S::GUN_SALUTE, "GunSaluteItem", &Make<GunSaluteItem>},
+    {S::FLODING_CHAIR, "FlodingChairItem", &Make<FlodingChairItem>},
+    {S::FLODING_CHAIR_BOX, "FlodingChairBoxItem", &Make<FlodingChairBoxItem>},
+    {S::ISLAND, "IslandItem", &Make<IslandItem>},
+    {S::ISLAND_DOOR, "IslandDoorItem", &Make<IslandDoorItem>},
     // Car and car wash
     {S::CAR, "CarItem", nullptr},
     {S::TYRE, "TyreItem", nullptr},
