@@ -7,7 +7,8 @@ capsulemachine layer=9
   Model layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@capsulemachine
-    CreatePoint pos=0,0.3
+    # Capsules roll out beside the machine.
+    CreatePoint pos=0.8,0.3
     EfcPoint pos=0,0.3
     # The glass in front of the capsules, the knob on the body below it.
     Front pos=0,0.9
