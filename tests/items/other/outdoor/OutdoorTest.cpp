@@ -1,6 +1,6 @@
 // The outdoor items: fishing up to the bait's limit (and a bait with nothing to catch), the bonfire's
-// light, the hoop letting balls through, both telescopes and the compass turning, the umbrella in a hand
-// and the folding chair in its box.
+// light, the hoop letting balls through, both telescopes and the compass turning, the umbrella in a hand,
+// the folding chair in its box and the squirt gun's spray.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/constants/PathConst.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
@@ -22,6 +23,7 @@
 #include "items/other/outdoor/FishingRodItem.hpp"
 #include "items/other/outdoor/FlodingChairBoxItem.hpp"
 #include "items/other/outdoor/FlodingChairItem.hpp"
+#include "items/other/outdoor/SquirtGunItem.hpp"
 #include "items/other/outdoor/TelescopeBItem.hpp"
 #include "items/other/outdoor/TelescopeItem.hpp"
 #include "items/other/outdoor/UmberllaItem.hpp"
@@ -270,6 +272,22 @@ TEST_F(Outdoor, TheUmbrellaOpensInAHandAndTheChairFoldsInItsBox) {
     EXPECT_EQ(chair->state, FlodingChairItem::State::Close);
     EXPECT_FALSE(chair->CanSit());
     EXPECT_FLOAT_EQ(chair->coll->size().x, 0.3f);
+}
+
+TEST_F(Outdoor, TheSquirtGunsSprayGoesAtOnceWhenItIsLetGo) {
+    SoundsAndPool::Register(std::string(PathConst::EFFECT) + "efc_spray");
+    auto row = Row("squirtgun");
+    row->dragEfc = "efc_spray";
+    row->canDrag = true;
+    host::Object* root = MakeModel("Gun");
+    Child(root->findChild("Model"), "DragEfc");
+    auto* gun = Add(Build<SquirtGunItem>(root, row));
+    gun->TouchDown(touch);
+    host::Transform* spray = gun->dragEfc.get();
+    ASSERT_NE(spray, nullptr);
+    EXPECT_TRUE(spray->activeSelf());
+    gun->TouchUp(touch);
+    EXPECT_FALSE(spray->activeSelf());
 }
 
 }  // namespace
