@@ -49,6 +49,26 @@
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
 #include "items/other/face/FaceMaskItem.hpp"
+#include "items/other/garden/BushItem.hpp"
+#include "items/other/garden/FlowerpotItem.hpp"
+#include "items/other/garden/GrowPlantItem.hpp"
+#include "items/other/garden/MoundItem.hpp"
+#include "items/other/garden/SprinklerItem.hpp"
+#include "items/other/outdoor/BasketballHoopItem.hpp"
+#include "items/other/outdoor/BonfireItem.hpp"
+#include "items/other/outdoor/CompassItem.hpp"
+#include "items/other/outdoor/FishingBaitItem.hpp"
+#include "items/other/outdoor/FishingRodItem.hpp"
+#include "items/other/outdoor/FlodingChairBoxItem.hpp"
+#include "items/other/outdoor/FlodingChairItem.hpp"
+#include "items/other/outdoor/GunSaluteItem.hpp"
+#include "items/other/outdoor/IslandDoorItem.hpp"
+#include "items/other/outdoor/IslandItem.hpp"
+#include "items/other/outdoor/SquirtGunItem.hpp"
+#include "items/other/outdoor/TelescopeBItem.hpp"
+#include "items/other/outdoor/TelescopeItem.hpp"
+#include "items/other/outdoor/UmberllaItem.hpp"
+#include "items/other/outdoor/WindBellItem.hpp"
 #include "items/other/sky/StarItem.hpp"
 #include "items/other/sky/SunItem.hpp"
 #include "items/other/vehicles/CableCarContainerItem.hpp"
@@ -221,11 +241,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SUN, "SunItem", &Make<SunItem>},
     {S::STAR, "StarItem", &Make<StarItem>},
     // Garden
-    {S::GROW_PLANT, "GrowPlantItem", nullptr},
-    {S::MOUND, "MoundItem", nullptr},
-    {S::FLOWERPOT, "FlowerpotItem", nullptr},
-    {S::SPRINKER, "SprinklerItem", nullptr},
-    {S::BUSH, "BushItem", nullptr},
+    {S::GROW_PLANT, "GrowPlantItem", &Make<GrowPlantItem>},
+    {S::MOUND, "MoundItem", &Make<MoundItem>},
+    {S::FLOWERPOT, "FlowerpotItem", &Make<FlowerpotItem>},
+    {S::SPRINKER, "SprinklerItem", &Make<SprinklerItem>},
+    {S::BUSH, "BushItem", &Make<BushItem>},
     // Playground rides
     {S::SEESAW, "SeesawItem", nullptr},
     {S::SEESAW_CHAIR, "SeesawChairItem", nullptr},
@@ -236,21 +256,21 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TRAMPOLINE, "TrampolineItem", nullptr},
     {S::TREADMILL, "TreadmillItem", nullptr},
     // Outdoor items
-    {S::FISHING_ROD, "FishingRodItem", nullptr},
-    {S::FISHING_BAIT, "FishingBaitItem", nullptr},
-    {S::BONFIRE, "BonfireItem", nullptr},
-    {S::BASKETBALL_HOOP, "BasketballHoopItem", nullptr},
-    {S::SQUIRT_GUN, "SquirtGunItem", nullptr},
-    {S::TELESCOPE, "TelescopeItem", nullptr},
-    {S::TELESCOPE_B, "TelescopeBItem", nullptr},
-    {S::COMPASS, "CompassItem", nullptr},
-    {S::UMBRELLA, "UmberllaItem", nullptr},
-    {S::WIND_BELL, "WindBellItem", nullptr},
-    {S::GUN_SALUTE, "GunSaluteItem", nullptr},
-    {S::FLODING_CHAIR, "FlodingChairItem", nullptr},
-    {S::FLODING_CHAIR_BOX, "FlodingChairBoxItem", nullptr},
-    {S::ISLAND, "IslandItem", nullptr},
-    {S::ISLAND_DOOR, "IslandDoorItem", nullptr},
+    {S::FISHING_ROD, "FishingRodItem", &Make<FishingRodItem>},
+    {S::FISHING_BAIT, "FishingBaitItem", &Make<FishingBaitItem>},
+    {S::BONFIRE, "BonfireItem", &Make<BonfireItem>},
+    {S::BASKETBALL_HOOP, "BasketballHoopItem", &Make<BasketballHoopItem>},
+    {S::SQUIRT_GUN, "SquirtGunItem", &Make<SquirtGunItem>},
+    {S::TELESCOPE, "TelescopeItem", &Make<TelescopeItem>},
+    {S::TELESCOPE_B, "TelescopeBItem", &Make<TelescopeBItem>},
+    {S::COMPASS, "CompassItem", &Make<CompassItem>},
+    {S::UMBRELLA, "UmberllaItem", &Make<UmberllaItem>},
+    {S::WIND_BELL, "WindBellItem", &Make<WindBellItem>},
+    {S::GUN_SALUTE, "GunSaluteItem", &Make<GunSaluteItem>},
+    {S::FLODING_CHAIR, "FlodingChairItem", &Make<FlodingChairItem>},
+    {S::FLODING_CHAIR_BOX, "FlodingChairBoxItem", &Make<FlodingChairBoxItem>},
+    {S::ISLAND, "IslandItem", &Make<IslandItem>},
+    {S::ISLAND_DOOR, "IslandDoorItem", &Make<IslandDoorItem>},
     // Car and car wash
     {S::CAR, "CarItem", nullptr},
     {S::TYRE, "TyreItem", nullptr},

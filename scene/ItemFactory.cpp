@@ -69,7 +69,20 @@
 #include "items/place/shop/POSItem.hpp"
 #include "items/place/shop/PackerItem.hpp"
 #include "items/place/shop/PackingBoxItem.hpp"
+#include "items/place/toys/EggMachineBItem.hpp"
+#include "items/place/toys/PlasticineItem.hpp"
+#include "items/place/toys/SwingBallItem.hpp"
+#include "items/place/toys/TreasureBContainerItem.hpp"
+#include "items/place/toys/TreasureBItem.hpp"
+#include "items/place/toys/TreasureKeyItem.hpp"
+#include "items/place/water/GrowPlantBItem.hpp"
+#include "items/place/water/RideItem.hpp"
+#include "items/place/water/SurfboardBItem.hpp"
+#include "items/place/water/SurfboardItem.hpp"
+#include "items/place/water/SwingBItem.hpp"
 #include "items/place/water/WaterItem.hpp"
+#include "items/place/water/WaterPotItem.hpp"
+#include "items/place/water/WaterVatItem.hpp"
 #include "scene/ConfiguredItemTable.hpp"
 
 namespace {
@@ -98,8 +111,8 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {37, "WaterDispenserItem", &Add<WaterDispenserItem>},
     {38, "CreateItemBoxItem", &Add<CreateItemBoxItem>},
     {40, "WaterItem", &Add<WaterItem>},
-    {42, "TreasureKeyItem", nullptr},
-    {45, "SurfboardItem", nullptr},
+    {42, "TreasureKeyItem", &Add<TreasureKeyItem>},
+    {45, "SurfboardItem", &Add<SurfboardItem>},
     {46, "ScissorItem", &Add<ScissorItem>},
     {49, "TrashcanItem", &Add<TrashcanItem>},
     {51, "DragModelItem", &Add<DragModelItem>},
@@ -128,7 +141,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {95, "RopeItem", &Add<RopeItem>},
     {102, "WashingMachineItem", nullptr},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
-    {105, "WaterPotItem", nullptr},
+    {105, "WaterPotItem", &Add<WaterPotItem>},
     {107, "RotateItem", &Add<RotateItem>},
     {130, "ClockBItem", nullptr},
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
@@ -136,7 +149,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {141, "CreditCardItem", &Add<CreditCardItem>},
     {144, "ColourlessCupItem", &Add<ColourlessCupItem>},
     {145, "KettleItem", &Add<KettleItem>},
-    {157, "RideItem", nullptr},
+    {157, "RideItem", &Add<RideItem>},
     {162, "TissueBoxBItem", nullptr},
     {182, "SleepingBedItem", nullptr},
     {193, "TowelItem", nullptr},
@@ -146,18 +159,18 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {220, "AnimalBItem", &Add<AnimalBItem>},
     {221, "CombItem", &Add<CombItem>},
     {225, "ClickSwingItem", &Add<ClickSwingItem>},
-    {226, "WaterVatItem", nullptr},
-    {229, "TreasureBItem", nullptr},
+    {226, "WaterVatItem", &Add<WaterVatItem>},
+    {229, "TreasureBItem", &Add<TreasureBItem>},
     {250, "ItemCreatorCItem", &Add<ItemCreatorCItem>},
     {255, "HadWheelItem", &Add<HadWheelItem>},
     {256, "DishItem", &Add<DishItem>},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
-    {258, "SwingBallItem", nullptr},
+    {258, "SwingBallItem", &Add<SwingBallItem>},
     {259, "DrawerItem", nullptr},
-    {260, "GrowPlantBItem", nullptr},
+    {260, "GrowPlantBItem", &Add<GrowPlantBItem>},
     {261, "LipstickItem", &Add<LipstickItem>},
     {262, "LampBItem", nullptr},
-    {263, "EggMachineBItem", nullptr},
+    {263, "EggMachineBItem", &Add<EggMachineBItem>},
     {264, "BeverageBItem", &Add<BeverageBItem>},
     {265, "CameraEItem", &Add<CameraEItem>},
     {266, "HairMachineBAItem", &Add<HairMachineBAItem>},
@@ -169,12 +182,12 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
     {273, "RopeRazorItem", &Add<RopeRazorItem>},
     {274, "CashRegisterItem", &Add<CashRegisterItem>},
-    {275, "SurfboardBItem", nullptr},
-    {276, "TreasureBContainerItem", nullptr},
-    {277, "PlasticineItem", nullptr},
+    {275, "SurfboardBItem", &Add<SurfboardBItem>},
+    {276, "TreasureBContainerItem", &Add<TreasureBContainerItem>},
+    {277, "PlasticineItem", &Add<PlasticineItem>},
     {278, "ItemCreatorDItem", &Add<ItemCreatorDItem>},
     {279, "ItemScannerItem", &Add<ItemScannerItem>},
-    {280, "SwingBItem", nullptr},
+    {280, "SwingBItem", &Add<SwingBItem>},
 });
 
 static_assert(std::ranges::is_sorted(kEntries, {}, &ItemFactory::Entry::scriptType));

@@ -8,3 +8,11 @@ bool ColliderFromChild::Take(host::BoxCollider* own, const host::Transform* chil
     own->setSize(source->size());
     return true;
 }
+
+bool ColliderFromChild::TakeSizeAtChild(host::BoxCollider* own, const host::Transform* child) {
+    const host::BoxCollider* source = child ? child->getComponent<host::BoxCollider>() : nullptr;
+    if (!own || !source) return false;
+    own->setOffset(child->localPosition().xy());
+    own->setSize(source->size());
+    return true;
+}

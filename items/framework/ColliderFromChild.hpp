@@ -11,4 +11,7 @@ class ColliderFromChild {
     // the child's local position (for a collider kept in the child's own space). False, own unchanged,
     // when either collider is missing.
     static bool Take(host::BoxCollider* own, const host::Transform* child, bool addChildPosition);
+    // own takes the size of child's box collider and, as its offset, the child's local position (a look
+    // drawn about its own place). False, own unchanged, when either collider is missing.
+    static bool TakeSizeAtChild(host::BoxCollider* own, const host::Transform* child);
 };
