@@ -2,12 +2,14 @@
 // that still completes when a model bundle is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <typeinfo>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "scene/ConfiguredItemTable.hpp"
 #include "scene/ItemFactory.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
@@ -211,17 +213,22 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
 }
 
 TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
+    // Any configured kind whose class is not built yet serves.
+    const auto rows = ConfiguredItemTable::Entries();
+    const auto unbuilt =
+        std::find_if(rows.begin(), rows.end(), [](const ItemFactory::Entry& entry) { return !entry.add; });
+    if (unbuilt == rows.end()) GTEST_SKIP() << "every configured kind has its class";
     Scene& scene = TheScene();
     auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
-    row->id = "salutehat";
-    row->scriptType = ItemScriptTypeConst::GUN_SALUTE;
-    ASSERT_STREQ(ItemFactory::ClassOf(row->scriptType)->className, "GunSaluteItem");
+    row->id = "unbuilthat";
+    row->scriptType = unbuilt->scriptType;
     assettest::FullLog log;
     BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
     ASSERT_TRUE(made);
     EXPECT_EQ(typeid(*made), typeid(BaseItem));
-    EXPECT_EQ(log.Count("无法找到的脚本类型：238 物件ID：salutehat"), 1);
-    EXPECT_EQ(scene.GetItemByScriptType(ItemScriptTypeConst::GUN_SALUTE), made);
+    EXPECT_EQ(log.Count("无法找到的脚本类型：" + std::to_string(unbuilt->scriptType) + " 物件ID：unbuilthat"),
+              1);
+    EXPECT_EQ(scene.GetItemByScriptType(unbuilt->scriptType), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {
