@@ -26,6 +26,13 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
+#include "items/place/bathroom/ClosestoolItem.hpp"
+#include "items/place/bathroom/FaucetItem.hpp"
+#include "items/place/bathroom/ShoesItem.hpp"
+#include "items/place/bathroom/ShowerNozzleItem.hpp"
+#include "items/place/bathroom/TissueBoxBItem.hpp"
+#include "items/place/bathroom/ToothBrushItem.hpp"
+#include "items/place/bathroom/TowelItem.hpp"
 #include "items/place/bathroom/TrashcanItem.hpp"
 #include "items/place/camera/CameraEItem.hpp"
 #include "items/place/camera/ImageDataItem.hpp"
@@ -101,7 +108,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {10, "HairMachineItem", &Add<HairMachineItem>},
     {11, "RazorItem", &Add<RazorItem>},
     {14, "ClothingItem", &Add<ClothingItem>},
-    {15, "ShoesItem", nullptr},
+    {15, "ShoesItem", &Add<ShoesItem>},
     {16, "IceCreamItem", &Add<IceCreamItem>},
     {20, "PushPullCabinetItem", nullptr},
     {30, "FoodItem", &Add<FoodItem>},
@@ -118,18 +125,18 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {51, "DragModelItem", &Add<DragModelItem>},
     {52, "ATMItem", &Add<ATMItem>},
     {53, "JewelryHolderItem", &Add<JewelryHolderItem>},
-    {55, "ClosestoolItem", nullptr},
+    {55, "ClosestoolItem", &Add<ClosestoolItem>},
     {56, "OvenItem", &Add<OvenItem>},
-    {58, "FaucetItem", nullptr},
+    {58, "FaucetItem", &Add<FaucetItem>},
     {59, "BreakMakerItem", &Add<BreakMakerItem>},
     {62, "SuitcaseItem", nullptr},
-    {64, "ShowerNozzleItem", nullptr},
+    {64, "ShowerNozzleItem", &Add<ShowerNozzleItem>},
     {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
     {75, "ClockAItem", nullptr},
     {76, "LampItem", &Add<LampItem>},
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
     {79, "ClickShowItem", &Add<ClickShowItem>},
-    {80, "ToothBrushItem", nullptr},
+    {80, "ToothBrushItem", &Add<ToothBrushItem>},
     {82, "GasStoveItem", &Add<GasStoveItem>},
     {84, "TVItem", nullptr},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
@@ -150,9 +157,9 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {144, "ColourlessCupItem", &Add<ColourlessCupItem>},
     {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", &Add<RideItem>},
-    {162, "TissueBoxBItem", nullptr},
+    {162, "TissueBoxBItem", &Add<TissueBoxBItem>},
     {182, "SleepingBedItem", nullptr},
-    {193, "TowelItem", nullptr},
+    {193, "TowelItem", &Add<TowelItem>},
     {198, "ImageDataItem", &Add<ImageDataItem>},
     {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
     {214, "MusicPlayerBItem", &Add<MusicPlayerBItem>},

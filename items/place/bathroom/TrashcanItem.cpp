@@ -40,6 +40,10 @@ void TrashcanItem::PlayDestroyShakeAnim() {
 }
 
 void TrashcanItem::AfterFrameStep() {
+    StepSquash(&object());
+}
+
+void TrashcanItem::StepSquash(host::Transform* target) {
     if (anim != Anim::Shake) return;
     animTimer += object().world().time().deltaTime;
     float sx = 1.0f;
@@ -55,7 +59,8 @@ void TrashcanItem::AfterFrameStep() {
     } else {
         anim = Anim::Static;
     }
-    // The squash keeps the way the bin faces: its mirrored scale is its facing.
-    const host::Vec3 scale = object().localScale();
-    object().setLocalScale({std::copysign(sx, scale.x), sy, scale.z});
+    if (!target) return;
+    // The squash keeps the way the target faces: its mirrored scale is its facing.
+    const host::Vec3 scale = target->localScale();
+    target->setLocalScale({std::copysign(sx, scale.x), sy, scale.z});
 }

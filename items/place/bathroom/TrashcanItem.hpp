@@ -20,4 +20,8 @@ class TrashcanItem : public BaseItem {
     bool CanDestroyItem(BaseItem* item) override;
     void PlayDestroyShakeAnim() override;
     host::Transform* GetDestroyPoint() override;
+
+  protected:
+    // One frame of the squash on target (scaled about its facing); the timer runs without a target.
+    void StepSquash(host::Transform* target);
 };
