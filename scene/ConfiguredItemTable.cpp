@@ -35,6 +35,17 @@
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
 #include "items/other/face/FaceMaskItem.hpp"
+#include "items/other/generic/ClickAnimEfcItem.hpp"
+#include "items/other/generic/ClickCreateEfcItem.hpp"
+#include "items/other/generic/ClickRotateItem.hpp"
+#include "items/other/generic/DragEffectItem.hpp"
+#include "items/other/generic/EffectItem.hpp"
+#include "items/other/generic/IDPlatformItem.hpp"
+#include "items/other/generic/QuicklyTouchChangePosItem.hpp"
+#include "items/other/generic/SingleNumItem.hpp"
+#include "items/other/generic/SpecialPlatformItem.hpp"
+#include "items/other/generic/SpriteIdItem.hpp"
+#include "items/other/generic/TouchMoveItem.hpp"
 
 namespace {
 
@@ -145,17 +156,17 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::EGG_MACHINE, "EggMachineItem", nullptr},
     {S::GEM_BOX, "GemBoxItem", nullptr},
     // Generic item behaviours
-    {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", nullptr},
-    {S::SINGLE_NUM, "SingleNumItem", nullptr},
-    {S::SPECIAL_PLATFORM, "SpecialPlatformItem", nullptr},
-    {S::SPRITE_ID, "SpriteIdItem", nullptr},
-    {S::TOUCH_MOVE, "TouchMoveItem", nullptr},
-    {S::CLICK_ANIM_EFC, "ClickAnimEfcItem", nullptr},
-    {S::CLICK_CREATE_EFC, "ClickCreateEfcItem", nullptr},
-    {S::CLICK_ROTATE, "ClickRotateItem", nullptr},
-    {S::DRAG_EFC, "DragEffectItem", nullptr},
-    {S::EFFECT, "EffectItem", nullptr},
-    {S::ID_PLATFORM, "IDPlatformItem", nullptr},
+    {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", &Make<QuicklyTouchChangePosItem>},
+    {S::SINGLE_NUM, "SingleNumItem", &Make<SingleNumItem>},
+    {S::SPECIAL_PLATFORM, "SpecialPlatformItem", &Make<SpecialPlatformItem>},
+    {S::SPRITE_ID, "SpriteIdItem", &Make<SpriteIdItem>},
+    {S::TOUCH_MOVE, "TouchMoveItem", &Make<TouchMoveItem>},
+    {S::CLICK_ANIM_EFC, "ClickAnimEfcItem", &Make<ClickAnimEfcItem>},
+    {S::CLICK_CREATE_EFC, "ClickCreateEfcItem", &Make<ClickCreateEfcItem>},
+    {S::CLICK_ROTATE, "ClickRotateItem", &Make<ClickRotateItem>},
+    {S::DRAG_EFC, "DragEffectItem", &Make<DragEffectItem>},
+    {S::EFFECT, "EffectItem", &Make<EffectItem>},
+    {S::ID_PLATFORM, "IDPlatformItem", &Make<IDPlatformItem>},
     // Doors, cabinets and fridge
     {S::REFRIGERATOR, "RefrigeratorItem", nullptr},
     {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
