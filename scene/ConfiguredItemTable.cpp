@@ -46,6 +46,10 @@
 #include "items/other/generic/SpecialPlatformItem.hpp"
 #include "items/other/generic/SpriteIdItem.hpp"
 #include "items/other/generic/TouchMoveItem.hpp"
+#include "items/other/home/CurtainItem.hpp"
+#include "items/other/home/CurtainRopeItem.hpp"
+#include "items/other/home/EletricBrakeItem.hpp"
+#include "items/other/home/WeighingMachineItem.hpp"
 
 namespace {
 
@@ -180,17 +184,17 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TREASURE, "TreasureItem", nullptr},
     {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", nullptr},
     // Curtains, power and home devices
-    {S::CURTAIN, "CurtainItem", nullptr},
-    {S::CURTAIN_ROPE, "CurtainRopeItem", nullptr},
+    {S::CURTAIN, "CurtainItem", &Make<CurtainItem>},
+    {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},
     {S::CURTAIN_B, "CurtainBItem", nullptr},
-    {S::ELETRIC_BRAKE, "EletricBrakeItem", nullptr},
+    {S::ELETRIC_BRAKE, "EletricBrakeItem", &Make<EletricBrakeItem>},
     {S::FAN, "FanItem", nullptr},
     {S::ALERTOR, "AlertorItem", nullptr},
     {S::CUCKOO_CLOCK, "CuckooClockItem", nullptr},
     {S::TVB, "TVBItem", nullptr},
     {S::THERMOLATOR, "ThermolatorItem", nullptr},
     {S::BG_WALL, "BGWallItem", nullptr},
-    {S::WEIGHING_MACHINE, "WeighingMachineItem", nullptr},
+    {S::WEIGHING_MACHINE, "WeighingMachineItem", &Make<WeighingMachineItem>},
     {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", nullptr},
     // Baby
     {S::BABY, "BabyItem", nullptr},
