@@ -54,6 +54,21 @@
 #include "items/other/garden/GrowPlantItem.hpp"
 #include "items/other/garden/MoundItem.hpp"
 #include "items/other/garden/SprinklerItem.hpp"
+#include "items/other/generic/ClickAnimEfcItem.hpp"
+#include "items/other/generic/ClickCreateEfcItem.hpp"
+#include "items/other/generic/ClickRotateItem.hpp"
+#include "items/other/generic/DragEffectItem.hpp"
+#include "items/other/generic/EffectItem.hpp"
+#include "items/other/generic/IDPlatformItem.hpp"
+#include "items/other/generic/QuicklyTouchChangePosItem.hpp"
+#include "items/other/generic/SingleNumItem.hpp"
+#include "items/other/generic/SpecialPlatformItem.hpp"
+#include "items/other/generic/SpriteIdItem.hpp"
+#include "items/other/generic/TouchMoveItem.hpp"
+#include "items/other/home/CurtainItem.hpp"
+#include "items/other/home/CurtainRopeItem.hpp"
+#include "items/other/home/EletricBrakeItem.hpp"
+#include "items/other/home/WeighingMachineItem.hpp"
 #include "items/other/outdoor/BasketballHoopItem.hpp"
 #include "items/other/outdoor/BonfireItem.hpp"
 #include "items/other/outdoor/CompassItem.hpp"
@@ -188,17 +203,17 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::EGG_MACHINE, "EggMachineItem", nullptr},
     {S::GEM_BOX, "GemBoxItem", nullptr},
     // Generic item behaviours
-    {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", nullptr},
-    {S::SINGLE_NUM, "SingleNumItem", nullptr},
-    {S::SPECIAL_PLATFORM, "SpecialPlatformItem", nullptr},
-    {S::SPRITE_ID, "SpriteIdItem", nullptr},
-    {S::TOUCH_MOVE, "TouchMoveItem", nullptr},
-    {S::CLICK_ANIM_EFC, "ClickAnimEfcItem", nullptr},
-    {S::CLICK_CREATE_EFC, "ClickCreateEfcItem", nullptr},
-    {S::CLICK_ROTATE, "ClickRotateItem", nullptr},
-    {S::DRAG_EFC, "DragEffectItem", nullptr},
-    {S::EFFECT, "EffectItem", nullptr},
-    {S::ID_PLATFORM, "IDPlatformItem", nullptr},
+    {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", &Make<QuicklyTouchChangePosItem>},
+    {S::SINGLE_NUM, "SingleNumItem", &Make<SingleNumItem>},
+    {S::SPECIAL_PLATFORM, "SpecialPlatformItem", &Make<SpecialPlatformItem>},
+    {S::SPRITE_ID, "SpriteIdItem", &Make<SpriteIdItem>},
+    {S::TOUCH_MOVE, "TouchMoveItem", &Make<TouchMoveItem>},
+    {S::CLICK_ANIM_EFC, "ClickAnimEfcItem", &Make<ClickAnimEfcItem>},
+    {S::CLICK_CREATE_EFC, "ClickCreateEfcItem", &Make<ClickCreateEfcItem>},
+    {S::CLICK_ROTATE, "ClickRotateItem", &Make<ClickRotateItem>},
+    {S::DRAG_EFC, "DragEffectItem", &Make<DragEffectItem>},
+    {S::EFFECT, "EffectItem", &Make<EffectItem>},
+    {S::ID_PLATFORM, "IDPlatformItem", &Make<IDPlatformItem>},
     // Doors, cabinets and fridge
     {S::REFRIGERATOR, "RefrigeratorItem", nullptr},
     {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
@@ -212,17 +227,17 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TREASURE, "TreasureItem", nullptr},
     {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", nullptr},
     // Curtains, power and home devices
-    {S::CURTAIN, "CurtainItem", nullptr},
-    {S::CURTAIN_ROPE, "CurtainRopeItem", nullptr},
+    {S::CURTAIN, "CurtainItem", &Make<CurtainItem>},
+    {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},
     {S::CURTAIN_B, "CurtainBItem", nullptr},
-    {S::ELETRIC_BRAKE, "EletricBrakeItem", nullptr},
+    {S::ELETRIC_BRAKE, "EletricBrakeItem", &Make<EletricBrakeItem>},
     {S::FAN, "FanItem", nullptr},
     {S::ALERTOR, "AlertorItem", nullptr},
     {S::CUCKOO_CLOCK, "CuckooClockItem", nullptr},
     {S::TVB, "TVBItem", nullptr},
     {S::THERMOLATOR, "ThermolatorItem", nullptr},
     {S::BG_WALL, "BGWallItem", nullptr},
-    {S::WEIGHING_MACHINE, "WeighingMachineItem", nullptr},
+    {S::WEIGHING_MACHINE, "WeighingMachineItem", &Make<WeighingMachineItem>},
     {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", nullptr},
     // Baby
     {S::BABY, "BabyItem", nullptr},
