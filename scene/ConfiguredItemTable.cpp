@@ -8,6 +8,11 @@
 #include "items/medical/beds/BodyDataItem.hpp"
 #include "items/medical/beds/SitLieBeDItem.hpp"
 #include "items/medical/beds/StretcherItem.hpp"
+#include "items/medical/exam/HeightMachineItem.hpp"
+#include "items/medical/exam/StethoscopeBoxItem.hpp"
+#include "items/medical/exam/StethoscopeItem.hpp"
+#include "items/medical/exam/ThermometerBItem.hpp"
+#include "items/medical/exam/ThermometerItem.hpp"
 #include "items/medical/eyetest/EyeMachineBoxItem.hpp"
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
@@ -78,11 +83,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
     {S::STRETCHER, "StretcherItem", &Make<StretcherItem>},
     // Examination tools
-    {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", nullptr},
-    {S::STETHOSCOPE, "StethoscopeItem", nullptr},
-    {S::THERMOOMETER, "ThermometerItem", nullptr},
-    {S::THERMOOMETER_B, "ThermometerBItem", nullptr},
-    {S::HEIGHT_MACHINE, "HeightMachineItem", nullptr},
+    {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", &Make<StethoscopeBoxItem>},
+    {S::STETHOSCOPE, "StethoscopeItem", &Make<StethoscopeItem>},
+    {S::THERMOOMETER, "ThermometerItem", &Make<ThermometerItem>},
+    {S::THERMOOMETER_B, "ThermometerBItem", &Make<ThermometerBItem>},
+    {S::HEIGHT_MACHINE, "HeightMachineItem", &Make<HeightMachineItem>},
     // Eye test
     {S::EYE_MACHINE, "EyeMachineItem", &Make<EyeMachineItem>},
     {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", &Make<EyeMachineBoxItem>},
