@@ -17,6 +17,10 @@
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/infusion/InfusionBagItem.hpp"
+#include "items/medical/infusion/InfusionBraceletItem.hpp"
+#include "items/medical/infusion/InfusionSupportItem.hpp"
+#include "items/medical/infusion/NeedleTubingItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
@@ -101,10 +105,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BREATHING_MASK, "BreathingMaskItem", nullptr},
     {S::OXYGEN_MACHINE, "OxygenMachineItem", nullptr},
     // Infusion and syringe
-    {S::INFUSION_SUPPORT, "InfusionSupportItem", nullptr},
-    {S::INFUSION_BAG, "InfusionBagItem", nullptr},
-    {S::INFUSION_BRACELET, "InfusionBraceletItem", nullptr},
-    {S::NEEDLE_TUBING, "NeedleTubingItem", nullptr},
+    {S::INFUSION_SUPPORT, "InfusionSupportItem", &Make<InfusionSupportItem>},
+    {S::INFUSION_BAG, "InfusionBagItem", &Make<InfusionBagItem>},
+    {S::INFUSION_BRACELET, "InfusionBraceletItem", &Make<InfusionBraceletItem>},
+    {S::NEEDLE_TUBING, "NeedleTubingItem", &Make<NeedleTubingItem>},
     // Food devices
     {S::FOOD_CUP, "FoodCupItem", nullptr},
     {S::POPCORN_CUP, "PopcornCupItem", nullptr},
