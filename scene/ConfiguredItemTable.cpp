@@ -16,10 +16,19 @@
 #include "items/medical/emergency/DefibrillatorDisplayerItem.hpp"
 #include "items/medical/emergency/DefibrillatorItem.hpp"
 #include "items/medical/emergency/OxygenMachineItem.hpp"
+#include "items/medical/exam/HeightMachineItem.hpp"
+#include "items/medical/exam/StethoscopeBoxItem.hpp"
+#include "items/medical/exam/StethoscopeItem.hpp"
+#include "items/medical/exam/ThermometerBItem.hpp"
+#include "items/medical/exam/ThermometerItem.hpp"
 #include "items/medical/eyetest/EyeMachineBoxItem.hpp"
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/infusion/InfusionBagItem.hpp"
+#include "items/medical/infusion/InfusionBraceletItem.hpp"
+#include "items/medical/infusion/InfusionSupportItem.hpp"
+#include "items/medical/infusion/NeedleTubingItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
@@ -136,11 +145,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BODY_DATA_DISPLAYER, "BodyDataItem", &Make<BodyDataItem>},
     {S::STRETCHER, "StretcherItem", &Make<StretcherItem>},
     // Examination tools
-    {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", nullptr},
-    {S::STETHOSCOPE, "StethoscopeItem", nullptr},
-    {S::THERMOOMETER, "ThermometerItem", nullptr},
-    {S::THERMOOMETER_B, "ThermometerBItem", nullptr},
-    {S::HEIGHT_MACHINE, "HeightMachineItem", nullptr},
+    {S::STETHOSCOPE_BOX, "StethoscopeBoxItem", &Make<StethoscopeBoxItem>},
+    {S::STETHOSCOPE, "StethoscopeItem", &Make<StethoscopeItem>},
+    {S::THERMOOMETER, "ThermometerItem", &Make<ThermometerItem>},
+    {S::THERMOOMETER_B, "ThermometerBItem", &Make<ThermometerBItem>},
+    {S::HEIGHT_MACHINE, "HeightMachineItem", &Make<HeightMachineItem>},
     // Eye test
     {S::EYE_MACHINE, "EyeMachineItem", &Make<EyeMachineItem>},
     {S::EYE_MACHINE_BOX, "EyeMachineBoxItem", &Make<EyeMachineBoxItem>},
@@ -154,10 +163,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BREATHING_MASK, "BreathingMaskItem", &Make<BreathingMaskItem>},
     {S::OXYGEN_MACHINE, "OxygenMachineItem", &Make<OxygenMachineItem>},
     // Infusion and syringe
-    {S::INFUSION_SUPPORT, "InfusionSupportItem", nullptr},
-    {S::INFUSION_BAG, "InfusionBagItem", nullptr},
-    {S::INFUSION_BRACELET, "InfusionBraceletItem", nullptr},
-    {S::NEEDLE_TUBING, "NeedleTubingItem", nullptr},
+    {S::INFUSION_SUPPORT, "InfusionSupportItem", &Make<InfusionSupportItem>},
+    {S::INFUSION_BAG, "InfusionBagItem", &Make<InfusionBagItem>},
+    {S::INFUSION_BRACELET, "InfusionBraceletItem", &Make<InfusionBraceletItem>},
+    {S::NEEDLE_TUBING, "NeedleTubingItem", &Make<NeedleTubingItem>},
     // Food devices
     {S::FOOD_CUP, "FoodCupItem", nullptr},
     {S::POPCORN_CUP, "PopcornCupItem", nullptr},

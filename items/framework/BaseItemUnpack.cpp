@@ -72,6 +72,7 @@ constexpr TypeKeys TYPE_KEYS[] = {
     {S::CUP, FLOAT_PARAM_1 | BODY_COLOR},
     // The test tube's level and colour.
     {S::TEST_TUBE, FLOAT_PARAM_1 | BODY_COLOR},
+    {S::THERMOOMETER_B, FLOAT_PARAM_1},
     {S::FOOD_CUP, FLOAT_PARAM_1 | BODY_COLOR},
     {S::GASHAPON_MACHINE, INT_LIST},
     {S::QUEUING_MACHINE, INT_LIST},
