@@ -35,6 +35,14 @@
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
 #include "items/other/face/FaceMaskItem.hpp"
+#include "items/other/playground/KiddieRideBItem.hpp"
+#include "items/other/playground/KiddieRideItem.hpp"
+#include "items/other/playground/SeesawChairItem.hpp"
+#include "items/other/playground/SeesawItem.hpp"
+#include "items/other/playground/SlideItem.hpp"
+#include "items/other/playground/SwingItem.hpp"
+#include "items/other/playground/TrampolineItem.hpp"
+#include "items/other/playground/TreadmillItem.hpp"
 
 namespace {
 
@@ -204,14 +212,14 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SPRINKER, "SprinklerItem", nullptr},
     {S::BUSH, "BushItem", nullptr},
     // Playground rides
-    {S::SEESAW, "SeesawItem", nullptr},
-    {S::SEESAW_CHAIR, "SeesawChairItem", nullptr},
-    {S::SWING, "SwingItem", nullptr},
-    {S::SLIDE, "SlideItem", nullptr},
-    {S::KIDDIE_RIDE, "KiddieRideItem", nullptr},
-    {S::KIDDIE_RIDE_B, "KiddieRideBItem", nullptr},
-    {S::TRAMPOLINE, "TrampolineItem", nullptr},
-    {S::TREADMILL, "TreadmillItem", nullptr},
+    {S::SEESAW, "SeesawItem", &Make<SeesawItem>},
+    {S::SEESAW_CHAIR, "SeesawChairItem", &Make<SeesawChairItem>},
+    {S::SWING, "SwingItem", &Make<SwingItem>},
+    {S::SLIDE, "SlideItem", &Make<SlideItem>},
+    {S::KIDDIE_RIDE, "KiddieRideItem", &Make<KiddieRideItem>},
+    {S::KIDDIE_RIDE_B, "KiddieRideBItem", &Make<KiddieRideBItem>},
+    {S::TRAMPOLINE, "TrampolineItem", &Make<TrampolineItem>},
+    {S::TREADMILL, "TreadmillItem", &Make<TreadmillItem>},
     // Outdoor items
     {S::FISHING_ROD, "FishingRodItem", nullptr},
     {S::FISHING_BAIT, "FishingBaitItem", nullptr},
