@@ -43,6 +43,12 @@
 #include "items/other/playground/SwingItem.hpp"
 #include "items/other/playground/TrampolineItem.hpp"
 #include "items/other/playground/TreadmillItem.hpp"
+#include "items/other/stalls/ChocolateFoodItem.hpp"
+#include "items/other/stalls/CottonCandyItem.hpp"
+#include "items/other/stalls/CottonCandyMakerItem.hpp"
+#include "items/other/stalls/GrillItem.hpp"
+#include "items/other/stalls/PopcornCupItem.hpp"
+#include "items/other/stalls/PopperItem.hpp"
 
 namespace {
 
@@ -110,13 +116,13 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::NEEDLE_TUBING, "NeedleTubingItem", nullptr},
     // Food devices
     {S::FOOD_CUP, "FoodCupItem", nullptr},
-    {S::POPCORN_CUP, "PopcornCupItem", nullptr},
-    {S::POPPER, "PopperItem", nullptr},
-    {S::COTTON_CANDY, "CottonCandyItem", nullptr},
-    {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", nullptr},
-    {S::GRILL, "GrillItem", nullptr},
+    {S::POPCORN_CUP, "PopcornCupItem", &Make<PopcornCupItem>},
+    {S::POPPER, "PopperItem", &Make<PopperItem>},
+    {S::COTTON_CANDY, "CottonCandyItem", &Make<CottonCandyItem>},
+    {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", &Make<CottonCandyMakerItem>},
+    {S::GRILL, "GrillItem", &Make<GrillItem>},
     {S::GAS_STOVE_B, "GasStoveBItem", nullptr},
-    {S::CHOCOLATE_FOOD, "ChocolateFoodItem", nullptr},
+    {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
     {S::ANIMAL_A, "AnimalAItem", nullptr},
     {S::CAT_MACHINE, "CatMachineItem", nullptr},
