@@ -93,8 +93,22 @@
 #include "items/other/outdoor/TelescopeItem.hpp"
 #include "items/other/outdoor/UmberllaItem.hpp"
 #include "items/other/outdoor/WindBellItem.hpp"
+#include "items/other/playground/KiddieRideBItem.hpp"
+#include "items/other/playground/KiddieRideItem.hpp"
+#include "items/other/playground/SeesawChairItem.hpp"
+#include "items/other/playground/SeesawItem.hpp"
+#include "items/other/playground/SlideItem.hpp"
+#include "items/other/playground/SwingItem.hpp"
+#include "items/other/playground/TrampolineItem.hpp"
+#include "items/other/playground/TreadmillItem.hpp"
 #include "items/other/sky/StarItem.hpp"
 #include "items/other/sky/SunItem.hpp"
+#include "items/other/stalls/ChocolateFoodItem.hpp"
+#include "items/other/stalls/CottonCandyItem.hpp"
+#include "items/other/stalls/CottonCandyMakerItem.hpp"
+#include "items/other/stalls/GrillItem.hpp"
+#include "items/other/stalls/PopcornCupItem.hpp"
+#include "items/other/stalls/PopperItem.hpp"
 #include "items/other/vehicles/CableCarContainerItem.hpp"
 #include "items/other/vehicles/CableCarItem.hpp"
 #include "items/other/vehicles/ElevatorButtonItem.hpp"
@@ -169,13 +183,13 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::NEEDLE_TUBING, "NeedleTubingItem", &Make<NeedleTubingItem>},
     // Food devices
     {S::FOOD_CUP, "FoodCupItem", nullptr},
-    {S::POPCORN_CUP, "PopcornCupItem", nullptr},
-    {S::POPPER, "PopperItem", nullptr},
-    {S::COTTON_CANDY, "CottonCandyItem", nullptr},
-    {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", nullptr},
-    {S::GRILL, "GrillItem", nullptr},
+    {S::POPCORN_CUP, "PopcornCupItem", &Make<PopcornCupItem>},
+    {S::POPPER, "PopperItem", &Make<PopperItem>},
+    {S::COTTON_CANDY, "CottonCandyItem", &Make<CottonCandyItem>},
+    {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", &Make<CottonCandyMakerItem>},
+    {S::GRILL, "GrillItem", &Make<GrillItem>},
     {S::GAS_STOVE_B, "GasStoveBItem", nullptr},
-    {S::CHOCOLATE_FOOD, "ChocolateFoodItem", nullptr},
+    {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
     {S::ANIMAL_A, "AnimalAItem", nullptr},
     {S::CAT_MACHINE, "CatMachineItem", nullptr},
@@ -271,14 +285,14 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::SPRINKER, "SprinklerItem", &Make<SprinklerItem>},
     {S::BUSH, "BushItem", &Make<BushItem>},
     // Playground rides
-    {S::SEESAW, "SeesawItem", nullptr},
-    {S::SEESAW_CHAIR, "SeesawChairItem", nullptr},
-    {S::SWING, "SwingItem", nullptr},
-    {S::SLIDE, "SlideItem", nullptr},
-    {S::KIDDIE_RIDE, "KiddieRideItem", nullptr},
-    {S::KIDDIE_RIDE_B, "KiddieRideBItem", nullptr},
-    {S::TRAMPOLINE, "TrampolineItem", nullptr},
-    {S::TREADMILL, "TreadmillItem", nullptr},
+    {S::SEESAW, "SeesawItem", &Make<SeesawItem>},
+    {S::SEESAW_CHAIR, "SeesawChairItem", &Make<SeesawChairItem>},
+    {S::SWING, "SwingItem", &Make<SwingItem>},
+    {S::SLIDE, "SlideItem", &Make<SlideItem>},
+    {S::KIDDIE_RIDE, "KiddieRideItem", &Make<KiddieRideItem>},
+    {S::KIDDIE_RIDE_B, "KiddieRideBItem", &Make<KiddieRideBItem>},
+    {S::TRAMPOLINE, "TrampolineItem", &Make<TrampolineItem>},
+    {S::TREADMILL, "TreadmillItem", &Make<TreadmillItem>},
     // Outdoor items
     {S::FISHING_ROD, "FishingRodItem", &Make<FishingRodItem>},
     {S::FISHING_BAIT, "FishingBaitItem", &Make<FishingBaitItem>},
