@@ -31,6 +31,10 @@
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/drawing/BoardEraserItem.hpp"
+#include "items/other/drawing/BrushItem.hpp"
+#include "items/other/drawing/PaintBoardItem.hpp"
+#include "items/other/drawing/PaintBrushItem.hpp"
 #include "items/other/face/Face1aSprayItem.hpp"
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
@@ -253,10 +257,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CALL_NUMBER_MACHINE, "CallNumberItem", &Make<CallNumberItem>},
     {S::TISSUE_BOX, "TissueBoxItem", &Make<TissueBoxItem>},
     // Drawing board
-    {S::PAINT_BOARD, "PaintBoardItem", nullptr},
-    {S::BRUSH, "BrushItem", nullptr},
-    {S::BOARD_ERASER, "BoardEraserItem", nullptr},
-    {S::PAINT_BRUSH, "PaintBrushItem", nullptr},
+    {S::PAINT_BOARD, "PaintBoardItem", &Make<PaintBoardItem>},
+    {S::BRUSH, "BrushItem", &Make<BrushItem>},
+    {S::BOARD_ERASER, "BoardEraserItem", &Make<BoardEraserItem>},
+    {S::PAINT_BRUSH, "PaintBrushItem", &Make<PaintBrushItem>},
     // Car-wash brush and dryer
     {S::CAR_BRUSH, "CarBrushItem", nullptr},
     {S::CAR_DRYER, "CarDryerItem", nullptr},
