@@ -39,6 +39,9 @@
 #include "items/other/face/FaceLiftLightItem.hpp"
 #include "items/other/face/FaceLiftMachineItem.hpp"
 #include "items/other/face/FaceMaskItem.hpp"
+#include "items/other/lifts/LiftItem.hpp"
+#include "items/other/lifts/LiftPlatformBItem.hpp"
+#include "items/other/lifts/LiftPlatformItem.hpp"
 
 namespace {
 
@@ -240,9 +243,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
     {S::CAR_TOOL, "CarToolItem", nullptr},
     // Car lifts
-    {S::LIFT, "LiftItem", nullptr},
-    {S::LIFT_PLATFORM, "LiftPlatformItem", nullptr},
-    {S::LIFT_PLATFORM_B, "LiftPlatformBItem", nullptr},
+    {S::LIFT, "LiftItem", &Make<LiftItem>},
+    {S::LIFT_PLATFORM, "LiftPlatformItem", &Make<LiftPlatformItem>},
+    {S::LIFT_PLATFORM_B, "LiftPlatformBItem", &Make<LiftPlatformBItem>},
     // Making and copying machines
     {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", nullptr},
     {S::COPYING_MACHINE, "CopyingMachineItem", nullptr},
