@@ -52,6 +52,10 @@
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/drawing/BoardEraserItem.hpp"
+#include "items/other/drawing/BrushItem.hpp"
+#include "items/other/drawing/PaintBoardItem.hpp"
+#include "items/other/drawing/PaintBrushItem.hpp"
 #include "items/other/elements/ElectricMachineItem.hpp"
 #include "items/other/elements/ElementCreatorItem.hpp"
 #include "items/other/face/Face1aSprayItem.hpp"
@@ -78,6 +82,9 @@
 #include "items/other/home/CurtainRopeItem.hpp"
 #include "items/other/home/EletricBrakeItem.hpp"
 #include "items/other/home/WeighingMachineItem.hpp"
+#include "items/other/lifts/LiftItem.hpp"
+#include "items/other/lifts/LiftPlatformBItem.hpp"
+#include "items/other/lifts/LiftPlatformItem.hpp"
 #include "items/other/outdoor/BasketballHoopItem.hpp"
 #include "items/other/outdoor/BonfireItem.hpp"
 #include "items/other/outdoor/CompassItem.hpp"
@@ -317,9 +324,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
     {S::CAR_TOOL, "CarToolItem", nullptr},
     // Car lifts
-    {S::LIFT, "LiftItem", nullptr},
-    {S::LIFT_PLATFORM, "LiftPlatformItem", nullptr},
-    {S::LIFT_PLATFORM_B, "LiftPlatformBItem", nullptr},
+    {S::LIFT, "LiftItem", &Make<LiftItem>},
+    {S::LIFT_PLATFORM, "LiftPlatformItem", &Make<LiftPlatformItem>},
+    {S::LIFT_PLATFORM_B, "LiftPlatformBItem", &Make<LiftPlatformBItem>},
     // Making and copying machines
     {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", nullptr},
     {S::COPYING_MACHINE, "CopyingMachineItem", nullptr},
@@ -334,10 +341,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CALL_NUMBER_MACHINE, "CallNumberItem", &Make<CallNumberItem>},
     {S::TISSUE_BOX, "TissueBoxItem", &Make<TissueBoxItem>},
     // Drawing board
-    {S::PAINT_BOARD, "PaintBoardItem", nullptr},
-    {S::BRUSH, "BrushItem", nullptr},
-    {S::BOARD_ERASER, "BoardEraserItem", nullptr},
-    {S::PAINT_BRUSH, "PaintBrushItem", nullptr},
+    {S::PAINT_BOARD, "PaintBoardItem", &Make<PaintBoardItem>},
+    {S::BRUSH, "BrushItem", &Make<BrushItem>},
+    {S::BOARD_ERASER, "BoardEraserItem", &Make<BoardEraserItem>},
+    {S::PAINT_BRUSH, "PaintBrushItem", &Make<PaintBrushItem>},
     // Car-wash brush and dryer
     {S::CAR_BRUSH, "CarBrushItem", nullptr},
     {S::CAR_DRYER, "CarDryerItem", nullptr},
