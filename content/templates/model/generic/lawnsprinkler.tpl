@@ -1,6 +1,6 @@
-!bundle prefabs/model/sprinkler
+!bundle prefabs/model/lawnsprinkler
 !sprite items/generic/sprinkler pivot=0.5,0
-sprinkler layer=9
+lawnsprinkler layer=9
   Model layer=9
     +BoxCollider size=auto
     +SpriteRenderer sprite=@sprinkler
