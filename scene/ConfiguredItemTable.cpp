@@ -79,9 +79,11 @@
 #include "items/other/generic/SpecialPlatformItem.hpp"
 #include "items/other/generic/SpriteIdItem.hpp"
 #include "items/other/generic/TouchMoveItem.hpp"
+#include "items/other/home/AlertorItem.hpp"
 #include "items/other/home/CurtainItem.hpp"
 #include "items/other/home/CurtainRopeItem.hpp"
 #include "items/other/home/EletricBrakeItem.hpp"
+#include "items/other/home/FanItem.hpp"
 #include "items/other/home/WeighingMachineItem.hpp"
 #include "items/other/lifts/LiftItem.hpp"
 #include "items/other/lifts/LiftPlatformBItem.hpp"
@@ -262,8 +264,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},
     {S::CURTAIN_B, "CurtainBItem", nullptr},
     {S::ELETRIC_BRAKE, "EletricBrakeItem", &Make<EletricBrakeItem>},
-    {S::FAN, "FanItem", nullptr},
-    {S::ALERTOR, "AlertorItem", nullptr},
+    {S::FAN, "FanItem", &Make<FanItem>},
+    {S::ALERTOR, "AlertorItem", &Make<AlertorItem>},
     {S::CUCKOO_CLOCK, "CuckooClockItem", nullptr},
     {S::TVB, "TVBItem", nullptr},
     {S::THERMOLATOR, "ThermolatorItem", nullptr},

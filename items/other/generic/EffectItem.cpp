@@ -2,6 +2,7 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/util/VelTransform.hpp"
 #include "items/place/heaters/HeaterSmoke.hpp"
 
 namespace {
@@ -29,11 +30,7 @@ void EffectItem::ShowEffect() {
     const ItemData* row = itemData();
     if (!row || row->effect.empty()) return;
     host::Transform* point = model ? model->find("Efc") : nullptr;
-    if (!effect && point) {
-        host::Vec3 local = point->localPosition();
-        local.z = kEffectZ;
-        point->setLocalPosition(local);
-    }
+    if (!effect) VelTransform::SetLocalZ(point, kEffectZ);
     HeaterSmoke::Show(effect, point, row);
 }
 

@@ -6,6 +6,7 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
 #include "core/util/NumberFormat.hpp"
+#include "core/util/VelTransform.hpp"
 #include "items/framework/ScriptParams.hpp"
 #include "items/framework/TouchEventData.hpp"
 
@@ -34,11 +35,7 @@ float TouchMoveItem::Clamp(float val) const {
 
 void TouchMoveItem::SetModelY(float val) {
     modelY = Clamp(val);
-    host::Transform* modelTrans = model.get();
-    if (!modelTrans) return;
-    host::Vec3 local = modelTrans->localPosition();
-    local.y = modelY;
-    modelTrans->setLocalPosition(local);
+    VelTransform::SetLocalY(model, modelY);
 }
 
 void TouchMoveItem::TouchDown(TouchEventData& touchEventData) {

@@ -4,6 +4,7 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "host/render/sprite_renderer.hpp"
 
@@ -23,12 +24,8 @@ void CurtainItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     host::Transform* modelTrans = model.get();
     curtain = modelTrans ? modelTrans->findChild("Curtain") : nullptr;
-    if (host::Transform* falling = curtain.get()) {
-        curtainAmount = static_cast<int>(falling->childCount());
-        host::Vec3 local = falling->localPosition();
-        local.z = kCurtainZ;
-        falling->setLocalPosition(local);
-    }
+    if (host::Transform* falling = curtain.get()) curtainAmount = static_cast<int>(falling->childCount());
+    VelTransform::SetLocalZ(curtain, kCurtainZ);
     SetCurtain(archiveData ? archiveData->state : 0);
 }
 
@@ -54,21 +51,13 @@ void CurtainItem::ChangeNextCurtain() {
     animTimer = 0.0f;
 }
 
-void CurtainItem::SetCurtainY(float y) {
-    host::Transform* falling = curtain.get();
-    if (!falling) return;
-    host::Vec3 local = falling->localPosition();
-    local.y = y;
-    falling->setLocalPosition(local);
-}
-
 void CurtainItem::AfterFrameStep() {
     if (anim != Anim::Down) return;
     animTimer = std::min(animTimer + kFallSpeed * object().world().time().deltaTime, 1.0f);
-    SetCurtainY(UP_POSITION + (DOWN_POSITION - UP_POSITION) * animTimer);
+    VelTransform::SetLocalY(curtain, UP_POSITION + (DOWN_POSITION - UP_POSITION) * animTimer);
     if (animTimer < 1.0f) return;
     ShowSprite(model.get(), PatternSprite(curIndex));
-    SetCurtainY(UP_POSITION);
+    VelTransform::SetLocalY(curtain, UP_POSITION);
     anim = Anim::Static;
 }
 

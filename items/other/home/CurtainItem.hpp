@@ -28,5 +28,4 @@ class CurtainItem : public BaseItem {
   private:
     void SetCurtain(int index);
     std::shared_ptr<host::Sprite> PatternSprite(int index) const;
-    void SetCurtainY(float y);
 };

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
+#include "core/util/VelTransform.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/other/home/CurtainItem.hpp"
@@ -23,11 +24,7 @@ void CurtainRopeItem::Init(std::shared_ptr<ItemArchiveData> data) {
     host::Transform* modelTrans = model.get();
     rope = modelTrans ? modelTrans->find("Rope") : nullptr;
     curtain = modelTrans ? modelTrans->find("Curtain") : nullptr;
-    if (host::Transform* part = curtain.get()) {
-        host::Vec3 local = part->localPosition();
-        local.z = kCurtainZ;
-        part->setLocalPosition(local);
-    }
+    VelTransform::SetLocalZ(curtain, kCurtainZ);
 }
 
 void CurtainRopeItem::QuicklyTouch(TouchEventData& touchEventData) {
@@ -40,32 +37,24 @@ void CurtainRopeItem::QuicklyTouch(TouchEventData& touchEventData) {
     AudioManager::Instance().PlaySound("sound_curtain", 0);
 }
 
-void CurtainRopeItem::SetRopeY(float y) {
-    host::Transform* part = rope.get();
-    if (!part) return;
-    host::Vec3 local = part->localPosition();
-    local.y = y;
-    part->setLocalPosition(local);
-}
-
 void CurtainRopeItem::AfterFrameStep() {
     if (anim == Anim::Static) return;
     animTimer += object().world().time().deltaTime;
     if (anim == Anim::Down) {
         if (animTimer >= kPullTime) {
-            SetRopeY(DOWN_POSITION);
+            VelTransform::SetLocalY(rope, DOWN_POSITION);
             anim = Anim::Up;
             animTimer = 0.0f;
             if (CurtainItem* target = PlaceCurtain(ItemScene())) target->ChangeNextCurtain();
             return;
         }
-        SetRopeY(UP_POSITION + (DOWN_POSITION - UP_POSITION) * animTimer / kPullTime);
+        VelTransform::SetLocalY(rope, UP_POSITION + (DOWN_POSITION - UP_POSITION) * animTimer / kPullTime);
         return;
     }
     if (animTimer >= kReturnTime) {
-        SetRopeY(UP_POSITION);
+        VelTransform::SetLocalY(rope, UP_POSITION);
         anim = Anim::Static;
         return;
     }
-    SetRopeY(DOWN_POSITION + (UP_POSITION - DOWN_POSITION) * animTimer / kReturnTime);
+    VelTransform::SetLocalY(rope, DOWN_POSITION + (UP_POSITION - DOWN_POSITION) * animTimer / kReturnTime);
 }

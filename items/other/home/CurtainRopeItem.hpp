@@ -18,7 +18,4 @@ class CurtainRopeItem : public BaseItem {
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void AfterFrameStep() override;
     void QuicklyTouch(TouchEventData& touchEventData) override;
-
-  private:
-    void SetRopeY(float y);
 };

@@ -1,5 +1,6 @@
 // The home devices: the breaker taking and giving back the lamps' power, the curtain changing pattern on
-// the rope's pull, and the scale's weight as items come and go.
+// the rope's pull, the fan spinning up and down, the alarm's
+// flashing, and the scale's weight as items come and go.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,11 +9,14 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/save/JsonValue.hpp"
 #include "host/render/sprite_renderer.hpp"
+#include "items/other/home/AlertorItem.hpp"
 #include "items/other/home/CurtainItem.hpp"
 #include "items/other/home/CurtainRopeItem.hpp"
 #include "items/other/home/EletricBrakeItem.hpp"
+#include "items/other/home/FanItem.hpp"
 #include "items/other/home/WeighingMachineItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
+#include "tests/core/client/CoreTestKit.hpp"
 #include "tests/items/place/shop/ShopFixture.hpp"
 
 namespace items_test {
@@ -20,6 +24,19 @@ namespace {
 
 class HomeDevices : public ShopFixture {
   protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        for (const char* clip : {"sound_fan_1", "sound_alarm"}) content.writeClip(clip, 0.5);
+        AudioManager::Instance().camera = coretest::makeMainCamera(world);
+    }
+
+    // The clip looping on the item's own voice; empty when it is silent or released.
+    static std::string Loop(const BaseItem* item) {
+        const host::AudioSource* voice = item->audioPlayer ? item->audioPlayer->source.get() : nullptr;
+        if (!voice || !voice->clip() || !voice->loop() || !voice->isPlaying()) return "";
+        return voice->clip()->name();
+    }
+
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
     std::shared_ptr<ItemData> TypedRow(const std::string& id, int scriptType) {
@@ -83,6 +100,7 @@ class HomeDevices : public ShopFixture {
     }
 
     std::shared_ptr<host::Texture> texture;
+    coretest::ScratchContent content{"home-devices"};
 };
 
 TEST_F(HomeDevices, TheBreakerTakesThePlainLampsPowerAndGivesItBackAndTheLightFollows) {
@@ -176,6 +194,55 @@ TEST_F(HomeDevices, TheScaleCountsWhatStandsOnItAndTakesAwayWhatEachItemAdded) {
     scale->ReleaseAttachItem(apple);
     EXPECT_EQ(scale->weight, 0);
     EXPECT_EQ(scale->ShownNumber(), 0);
+}
+
+TEST_F(HomeDevices, AFanSpinsUpToFullSpeedHumsOnlyWhenConfiguredAndSlowsDownToRest) {
+    struct Case {
+        const char* params;
+        bool hums;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"", false}, Case{"11", false}}) {
+        host::Object* root = MakeModel(std::string("Fan") + c.params);
+        Child(root->findChild("Model"), "Fan");
+        auto row = TypedRow("fan", ItemScriptTypeConst::FAN);
+        row->scriptParams = c.params;
+        auto* fan = Add(Build<FanItem>(root, row));
+        fan->QuicklyTouch(touch);
+        EXPECT_EQ(Loop(fan) == "sound_fan_1", c.hums) << c.params;
+        Seconds(2.1f);
+        EXPECT_EQ(fan->speed, FanItem::MAX_SPEED);
+        EXPECT_LT(fan->angle, 0.0f);  // clockwise
+        JsonValue obj = JsonValue::MakeObject();
+        fan->PackData(obj);
+        EXPECT_EQ(obj.Find(AttributeName::STATE)->AsInt(), 1);
+        fan->QuicklyTouch(touch);
+        EXPECT_EQ(Loop(fan), "");
+        Seconds(2.1f);
+        EXPECT_EQ(fan->speed, 0.0f);
+        const float rest = fan->fan->rotation();
+        Seconds(0.5f);
+        EXPECT_EQ(fan->fan->rotation(), rest);
+    }
+}
+
+TEST_F(HomeDevices, TheAlarmShowsGreenAtOnceThenTakesTurnsWithRedAndShowsRedWhenSwitchedOff) {
+    host::Object* root = MakeModel("Alarm");
+    Child(root->findChild("Model"), "Red");
+    Child(root->findChild("Model"), "Green");
+    auto row = TypedRow("alarm", ItemScriptTypeConst::ALERTOR);
+    row->dragSound = std::vector<std::string>{"sound_alarm"};
+    auto* alarm = Add(Build<AlertorItem>(root, row));
+    alarm->QuicklyTouch(touch);
+    EXPECT_TRUE(alarm->green->activeSelf());
+    EXPECT_FALSE(alarm->red->activeSelf());
+    EXPECT_EQ(Loop(alarm), "sound_alarm");
+    Seconds(0.34f);
+    EXPECT_TRUE(alarm->red->activeSelf());
+    Seconds(0.32f);
+    EXPECT_TRUE(alarm->green->activeSelf());
+    alarm->QuicklyTouch(touch);
+    EXPECT_TRUE(alarm->red->activeSelf());
+    EXPECT_EQ(Loop(alarm), "");
 }
 
 }  // namespace
