@@ -103,6 +103,11 @@
 #include "items/other/outdoor/TelescopeItem.hpp"
 #include "items/other/outdoor/UmberllaItem.hpp"
 #include "items/other/outdoor/WindBellItem.hpp"
+#include "items/other/pets/CatMachineBoxItem.hpp"
+#include "items/other/pets/CatMachineItem.hpp"
+#include "items/other/pets/CatTeaserItem.hpp"
+#include "items/other/pets/IncubatorItem.hpp"
+#include "items/other/pets/PetEggItem.hpp"
 #include "items/other/playground/KiddieRideBItem.hpp"
 #include "items/other/playground/KiddieRideItem.hpp"
 #include "items/other/playground/SeesawChairItem.hpp"
@@ -202,13 +207,13 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
     {S::ANIMAL_A, "AnimalAItem", nullptr},
-    {S::CAT_MACHINE, "CatMachineItem", nullptr},
-    {S::CAT_MACHINE_BOX, "CatMachineBoxItem", nullptr},
-    {S::CAT_TEASER, "CatTeaserItem", nullptr},
+    {S::CAT_MACHINE, "CatMachineItem", &Make<CatMachineItem>},
+    {S::CAT_MACHINE_BOX, "CatMachineBoxItem", &Make<CatMachineBoxItem>},
+    {S::CAT_TEASER, "CatTeaserItem", &Make<CatTeaserItem>},
     {S::PET_DRYER, "PetDryerItem", nullptr},
     {S::PET_DRYER_BTN, "PetDryerBtnItem", nullptr},
-    {S::PET_EGG, "PetEggItem", nullptr},
-    {S::INCUBATOR, "IncubatorItem", nullptr},
+    {S::PET_EGG, "PetEggItem", &Make<PetEggItem>},
+    {S::INCUBATOR, "IncubatorItem", &Make<IncubatorItem>},
     {S::INCUBATOR_B, "IncubatorBItem", nullptr},
     // Face design machine A and face tools
     {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", &Make<FaceLiftMachineItem>},
