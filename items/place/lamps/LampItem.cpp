@@ -25,15 +25,8 @@ void LampItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void LampItem::AfterFrameStep() {
     BaseItem::AfterFrameStep();
-    const bool inBox = LampLight::InStorageBox(*this);
-    if (inBox == inStorageBox) return;
-    inStorageBox = inBox;
-    if (inBox && IsLit()) {
-        const bool lighting = lightTrans && hadEletric;
+    if (LampLight::GoesOutInBox(*this, inStorageBox, IsLit(), lightTrans && hadEletric, lightTrans.get()))
         state = State::Close;
-        // Its light leaves the place it was carried out of.
-        if (lighting) LampLight::Announce(*this, lightTrans.get(), false);
-    }
 }
 
 void LampItem::PlayClickSound() {}

@@ -44,4 +44,13 @@ bool InStorageBox(const BaseItem& lamp) {
     return lamp.archiveData && lamp.archiveData->layer == GameConst::LAYER_STORAGE_BOX;
 }
 
+bool GoesOutInBox(BaseItem& lamp, bool& inStorageBox, bool lit, bool lighting, host::Transform* light) {
+    const bool inBox = InStorageBox(lamp);
+    if (inBox == inStorageBox) return false;
+    inStorageBox = inBox;
+    if (!inBox || !lit) return false;
+    if (lighting) Announce(lamp, light, false);
+    return true;
+}
+
 }  // namespace LampLight
