@@ -63,6 +63,9 @@
 #include "items/place/heaters/BurnItem.hpp"
 #include "items/place/heaters/GasStoveItem.hpp"
 #include "items/place/heaters/OvenItem.hpp"
+#include "items/place/lamps/ClockAItem.hpp"
+#include "items/place/lamps/ClockBItem.hpp"
+#include "items/place/lamps/LampBItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
 #include "items/place/music/MusicPlayerAItem.hpp"
 #include "items/place/music/MusicPlayerBItem.hpp"
@@ -132,7 +135,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {62, "SuitcaseItem", nullptr},
     {64, "ShowerNozzleItem", &Add<ShowerNozzleItem>},
     {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
-    {75, "ClockAItem", nullptr},
+    {75, "ClockAItem", &Add<ClockAItem>},
     {76, "LampItem", &Add<LampItem>},
     {77, "ClickChangerItem", &Add<ClickChangerItem>},
     {79, "ClickShowItem", &Add<ClickShowItem>},
@@ -150,7 +153,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
     {105, "WaterPotItem", &Add<WaterPotItem>},
     {107, "RotateItem", &Add<RotateItem>},
-    {130, "ClockBItem", nullptr},
+    {130, "ClockBItem", &Add<ClockBItem>},
     {137, "LinkRopeItem", &Add<LinkRopeItem>},
     {139, "POSItem", &Add<POSItem>},
     {141, "CreditCardItem", &Add<CreditCardItem>},
@@ -176,7 +179,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {259, "DrawerItem", nullptr},
     {260, "GrowPlantBItem", &Add<GrowPlantBItem>},
     {261, "LipstickItem", &Add<LipstickItem>},
-    {262, "LampBItem", nullptr},
+    {262, "LampBItem", &Add<LampBItem>},
     {263, "EggMachineBItem", &Add<EggMachineBItem>},
     {264, "BeverageBItem", &Add<BeverageBItem>},
     {265, "CameraEItem", &Add<CameraEItem>},

@@ -14,9 +14,13 @@ class LampItem : public BaseItem {
     bool hadEletric = true;
     // The light sprite; may be missing, then the lamp only switches, sounds and saves its state.
     host::Handle<host::Transform> lightTrans;
+    // Seen in the storage box at the last step: a lamp there lights no place.
+    bool inStorageBox = false;
 
     // The base set-up, then the saved state applied, so a lit lamp announces its light as the place is built.
     void Init(std::shared_ptr<ItemArchiveData> data) override;
+    // The base step; a lamp that has just gone into the storage box goes out.
+    void AfterFrameStep() override;
     // Click sounds are the switch sounds, played by the tap; a press alone is silent.
     void PlayClickSound() override;
     void QuicklyTouch(TouchEventData& touchEventData) override;
@@ -29,8 +33,5 @@ class LampItem : public BaseItem {
 
   private:
     bool IsLit() const { return state == State::Open; }
-    // Shows or hides the light and tells the place.
-    void ApplyLight(bool on);
-    void PlaySwitchSound(std::size_t entry);
     void ShowSwitchOffEffect();
 };

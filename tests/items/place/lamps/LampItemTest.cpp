@@ -1,17 +1,26 @@
-// The lamp: its switch by taps with the sounds and the place-light events, power taken and given back, the
-// lamp without a light, the switch-off effect and the saved state.
+// The lamps: their switch by taps with the sounds and the place-light events, power taken and given back,
+// the lamp without a light, the switch-off effect, the saved state and the storage box; the clocks' time.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/anim/FrameAnimation.hpp"
+#include "core/anim/SpriteAssets.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
+#include "core/constants/GameConst.hpp"
 #include "core/constants/PathConst.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
+#include "core/util/MathUtil.hpp"
+#include "host/device.hpp"
+#include "host/render/texture.hpp"
+#include "items/place/lamps/ClockAItem.hpp"
+#include "items/place/lamps/ClockBItem.hpp"
+#include "items/place/lamps/LampBItem.hpp"
 #include "items/place/lamps/LampItem.hpp"
 #include "tests/items/framework/BehaviourFixture.hpp"
 
@@ -54,19 +63,25 @@ class Lamps : public BehaviourFixture {
         return row;
     }
 
-    // A lamp saved in `state`, with or without its "Light" child.
-    LampItem* MakeLamp(std::shared_ptr<ItemData> row, int state = 0, bool withLight = true) {
+    // A lamp saved in `state` (and layer), with or without its "Light" child (which has three frames).
+    template <class T = LampItem>
+    T* MakeLamp(std::shared_ptr<ItemData> row, int state = 0, bool withLight = true, int layer = 0) {
         host::Object* root = MakeModel("Lamp");
         root->setPosition({2.0f, 1.0f, 0.0f});
-        if (withLight) light = Child(root->findChild("Model"), "Light", {0.0f, 1.5f});
-        auto* lamp = root->addComponent<LampItem>();
+        if (withLight) {
+            light = Child(root->findChild("Model"), "Light", {0.0f, 1.5f});
+            light->addComponent<host::SpriteRenderer>();
+            Frames(light, 3);
+        }
+        auto* lamp = root->addComponent<T>();
         auto record = Record(std::move(row), 1.0f);
         record->state = state;
+        record->layer = layer;
         lamp->Init(record);
         return lamp;
     }
 
-    static std::optional<int> SavedState(LampItem* lamp) {
+    static std::optional<int> SavedState(BaseItem* lamp) {
         JsonValue obj = JsonValue::MakeObject();
         lamp->PackData(obj);
         const JsonValue* state = obj.Find(AttributeName::STATE);
@@ -229,6 +244,141 @@ TEST_F(Lamps, TheSavedSwitchReadsBackAsTheSameLamp) {
         ASSERT_EQ(listener->fired.size(), 1u);
         EXPECT_EQ(listener->fired.front().size(), state == 1 ? 3u : 2u);
     }
+}
+
+TEST_F(Lamps, ALampGoingIntoTheStorageBoxGoesOutAndTellsNoPlaceWhileThere) {
+    LampItem* lamp = MakeLamp(LampRow(), 1);
+    LampBItem* lampB = MakeLamp<LampBItem>(LampRow(), 2);
+    host::Object* lightB = light;
+    listener->fired.clear();
+    lamp->SetLayer(GameConst::LAYER_STORAGE_BOX, 0);
+    lampB->SetLayer(GameConst::LAYER_STORAGE_BOX, 0);
+    world.step();
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{lamp->Index(), false}, {lampB->Index(), false}}));
+    EXPECT_EQ(lamp->state, LampItem::State::Close);
+    EXPECT_EQ(lampB->state, LampBItem::State::Close);
+    EXPECT_FALSE(lightB->activeSelf());
+
+    // Saved lit in the box, built in another place: dark and silent.
+    listener->fired.clear();
+    LampItem* carried = MakeLamp(LampRow(), 1, true, GameConst::LAYER_STORAGE_BOX);
+    LampBItem* carriedB = MakeLamp<LampBItem>(LampRow(), 1, true, GameConst::LAYER_STORAGE_BOX);
+    world.step();
+    EXPECT_TRUE(listener->fired.empty());
+    EXPECT_EQ(carried->state, LampItem::State::Close);
+    EXPECT_EQ(carriedB->state, LampBItem::State::Close);
+    EXPECT_EQ(SavedState(carried), 0);
+}
+
+TEST_F(Lamps, TheAnimatedLampGoesStillLitThenAnimatedThenOff) {
+    // One click sound: only switching on plays it.
+    LampBItem* lamp = MakeLamp<LampBItem>(LampRow());
+    auto* anim = light->getComponent<FrameAnimation>();
+    const std::uint32_t index = lamp->Index();
+    struct Step {
+        LampBItem::State after;
+        const char* sound;
+        Payload event;
+        bool playing;
+    };
+    const Step steps[] = {
+        {LampBItem::State::Open, "sound_switch_on", {index, true, 0.35f}, false},
+        {LampBItem::State::PlayAnim, AudioConst::LAMP_OPEN_CLOSE, {index, true, 0.35f}, true},
+        {LampBItem::State::Close, AudioConst::LAMP_OPEN_CLOSE, {index, false}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.after));
+        ForgetSounds();
+        listener->fired.clear();
+        lamp->QuicklyTouch(touch);
+        EXPECT_EQ(lamp->state, step.after);
+        EXPECT_TRUE(SoundsAndPool::Played(step.sound));
+        EXPECT_EQ(listener->fired, std::vector<Payload>{step.event});
+        EXPECT_EQ(light->activeSelf(), step.after != LampBItem::State::Close);
+        if (step.after != LampBItem::State::Close) EXPECT_EQ(anim->isPlaying, step.playing);
+        EXPECT_EQ(SavedState(lamp), static_cast<int>(step.after));
+    }
+    LampBItem* restored = MakeLamp<LampBItem>(LampRow(), 2);
+    EXPECT_EQ(restored->state, LampBItem::State::PlayAnim);
+    EXPECT_TRUE(light->getComponent<FrameAnimation>()->isPlaying);
+}
+
+class Clocks : public BehaviourFixture {
+  protected:
+    void TearDown() override {
+        host::device::setLocalTimeOverride(nullptr);
+        BehaviourFixture::TearDown();
+    }
+    void At(int hour, int minute) {
+        now = host::device::LocalTime{2026, 5, 4, hour, minute, 0};
+        host::device::setLocalTimeOverride(&now);
+    }
+    ClockAItem* Hands(const std::string& params) {
+        auto row = Row("clock");
+        row->scriptParams = params;
+        host::Object* root = MakeModel("Clock");
+        Child(root->findChild("Model"), "Hour");
+        Child(root->findChild("Model"), "Minute");
+        return Build<ClockAItem>(root, row);
+    }
+    ClockBItem* Digits() {
+        host::Object* root = MakeModel("Clock");
+        host::Object* modelObject = root->findChild("Model");
+        texture = host::Texture::createRenderTarget(10, 10, "digits").value();
+        std::vector<std::shared_ptr<host::Sprite>> digits;
+        for (int d = 0; d < 10; ++d)
+            digits.push_back(
+                host::Sprite::create(texture, {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, std::to_string(d))
+                    .value());
+        modelObject->addComponent<SpriteAssets>()->data = std::make_shared<AtlasData>("digits", digits);
+        for (const char* pair : {"Num1", "Num2"}) {
+            host::Object* display = Child(modelObject, pair);
+            for (const char* place : {"0", "1"}) Child(display, place)->addComponent<host::SpriteRenderer>();
+        }
+        return Build<ClockBItem>(root, Row("digitalclock"));
+    }
+    static std::string Shown(ClockBItem* clock) {
+        std::string text;
+        for (const char* path : {"Num1/0", "Num1/1", "Num2/0", "Num2/1"}) {
+            auto* renderer = clock->model->find(path)->getComponent<host::SpriteRenderer>();
+            text += renderer->sprite() ? renderer->sprite()->name() : "?";
+        }
+        return text;
+    }
+    host::device::LocalTime now{};
+    std::shared_ptr<host::Texture> texture;
+};
+
+TEST_F(Clocks, HandsShowTheLocalTimeMovedOnByTheRowsHours) {
+    struct Case {
+        std::string params;
+        float hourHand;
+    };
+    // 10:30; 3 hours on is half past one; no or a negative offset moves nothing.
+    const Case cases[] = {{"3", -45.0f}, {"0", -315.0f}, {"-2", -315.0f}, {"", -315.0f}, {"x", -315.0f}};
+    At(10, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        ClockAItem* clock = Hands(c.params);
+        EXPECT_NEAR(MathUtil::DeltaAngle(c.hourHand, clock->hour->localRotation()), 0.0f, 1e-3f);
+        EXPECT_NEAR(MathUtil::DeltaAngle(-180.0f, clock->minute->localRotation()), 0.0f, 1e-3f);
+    }
+    ClockAItem* clock = Hands("");
+    At(3, 0);
+    Frames(2999);
+    EXPECT_NEAR(MathUtil::DeltaAngle(-180.0f, clock->minute->localRotation()), 0.0f, 1e-3f);
+    Frames(2);
+    EXPECT_NEAR(MathUtil::DeltaAngle(-90.0f, clock->hour->localRotation()), 0.0f, 1e-3f);
+    EXPECT_NEAR(MathUtil::DeltaAngle(0.0f, clock->minute->localRotation()), 0.0f, 1e-3f);
+}
+
+TEST_F(Clocks, DigitsShowHoursAndMinutesInPairs) {
+    At(9, 5);
+    ClockBItem* clock = Digits();
+    EXPECT_EQ(Shown(clock), "0905");
+    At(23, 59);
+    Frames(3001);
+    EXPECT_EQ(Shown(clock), "2359");
 }
 
 }  // namespace
