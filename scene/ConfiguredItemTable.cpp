@@ -54,6 +54,11 @@
 #include "items/other/garden/GrowPlantItem.hpp"
 #include "items/other/garden/MoundItem.hpp"
 #include "items/other/garden/SprinklerItem.hpp"
+#include "items/other/makers/CopyingMachineBItem.hpp"
+#include "items/other/makers/CopyingMachineItem.hpp"
+#include "items/other/makers/DynamoItem.hpp"
+#include "items/other/makers/ItemCreatorBItem.hpp"
+#include "items/other/makers/SelectCreateItemItem.hpp"
 #include "items/other/outdoor/BasketballHoopItem.hpp"
 #include "items/other/outdoor/BonfireItem.hpp"
 #include "items/other/outdoor/CompassItem.hpp"
@@ -283,11 +288,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::LIFT_PLATFORM, "LiftPlatformItem", nullptr},
     {S::LIFT_PLATFORM_B, "LiftPlatformBItem", nullptr},
     // Making and copying machines
-    {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", nullptr},
-    {S::COPYING_MACHINE, "CopyingMachineItem", nullptr},
-    {S::COPYING_MACHINE_B, "CopyingMachineBItem", nullptr},
-    {S::ITEM_CREATOR_B, "ItemCreatorBItem", nullptr},
-    {S::DYNAMO, "DynamoItem", nullptr},
+    {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", &Make<SelectCreateItemItem>},
+    {S::COPYING_MACHINE, "CopyingMachineItem", &Make<CopyingMachineItem>},
+    {S::COPYING_MACHINE_B, "CopyingMachineBItem", &Make<CopyingMachineBItem>},
+    {S::ITEM_CREATOR_B, "ItemCreatorBItem", &Make<ItemCreatorBItem>},
+    {S::DYNAMO, "DynamoItem", &Make<DynamoItem>},
     // Dispensers and queue numbers
     {S::VENDING_MACHINE, "VendingMachineItem", &Make<VendingMachineItem>},
     {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", &Make<VendingMachineBoxItem>},
