@@ -289,10 +289,9 @@ class Dynamos : public Makers {
         return Add(Build<DynamoItem>(root, Row("dynamo")));
     }
     // The finger on the wheel's rim at that angle.
-    void FingerAt(DynamoItem* dynamo, float degrees) {
+    void FingerAt(float degrees) {
         const float r = degrees * 3.14159265f / 180.0f;
         touch.curPos = {std::cos(r) * 2.0f, std::sin(r) * 2.0f};
-        (void)dynamo;
     }
 };
 
@@ -311,16 +310,16 @@ TEST_F(Dynamos, AnglesAroundTheWheelGrowAnticlockwiseFromTheRight) {
 TEST_F(Dynamos, TheWheelTurnsTheShortWayAcrossZeroBothWays) {
     DynamoItem* dynamo = MakeDynamo();
     const float dt = world.time().deltaTime;
-    FingerAt(dynamo, 10.0f);
+    FingerAt(10.0f);
     dynamo->TouchDown(touch);
-    FingerAt(dynamo, 340.0f);  // 30 degrees clockwise, across 0
+    FingerAt(340.0f);  // 30 degrees clockwise, across 0
     dynamo->TouchMove(touch);
     world.step();
     EXPECT_NEAR(dynamo->wheel->localRotation(), 360.0f - std::min(30.0f, 360.0f * dt), 1e-3f);
     Frames(10);
     EXPECT_NEAR(dynamo->wheel->localRotation(), 330.0f, 1e-3f);
     EXPECT_EQ(dynamo->difVal, 0.0f);
-    FingerAt(dynamo, 40.0f);  // 60 degrees back anticlockwise, across 360
+    FingerAt(40.0f);  // 60 degrees back anticlockwise, across 360
     dynamo->TouchMove(touch);
     world.step();
     EXPECT_NEAR(dynamo->wheel->localRotation(), 330.0f + std::min(60.0f, 360.0f * dt), 1e-3f);
@@ -330,11 +329,11 @@ TEST_F(Dynamos, TheWheelTurnsTheShortWayAcrossZeroBothWays) {
 
 TEST_F(Dynamos, ThePointerStaysInItsRangeAndSettlesAtThirtyDegreesASecond) {
     DynamoItem* dynamo = MakeDynamo();
-    FingerAt(dynamo, 0.0f);
+    FingerAt(0.0f);
     dynamo->TouchDown(touch);
     dynamo->waitTimer = 1000.0f;  // no flip while turning
     for (int turn = 0; turn < 200; ++turn) {
-        FingerAt(dynamo, static_cast<float>((turn * 5) % 360));
+        FingerAt(static_cast<float>((turn * 5) % 360));
         dynamo->TouchMove(touch);
         world.step();
         ASSERT_LE(dynamo->curPointerAngle, DynamoItem::MAX_ANGLE);
@@ -354,12 +353,12 @@ TEST_F(Dynamos, ThePointerStaysInItsRangeAndSettlesAtThirtyDegreesASecond) {
 TEST_F(Dynamos, TurningWalksTheLiquidThroughTheSixColoursAndBack) {
     DynamoItem* dynamo = MakeDynamo();
     std::vector<int> seen{dynamo->liquidColorIndex};
-    FingerAt(dynamo, 0.0f);
+    FingerAt(0.0f);
     dynamo->TouchDown(touch);
     float angle = 0.0f;
     while (seen.size() < 8) {
         angle += 5.0f;
-        FingerAt(dynamo, std::fmod(angle, 360.0f));
+        FingerAt(std::fmod(angle, 360.0f));
         dynamo->TouchMove(touch);
         world.step();
         dynamo->GetStartColor();  // wraps the index
