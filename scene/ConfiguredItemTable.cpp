@@ -88,6 +88,11 @@
 #include "items/other/lifts/LiftItem.hpp"
 #include "items/other/lifts/LiftPlatformBItem.hpp"
 #include "items/other/lifts/LiftPlatformItem.hpp"
+#include "items/other/makers/CopyingMachineBItem.hpp"
+#include "items/other/makers/CopyingMachineItem.hpp"
+#include "items/other/makers/DynamoItem.hpp"
+#include "items/other/makers/ItemCreatorBItem.hpp"
+#include "items/other/makers/SelectCreateItemItem.hpp"
 #include "items/other/outdoor/BasketballHoopItem.hpp"
 #include "items/other/outdoor/BonfireItem.hpp"
 #include "items/other/outdoor/CompassItem.hpp"
@@ -336,11 +341,11 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::LIFT_PLATFORM, "LiftPlatformItem", &Make<LiftPlatformItem>},
     {S::LIFT_PLATFORM_B, "LiftPlatformBItem", &Make<LiftPlatformBItem>},
     // Making and copying machines
-    {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", nullptr},
-    {S::COPYING_MACHINE, "CopyingMachineItem", nullptr},
-    {S::COPYING_MACHINE_B, "CopyingMachineBItem", nullptr},
-    {S::ITEM_CREATOR_B, "ItemCreatorBItem", nullptr},
-    {S::DYNAMO, "DynamoItem", nullptr},
+    {S::SELECT_CREATE_ITEM, "SelectCreateItemItem", &Make<SelectCreateItemItem>},
+    {S::COPYING_MACHINE, "CopyingMachineItem", &Make<CopyingMachineItem>},
+    {S::COPYING_MACHINE_B, "CopyingMachineBItem", &Make<CopyingMachineBItem>},
+    {S::ITEM_CREATOR_B, "ItemCreatorBItem", &Make<ItemCreatorBItem>},
+    {S::DYNAMO, "DynamoItem", &Make<DynamoItem>},
     // Dispensers and queue numbers
     {S::VENDING_MACHINE, "VendingMachineItem", &Make<VendingMachineItem>},
     {S::VENDING_MACHINE_BOX, "VendingMachineBoxItem", &Make<VendingMachineBoxItem>},
