@@ -20,6 +20,8 @@
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/operating/OperationLampItem.hpp"
+#include "items/medical/operating/OperationMachineItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
 #include "items/medical/scanners/ScannerDisplayerItem.hpp"
@@ -93,9 +95,9 @@ BaseItem* Make(host::Object& object) {
 constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Operating room devices
     {S::OPERATION_BED, "OperationBedItem", nullptr},
-    {S::OPERATION_MACHINE, "OperationMachineItem", nullptr},
+    {S::OPERATION_MACHINE, "OperationMachineItem", &Make<OperationMachineItem>},
     {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
-    {S::OPERATION_LAMP, "OperationLampItem", nullptr},
+    {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},
     {S::OPERATION_ECG, "OperationECGItem", nullptr},
     // Pharmacy and lab
     {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},

@@ -1,0 +1,208 @@
+// The operating room's lamp (its switch animation, the place-light events, its touch area and saved state)
+// and its instrument arm (dragged within its bounds, both places saved and restored).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/ClientConfig.hpp"
+#include "core/constants/AttributeName.hpp"
+#include "core/constants/AudioConst.hpp"
+#include "core/constants/LayerConst.hpp"
+#include "core/events/GameEvent.hpp"
+#include "core/events/GlobalEventSystem.hpp"
+#include "core/save/JsonValue.hpp"
+#include "host/log.hpp"
+#include "items/medical/operating/OperationLampItem.hpp"
+#include "items/medical/operating/OperationMachineItem.hpp"
+#include "tests/items/medical/MedicalFixture.hpp"
+
+namespace items_test {
+namespace {
+
+using Payload = std::vector<EventValue>;
+
+class LampEvents final : public host::Component {
+  public:
+    LampEvents() : Component(host::Calls::None) {}
+    std::vector<Payload> fired;
+    void OnLamp(const BaseEvent& evt) {
+        const auto* values = evt.Param<std::vector<EventValue>>();
+        fired.push_back(values ? *values : Payload{});
+    }
+};
+
+class OperatingLamp : public MedicalFixture {
+  protected:
+    void SetUp() override {
+        MedicalFixture::SetUp();
+        listener = world.createObject("Place")->addComponent<LampEvents>();
+        ASSERT_TRUE(GlobalEventSystem::Bind(GameEvent::OPEN_CLOSE_LAMP, Handler()));
+    }
+    void TearDown() override {
+        GlobalEventSystem::UnBind(GameEvent::OPEN_CLOSE_LAMP, Handler());
+        MedicalFixture::TearDown();
+    }
+    EventObjectHandler Handler() const { return EventObjectHandler(listener, &LampEvents::OnLamp); }
+
+    // A lamp of three switch frames, saved in `state`, whose "Open" and "Close" shapes differ.
+    OperationLampItem* MakeLamp(int state, const char* light = "0.4") {
+        auto row = Row("operation_lamp");
+        row->canTouch = true;
+        row->scriptParams = light;
+        host::Object* root = MakeModel("OperationLamp");
+        host::Object* model = root->findChild("Model");
+        frames = Frames(model, 3);
+        lightObj = Child(model, "Light");
+        Shape(model, "Open", {0.0f, 1.0f}, {3.0f, 2.0f});
+        Shape(model, "Close", {0.0f, 0.5f}, {1.0f, 1.0f});
+        auto* lamp = root->addComponent<OperationLampItem>();
+        auto record = Record(row);
+        record->state = state;
+        lamp->Init(record);
+        return lamp;
+    }
+    static void Shape(host::Object* model, const char* name, host::Vec2 offset, host::Vec2 size) {
+        auto* box = Child(model, name)->addComponent<host::BoxCollider>();
+        box->setOffset(offset);
+        box->setSize(size);
+    }
+    // Enough frames for the three-frame switch animation to run out.
+    void RunAnimation() { Seconds(1.0f); }
+
+    LampEvents* listener = nullptr;
+    FrameAnimation* frames = nullptr;
+    host::Object* lightObj = nullptr;
+};
+
+TEST_F(OperatingLamp, AClosedLampLightsThePlaceOnlyWhenItsAnimationEnds) {
+    OperationLampItem* lamp = MakeLamp(0);
+    const std::uint32_t index = lamp->Index();
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{index, false}}));
+    EXPECT_EQ(lamp->coll->size(), (host::Vec2{1.0f, 1.0f}));
+
+    listener->fired.clear();
+    lamp->QuicklyTouch(touch);
+    EXPECT_TRUE(SoundsAndPool::Played(AudioConst::LAMP_OPEN_CLOSE));
+    EXPECT_EQ(lamp->anim, OperationLampItem::Anim::Open);
+    EXPECT_TRUE(listener->fired.empty());
+    EXPECT_FALSE(lightObj->activeSelf());
+
+    // A tap during the animation is ignored.
+    ForgetSounds();
+    lamp->QuicklyTouch(touch);
+    EXPECT_FALSE(SoundsAndPool::Played(AudioConst::LAMP_OPEN_CLOSE));
+
+    RunAnimation();
+    EXPECT_EQ(lamp->anim, OperationLampItem::Anim::Static);
+    EXPECT_EQ(lamp->state, OperationLampItem::State::Open);
+    EXPECT_TRUE(lightObj->activeSelf());
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{index, true, 0.4f}}));
+    EXPECT_EQ(lamp->coll->size(), (host::Vec2{3.0f, 2.0f}));
+    EXPECT_EQ(lamp->coll->offset(), (host::Vec2{0.0f, 1.0f}));
+}
+
+TEST_F(OperatingLamp, AnOpenLampDarkensThePlaceAtOnceAndSavesItsState) {
+    OperationLampItem* lamp = MakeLamp(1);
+    const std::uint32_t index = lamp->Index();
+    // Restored lit: announced once as the place is built, the animation on its last frame.
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{index, true, 0.4f}}));
+    EXPECT_EQ(frames->curFrame, 2);
+
+    listener->fired.clear();
+    lamp->QuicklyTouch(touch);
+    EXPECT_EQ(lamp->state, OperationLampItem::State::Close);
+    EXPECT_FALSE(lightObj->activeSelf());
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{index, false}}));
+    RunAnimation();
+    EXPECT_EQ(lamp->anim, OperationLampItem::Anim::Static);
+    EXPECT_EQ(listener->fired.size(), 1u);
+
+    JsonValue obj = JsonValue::MakeObject();
+    lamp->PackData(obj);
+    ASSERT_NE(obj.Find(AttributeName::STATE), nullptr);
+    EXPECT_EQ(obj.Find(AttributeName::STATE)->AsInt(), 0);
+}
+
+TEST_F(OperatingLamp, ALightValueThatIsNotANumberGivesNoneAndIsLogged) {
+    std::vector<std::string> lines;
+    host::setLogSink([](host::LogLevel, std::string_view message,
+                        void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(message); },
+                     &lines);
+    const bool wasShown = ClientConfig::showLog;
+    ClientConfig::showLog = true;
+    OperationLampItem* lamp = MakeLamp(1, "very bright");
+    ClientConfig::showLog = wasShown;
+    host::setLogSink(nullptr, nullptr);
+    EXPECT_EQ(listener->fired, (std::vector<Payload>{{lamp->Index(), true, 0.0f}}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"very bright\" is not a light value"), std::string::npos);
+}
+
+class OperatingArm : public MedicalFixture {
+  protected:
+    OperationMachineItem* MakeArm(std::shared_ptr<ItemArchiveData> record) {
+        host::Object* root = MakeModel("OperationMachine");
+        host::Object* model = root->findChild("Model");
+        Child(model, "Mask");
+        host::Object* pole1 = Child(model, "Pole1", {0.5f, 0.0f});
+        host::Object* pole2 = Child(pole1, "Pole2");
+        Child(pole2, "Machine", {0.0f, -1.0f});
+        auto* arm = root->addComponent<OperationMachineItem>();
+        arm->Init(std::move(record));
+        return arm;
+    }
+    void Drag(OperationMachineItem* arm, host::Vec2 from, host::Vec2 to) {
+        touch.curPos = from;
+        arm->TouchDown(touch);
+        touch.curPos = to;
+        arm->TouchMove(touch);
+    }
+    static float ArmX(OperationMachineItem* arm) { return arm->pole1->localPosition().x; }
+    static float HeadY(OperationMachineItem* arm) { return arm->machine->localPosition().y; }
+};
+
+TEST_F(OperatingArm, DraggingMovesArmAndHeadOnlyWithinTheirBounds) {
+    OperationMachineItem* arm = MakeArm(Record(Row("operation_machine")));
+    EXPECT_EQ(arm->machine->layer(), LayerConst::ITEM_CHECK_AREA);
+    EXPECT_FLOAT_EQ(arm->machine->localPosition().z, -0.00001f);
+
+    struct Case {
+        host::Vec2 move;
+        float armX;
+        float headY;
+    };
+    const Case cases[] = {
+        {{0.25f, -0.5f}, 0.75f, -1.5f},
+        {{10.0f, -10.0f}, 1.0f, -2.4f},
+        {{-0.25f, 0.4f}, 0.75f, -2.0f},
+        {{-10.0f, 10.0f}, 0.0f, -0.67f},
+    };
+    for (const Case& c : cases) {
+        Drag(arm, {3.0f, 3.0f}, host::Vec2{3.0f, 3.0f} + c.move);
+        EXPECT_FLOAT_EQ(ArmX(arm), c.armX);
+        EXPECT_FLOAT_EQ(HeadY(arm), c.headY);
+    }
+}
+
+TEST_F(OperatingArm, BothPlacesComeBackAfterThePlaceIsRebuilt) {
+    OperationMachineItem* arm = MakeArm(Record(Row("operation_machine")));
+    Drag(arm, {0.0f, 0.0f}, {0.3f, -0.8f});
+    JsonValue obj = JsonValue::MakeObject();
+    arm->PackData(obj);
+    EXPECT_EQ(obj.Find(AttributeName::STATE)->AsInt(), 1);
+    EXPECT_FLOAT_EQ(*obj.Find(AttributeName::MODEL_X)->AsFloat(), 0.8f);
+    EXPECT_FLOAT_EQ(*obj.Find(AttributeName::MODEL_Y)->AsFloat(), -1.8f);
+
+    auto saved = Record(Row("operation_machine"));
+    saved->state = 1;
+    saved->modelX = 0.8f;
+    saved->modelY = -1.8f;
+    OperationMachineItem* rebuilt = MakeArm(saved);
+    EXPECT_FLOAT_EQ(ArmX(rebuilt), 0.8f);
+    EXPECT_FLOAT_EQ(HeadY(rebuilt), -1.8f);
+}
+
+}  // namespace
+}  // namespace items_test
