@@ -20,6 +20,7 @@
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
@@ -98,7 +99,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::OPERATION_MACHINE, "OperationMachineItem", &Make<OperationMachineItem>},
     {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
     {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},
-    {S::OPERATION_ECG, "OperationECGItem", nullptr},
+    {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab
     {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},
     {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},

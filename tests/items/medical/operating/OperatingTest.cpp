@@ -2,6 +2,7 @@
 // and its instrument arm (dragged within its bounds, both places saved and restored).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
 #include "host/log.hpp"
+#include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
 #include "tests/items/medical/MedicalFixture.hpp"
@@ -202,6 +204,65 @@ TEST_F(OperatingArm, BothPlacesComeBackAfterThePlaceIsRebuilt) {
     OperationMachineItem* rebuilt = MakeArm(saved);
     EXPECT_FLOAT_EQ(ArmX(rebuilt), 0.8f);
     EXPECT_FLOAT_EQ(HeadY(rebuilt), -1.8f);
+}
+
+class OperatingMonitor : public MedicalFixture {
+  protected:
+    OperationECGItem* MakeMonitor() {
+        host::Object* root = MakeModel("OperationECG");
+        screenObj = root->findChild("Model");
+        Digits(screenObj);
+        Displays(screenObj, 4);
+        ecg = Frames(Child(screenObj, "ECG"), 3);
+        auto* monitor = root->addComponent<OperationECGItem>();
+        monitor->Init(Record(Row("operation_ecg")));
+        return monitor;
+    }
+    void ExpectShown(const OperationECGItem* monitor) {
+        for (int i = 0; i < 4; ++i) {
+            const int value = monitor->screen.readouts.Value(static_cast<std::size_t>(i));
+            const std::string digits = (value < 10 ? "0" : "") + std::to_string(value);
+            EXPECT_EQ(Shown(screenObj, i + 1), digits);
+        }
+    }
+    host::Object* screenObj = nullptr;
+    FrameAnimation* ecg = nullptr;
+};
+
+TEST_F(OperatingMonitor, RunningReadoutsStartInTheirRangesAndWanderByAtMostTwo) {
+    OperationECGItem* monitor = MakeMonitor();
+    EXPECT_EQ(Shown(screenObj, 1), "00");
+    monitor->IsRunning(true);
+    EXPECT_TRUE(ecg->isPlaying);
+    const int from[] = {10, 30, 60, 10};
+    const int to[] = {30, 60, 90, 89};
+    std::vector<int> last;
+    for (int i = 0; i < 4; ++i) {
+        const int value = monitor->screen.readouts.Value(static_cast<std::size_t>(i));
+        EXPECT_GE(value, from[i]);
+        EXPECT_LT(value, to[i]);
+        last.push_back(value);
+    }
+    ExpectShown(monitor);
+    // A start while running draws nothing new.
+    monitor->IsRunning(true);
+    EXPECT_EQ(monitor->screen.readouts.Value(0), last[0]);
+    for (int step = 0; step < 50; ++step) {
+        Seconds(0.2f);
+        for (int i = 0; i < 4; ++i) {
+            const int value = monitor->screen.readouts.Value(static_cast<std::size_t>(i));
+            EXPECT_LE(std::abs(value - last[static_cast<std::size_t>(i)]), 2);
+            EXPECT_GE(value, OperationECGItem::MIN_NUM);
+            EXPECT_LE(value, OperationECGItem::MAX_NUM);
+            last[static_cast<std::size_t>(i)] = value;
+        }
+    }
+    ExpectShown(monitor);
+
+    monitor->IsRunning(false);
+    EXPECT_FALSE(ecg->isPlaying);
+    EXPECT_EQ(ecg->curFrame, 0);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(Shown(screenObj, i), "00");
 }
 
 }  // namespace
