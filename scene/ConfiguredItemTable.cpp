@@ -20,6 +20,7 @@
 #include "items/medical/eyetest/EyeMachineDisplayerItem.hpp"
 #include "items/medical/eyetest/EyeMachineItem.hpp"
 #include "items/medical/eyetest/EyeTestToolItem.hpp"
+#include "items/medical/operating/OperationBedItem.hpp"
 #include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
@@ -95,7 +96,7 @@ BaseItem* Make(host::Object& object) {
 // &Make<TheClass> (and including its header above).
 constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Operating room devices
-    {S::OPERATION_BED, "OperationBedItem", nullptr},
+    {S::OPERATION_BED, "OperationBedItem", &Make<OperationBedItem>},
     {S::OPERATION_MACHINE, "OperationMachineItem", &Make<OperationMachineItem>},
     {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
     {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},

@@ -15,6 +15,7 @@
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/save/JsonValue.hpp"
 #include "host/log.hpp"
+#include "items/medical/operating/OperationBedItem.hpp"
 #include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
@@ -215,7 +216,9 @@ class OperatingMonitor : public MedicalFixture {
         Displays(screenObj, 4);
         ecg = Frames(Child(screenObj, "ECG"), 3);
         auto* monitor = root->addComponent<OperationECGItem>();
-        monitor->Init(Record(Row("operation_ecg")));
+        auto row = Row("operation_ecg");
+        row->scriptType = 173;
+        monitor->Init(Record(row));
         return monitor;
     }
     void ExpectShown(const OperationECGItem* monitor) {
@@ -263,6 +266,90 @@ TEST_F(OperatingMonitor, RunningReadoutsStartInTheirRangesAndWanderByAtMostTwo) 
     EXPECT_FALSE(ecg->isPlaying);
     EXPECT_EQ(ecg->curFrame, 0);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Shown(screenObj, i), "00");
+}
+
+class OperatingBed : public OperatingMonitor {
+  protected:
+    OperationBedItem* MakeBed(int state = 0) {
+        auto row = Row("operation_bed");
+        row->scriptType = 125;
+        row->lieType = 1;
+        host::Object* root = MakeModel("OperationBed");
+        auto* bed = root->addComponent<OperationBedItem>();
+        auto record = Record(row);
+        record->state = state;
+        bed->Init(record);
+        bed->ResetState();
+        return Add(bed);
+    }
+    static float TopY(OperationBedItem* bed) { return bed->model->localPosition().y; }
+};
+
+TEST_F(OperatingBed, FourTapsWalkTheTopLowMiddleHighMiddleLowEachInOneSecond) {
+    OperationBedItem* bed = MakeBed();
+    EXPECT_FLOAT_EQ(TopY(bed), OperationBedItem::Y_1);
+    struct Step {
+        OperationBedItem::State to;
+        float halfway;
+        float end;
+    };
+    const Step steps[] = {
+        {OperationBedItem::State::Y_2_3, 1.6f, 1.75f},
+        {OperationBedItem::State::Y_3, 1.9f, 2.05f},
+        {OperationBedItem::State::Y_2_1, 1.9f, 1.75f},
+        {OperationBedItem::State::Y_1, 1.6f, 1.45f},
+    };
+    for (const Step& step : steps) {
+        ForgetSounds();
+        bed->QuicklyTouch(touch);
+        EXPECT_EQ(bed->state, step.to);
+        EXPECT_TRUE(SoundsAndPool::Played(AudioConst::OPERATION_BED_1));
+        Seconds(0.5f);
+        EXPECT_NEAR(TopY(bed), step.halfway, 1e-3f);
+        // A tap during the change is ignored.
+        bed->QuicklyTouch(touch);
+        EXPECT_EQ(bed->state, step.to);
+        Seconds(0.52f);
+        EXPECT_FALSE(bed->isPlayAnim);
+        EXPECT_FLOAT_EQ(TopY(bed), step.end);
+    }
+}
+
+TEST_F(OperatingBed, ARestoredStatePutsTheTopAtItsHeightAndIsSaved) {
+    const float heights[] = {1.45f, 1.75f, 2.05f, 1.75f};
+    for (int state = 0; state < 4; ++state) {
+        OperationBedItem* bed = MakeBed(state);
+        EXPECT_FLOAT_EQ(TopY(bed), heights[state]);
+        JsonValue obj = JsonValue::MakeObject();
+        bed->PackData(obj);
+        EXPECT_EQ(obj.Find(AttributeName::STATE)->AsInt(), state);
+    }
+}
+
+TEST_F(OperatingBed, TheMonitorRunsUntilTheLastPatientLeaves) {
+    OperationECGItem* monitor = Add(MakeMonitor());
+    OperationBedItem* bed = MakeBed();
+    BaseItem* first = Patient("first");
+    BaseItem* second = Patient("second");
+    ASSERT_TRUE(bed->AttachItem(first, DepthType::Front, BaseItem::AttachType::LieCenter, false));
+    EXPECT_TRUE(monitor->isRunning);
+    const int reading = monitor->screen.readouts.Value(0);
+    ASSERT_TRUE(bed->AttachItem(second, DepthType::Front, BaseItem::AttachType::LieCenter, false));
+    EXPECT_EQ(monitor->screen.readouts.Value(0), reading);
+
+    bed->ReleaseAttachItem(first);
+    EXPECT_TRUE(monitor->isRunning);
+    bed->ReleaseAttachItem(second);
+    EXPECT_FALSE(monitor->isRunning);
+    EXPECT_EQ(Shown(screenObj, 1), "00");
+}
+
+TEST_F(OperatingBed, ABedWithoutAMonitorStillTakesAPatient) {
+    OperationBedItem* bed = MakeBed();
+    BaseItem* patient = Patient("patient");
+    ASSERT_TRUE(bed->AttachItem(patient, DepthType::Front, BaseItem::AttachType::LieCenter, false));
+    bed->ReleaseAttachItem(patient);
+    EXPECT_FALSE(bed->ecg);
 }
 
 }  // namespace
