@@ -29,6 +29,10 @@
 #include "items/medical/infusion/InfusionBraceletItem.hpp"
 #include "items/medical/infusion/InfusionSupportItem.hpp"
 #include "items/medical/infusion/NeedleTubingItem.hpp"
+#include "items/medical/operating/OperationBedItem.hpp"
+#include "items/medical/operating/OperationECGItem.hpp"
+#include "items/medical/operating/OperationLampItem.hpp"
+#include "items/medical/operating/OperationMachineItem.hpp"
 #include "items/medical/pharmacy/TestTubeItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
@@ -150,11 +154,11 @@ BaseItem* Make(host::Object& object) {
 // &Make<TheClass> (and including its header above).
 constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Operating room devices
-    {S::OPERATION_BED, "OperationBedItem", nullptr},
-    {S::OPERATION_MACHINE, "OperationMachineItem", nullptr},
+    {S::OPERATION_BED, "OperationBedItem", &Make<OperationBedItem>},
+    {S::OPERATION_MACHINE, "OperationMachineItem", &Make<OperationMachineItem>},
     {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
-    {S::OPERATION_LAMP, "OperationLampItem", nullptr},
-    {S::OPERATION_ECG, "OperationECGItem", nullptr},
+    {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},
+    {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab
     {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},
     {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
