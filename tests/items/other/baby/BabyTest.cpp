@@ -154,6 +154,20 @@ TEST_F(Baby, TheSwimRingRefusesEverythingButABaby) {
     EXPECT_EQ(ring->CanPlaceItem(baby), ring->BaseItem::CanPlaceItem(baby));
 }
 
+TEST_F(Baby, ARestoredBabyKeepsItsLookFaceAndIllness) {
+    auto record = Record(2);
+    record->itemData->scriptType = S::BABY;
+    record->color = Color32{10, 20, 30, 255};
+    record->intParam1 = 1;
+    BabyItem* baby = MakeRig("Baby", {})->addComponent<BabyItem>();
+    baby->Init(std::move(record));
+    EXPECT_EQ(baby->head->headId, 2);
+    EXPECT_EQ(baby->GetEyeId(), 2);
+    EXPECT_EQ(baby->GetMouthId(), 2);
+    EXPECT_EQ(baby->headColor, (Color32{10, 20, 30, 255}));
+    EXPECT_TRUE(baby->isIll);
+}
+
 TEST_F(Baby, SavesTheCharacterKeysWithoutDetailKeys) {
     BabyItem* baby = MakeBaby();
     JsonValue obj = JsonValue::MakeObject();
