@@ -43,6 +43,9 @@
 #include "items/medical/ultrasound/BMachineItem.hpp"
 #include "items/medical/ultrasound/BodyScannerDisplayerItem.hpp"
 #include "items/medical/ultrasound/BodyScannerItem.hpp"
+#include "items/other/baby/BabyBedItem.hpp"
+#include "items/other/baby/BabyItem.hpp"
+#include "items/other/baby/SwimRingItem.hpp"
 #include "items/other/cameras/CameraBItem.hpp"
 #include "items/other/cameras/CameraCItem.hpp"
 #include "items/other/cameras/CameraDItem.hpp"
@@ -287,10 +290,10 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::WEIGHING_MACHINE, "WeighingMachineItem", &Make<WeighingMachineItem>},
     {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", nullptr},
     // Baby
-    {S::BABY, "BabyItem", nullptr},
+    {S::BABY, "BabyItem", &Make<BabyItem>},
     {S::BABY_CLOTHING, "BabyClothingItem", nullptr},
-    {S::BABY_BED, "BabyBedItem", nullptr},
-    {S::SWIM_RING, "SwimRingItem", nullptr},
+    {S::BABY_BED, "BabyBedItem", &Make<BabyBedItem>},
+    {S::SWIM_RING, "SwimRingItem", &Make<SwimRingItem>},
     // Vehicles between places
     {S::ELEVATOR, "ElevatorItem", &Make<ElevatorItem>},
     {S::ELEVATOR_BUTTON, "ElevatorButtonItem", &Make<ElevatorButtonItem>},

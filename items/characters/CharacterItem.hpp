@@ -177,11 +177,14 @@ class CharacterItem : public BaseItem {
     bool OtherChildHides(const BaseItem* item, AttachType first, AttachType second,
                          bool ItemData::*flag) const;
 
+  protected:
+    // Seats it on a seat that took it, by the seat's sit type; sitOffsetY is its origin below the seat point.
+    void DropOnSeat(BaseItem& seat, float sitOffsetY);
+
   private:
     float DeltaTime() const;
     bool FaceSleeps() const { return face && face->state == Face::State::Sleep; }
     // Tinted in blue together with red or green: the look a cure clears.
     bool HeadTinted() const;
-    void DropOnSeat(BaseItem& seat);
     bool DropOnBed();
 };

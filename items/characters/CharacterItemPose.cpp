@@ -134,16 +134,16 @@ void CharacterItem::CheckColls() {
     }
     BaseItem* seat = leftLeg ? leftLeg->FirstTarget() : nullptr;
     if (seat && seat->CanSit() && seat->AttachItem(this, DepthType::Front, AttachType::Sit, false)) {
-        DropOnSeat(*seat);
+        DropOnSeat(*seat, SIT_OFFSET_Y);
         return;
     }
     if (DropOnBed()) return;
     BaseItem::CheckColls();
 }
 
-void CharacterItem::DropOnSeat(BaseItem& seat) {
+void CharacterItem::DropOnSeat(BaseItem& seat, float sitOffsetY) {
     const host::Vec2 from = XY(object().position());
-    const host::Vec2 sitOffset{0.0f, -SIT_OFFSET_Y};
+    const host::Vec2 sitOffset{0.0f, -sitOffsetY};
     const ItemData* row = seat.itemData();
     const auto sitType = static_cast<ItemData::SIT_TYPE>(row ? row->sitType : 0);
     if (sitType == ItemData::SIT_TYPE::Point) {
@@ -156,7 +156,7 @@ void CharacterItem::DropOnSeat(BaseItem& seat) {
         MoveToLocalPosition(sitOffset);
         return;
     }
-    const host::Vec3 probeFrom = object().position() + host::Vec3{0.0f, SIT_OFFSET_Y, 0.0f};
+    const host::Vec3 probeFrom = object().position() + host::Vec3{0.0f, sitOffsetY, 0.0f};
     const PlacePointData point =
         CheckPlatform(probeFrom, LayerConst::PLATFORM, seat.GetPlatform(), false, true, 0.0f);
     const host::Vec2 to =
