@@ -29,6 +29,7 @@
 #include "items/medical/infusion/InfusionBraceletItem.hpp"
 #include "items/medical/infusion/InfusionSupportItem.hpp"
 #include "items/medical/infusion/NeedleTubingItem.hpp"
+#include "items/medical/pharmacy/MedicineConveyorItem.hpp"
 #include "items/medical/pharmacy/MedicinePackerItem.hpp"
 #include "items/medical/pharmacy/TestTubeItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
@@ -152,7 +153,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::OPERATION_LAMP, "OperationLampItem", nullptr},
     {S::OPERATION_ECG, "OperationECGItem", nullptr},
     // Pharmacy and lab
-    {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},
+    {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", &Make<MedicineConveyorItem>},
     {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
     {S::MEDICINE_PACKER, "MedicinePackerItem", &Make<MedicinePackerItem>},
     {S::TEST_TUBE, "TestTubeItem", &Make<TestTubeItem>},
