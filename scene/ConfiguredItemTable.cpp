@@ -33,6 +33,8 @@
 #include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
+#include "items/medical/pharmacy/MedicineConveyorItem.hpp"
+#include "items/medical/pharmacy/MedicinePackerItem.hpp"
 #include "items/medical/pharmacy/TestTubeItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
 #include "items/medical/scanners/CTItem.hpp"
@@ -163,9 +165,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},
     {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab
-    {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", nullptr},
+    {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", &Make<MedicineConveyorItem>},
     {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
-    {S::MEDICINE_PACKER, "MedicinePackerItem", nullptr},
+    {S::MEDICINE_PACKER, "MedicinePackerItem", &Make<MedicinePackerItem>},
     {S::TEST_TUBE, "TestTubeItem", &Make<TestTubeItem>},
     // Dentist
     {S::TOOTH_TOOL, "ToothToolItem", &Make<ToothToolItem>},

@@ -1,14 +1,13 @@
 #include "items/place/shop/PackerItem.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "core/base/Trace.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "host/core/world.hpp"
-#include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemPop.hpp"
 #include "items/framework/ScriptParams.hpp"
+#include "items/place/shop/WaitPackList.hpp"
 
 namespace {
 constexpr ItemPop kPackPop{{0.0f, 0.4f, -0.0004f}, 1.0f, {0.0f, 0.4f, -0.0004f}, 3.0f};
@@ -37,8 +36,7 @@ void PackerItem::Init(std::shared_ptr<ItemArchiveData> data) {
 }
 
 bool PackerItem::IsContainsItem(const BaseItem* item) const {
-    return std::ranges::any_of(waitPackItems,
-                               [item](const WaitPackItem& entry) { return entry.item.get() == item; });
+    return WaitPackList::Contains(waitPackItems, item);
 }
 
 bool PackerItem::InPackZone(const BaseItem& item) const {
@@ -57,43 +55,20 @@ bool PackerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType atta
 }
 
 void PackerItem::ReleaseAttachItem(BaseItem* item) {
-    auto found = std::ranges::find_if(waitPackItems,
-                                      [item](const WaitPackItem& entry) { return entry.item.get() == item; });
-    if (found != waitPackItems.end()) waitPackItems.erase(found);
+    WaitPackList::Forget(waitPackItems, item);
     BaseItem::ReleaseAttachItem(item);
 }
 
 void PackerItem::AfterFrameStep() {
     const ItemData* row = itemData();
     if (!row || !HasIds(row->createIds) || waitPackItems.empty()) return;
-    const float dt = object().world().time().deltaTime;
-    // Last to first: packing an entry removes it and leaves the ones before it in place.
-    for (std::size_t i = waitPackItems.size(); i-- > 0;) {
-        WaitPackItem& entry = waitPackItems[i];
-        entry.time += dt;
-        if (entry.time <= PACK_TIME) continue;
-        const BaseItem* item = entry.item.get();
-        if (!item || item->attachType == AttachType::Pack) {
-            waitPackItems.erase(waitPackItems.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        Pack(i);
-    }
+    WaitPackList::Step(waitPackItems, object().world().time().deltaTime, PACK_TIME,
+                       [this](BaseItem& item) { Pack(item); });
 }
 
-void PackerItem::Pack(std::size_t entry) {
-    BaseItem* item = waitPackItems[entry].item.get();
-    const ItemData* itemRow = item->itemData();
+void PackerItem::Pack(BaseItem& item) {
+    const ItemData* itemRow = item.itemData();
     const std::string& boxId =
         RandomOf(itemRow && HasIds(itemRow->packIds) ? *itemRow->packIds : *itemData()->createIds);
-    const host::Vec3 at = item->GetPosition();
-    BaseItem* box = ItemScene().CreateItem(boxId, at.xy(), 0);
-    if (!box) {
-        waitPackItems.erase(waitPackItems.begin() + static_cast<std::ptrdiff_t>(entry));
-        return;
-    }
-    ReleaseAttachItem(item);
-    box->AttachItem(item, DepthType::Back, AttachType::Pack, false);
-    box->DropDown(at, true);
-    kPackPop.Show(box->GetPosition());
+    WaitPackList::PackInto(*this, item, boxId, kPackPop);
 }

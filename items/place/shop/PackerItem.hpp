@@ -29,6 +29,6 @@ class PackerItem : public BaseItem {
   private:
     bool IsContainsItem(const BaseItem* item) const;
     bool InPackZone(const BaseItem& item) const;
-    // Wraps the entry's item into a box, or forgets the entry when no box can be made.
-    void Pack(std::size_t entry);
+    // Wraps the item into a box; without one it stays where it is.
+    void Pack(BaseItem& item);
 };
