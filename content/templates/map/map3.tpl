@@ -40,8 +40,10 @@ Map3
         +SpriteRenderer sprite=@shop_more
       Background3 pos=80,5.12
         +SpriteRenderer sprite=@shop_more
-    Border pos=96,0
+      Background4 pos=112,5.12
+        +SpriteRenderer sprite=@shop_more
+    Border pos=128,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=104,1.92 offset=48,0.96
+    +BoxCollider size=136,1.92 offset=64,0.96
