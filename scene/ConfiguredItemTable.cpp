@@ -55,6 +55,7 @@
 #include "items/other/dispensers/VendingMachineItem.hpp"
 #include "items/other/doors/DoubleDoorCabinetItem.hpp"
 #include "items/other/doors/RefrigeratorItem.hpp"
+#include "items/other/doors/SlidingDoorItem.hpp"
 #include "items/other/drawing/BoardEraserItem.hpp"
 #include "items/other/drawing/BrushItem.hpp"
 #include "items/other/drawing/PaintBoardItem.hpp"
@@ -257,7 +258,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Doors, cabinets and fridge
     {S::REFRIGERATOR, "RefrigeratorItem", &Make<RefrigeratorItem>},
     {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
-    {S::SLIDING_DOOR, "SlidingDoorItem", nullptr},
+    {S::SLIDING_DOOR, "SlidingDoorItem", &Make<SlidingDoorItem>},
     {S::CONTAINER_B, "ContainerBItem", nullptr},
     {S::DISH_WASHER, "DishWasherItem", nullptr},
     {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", &Make<DoubleDoorCabinetItem>},

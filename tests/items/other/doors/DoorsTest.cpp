@@ -11,6 +11,7 @@
 #include "host/log.hpp"
 #include "items/other/doors/DoubleDoorCabinetItem.hpp"
 #include "items/other/doors/RefrigeratorItem.hpp"
+#include "items/other/doors/SlidingDoorItem.hpp"
 #include "tests/items/framework/BehaviourFixture.hpp"
 
 namespace items_test {
@@ -194,6 +195,32 @@ TEST_F(Doors, AFridgeIsRestoredWithItsDoorOpen) {
     EXPECT_TRUE(Shelf(fridge)->enabled());
     RefrigeratorItem* odd = Fridge(9);
     EXPECT_EQ(odd->state, RefrigeratorItem::State::Close);
+}
+
+TEST_F(Doors, ASlidingDoorRestoredRightSlidesBackInOneSecond) {
+    host::Object* root = MakeModel("Door");
+    Child(root, "Mask");
+    auto record = Record(Row("slidingdoor"));
+    record->state = 1;
+    auto* door = root->addComponent<SlidingDoorItem>();
+    door->Init(record);
+    EXPECT_FLOAT_EQ(door->model->localPosition().x, SlidingDoorItem::RIGHT_POSITION);
+    EXPECT_FLOAT_EQ(root->findChild("Mask")->localPosition().z, -0.00001f);
+    EXPECT_EQ(Archived(door), 1);
+
+    door->QuicklyTouch(touch);
+    EXPECT_EQ(door->anim, SlidingDoorItem::Anim::MoveLeft);
+    EXPECT_EQ(door->state, SlidingDoorItem::State::Left);
+    EXPECT_TRUE(SoundsAndPool::Played("sound_sliding_door"));
+    Frames(25);
+    EXPECT_NEAR(door->model->localPosition().x, SlidingDoorItem::RIGHT_POSITION * 0.5f, 0.1f);
+    // A tap while it slides is ignored.
+    door->QuicklyTouch(touch);
+    EXPECT_EQ(door->anim, SlidingDoorItem::Anim::MoveLeft);
+    Frames(26);
+    EXPECT_EQ(door->anim, SlidingDoorItem::Anim::Static);
+    EXPECT_FLOAT_EQ(door->model->localPosition().x, 0.0f);
+    EXPECT_EQ(Archived(door), 0);
 }
 
 }  // namespace
