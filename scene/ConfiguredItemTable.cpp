@@ -62,6 +62,9 @@
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/doors/DoubleDoorCabinetItem.hpp"
+#include "items/other/doors/RefrigeratorItem.hpp"
+#include "items/other/doors/SlidingDoorItem.hpp"
 #include "items/other/drawing/BoardEraserItem.hpp"
 #include "items/other/drawing/BrushItem.hpp"
 #include "items/other/drawing/PaintBoardItem.hpp"
@@ -267,12 +270,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::EFFECT, "EffectItem", &Make<EffectItem>},
     {S::ID_PLATFORM, "IDPlatformItem", &Make<IDPlatformItem>},
     // Doors, cabinets and fridge
-    {S::REFRIGERATOR, "RefrigeratorItem", nullptr},
+    {S::REFRIGERATOR, "RefrigeratorItem", &Make<RefrigeratorItem>},
     {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
-    {S::SLIDING_DOOR, "SlidingDoorItem", nullptr},
+    {S::SLIDING_DOOR, "SlidingDoorItem", &Make<SlidingDoorItem>},
     {S::CONTAINER_B, "ContainerBItem", nullptr},
     {S::DISH_WASHER, "DishWasherItem", nullptr},
-    {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", nullptr},
+    {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", &Make<DoubleDoorCabinetItem>},
     {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", nullptr},
     {S::WASHING_MACHINE_B, "WashingMachineBItem", nullptr},
     {S::TRASHCAN_B, "TrashcanBItem", nullptr},
