@@ -38,8 +38,10 @@ Map1
         +SpriteRenderer sprite=@home_more shader=Sprites/Lit
       Background4 pos=112,5.12
         +SpriteRenderer sprite=@home_more shader=Sprites/Lit
-    Border pos=128,0
+      Background5 pos=144,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+    Border pos=160,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=136,1.92 offset=64,0.96
+    +BoxCollider size=168,1.92 offset=80,0.96
