@@ -47,6 +47,8 @@
 #include "items/other/cameras/ScenePhotoItem.hpp"
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
+#include "items/other/carwash/CarItem.hpp"
+#include "items/other/carwash/TyreItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -325,8 +327,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ISLAND, "IslandItem", &Make<IslandItem>},
     {S::ISLAND_DOOR, "IslandDoorItem", &Make<IslandDoorItem>},
     // Car and car wash
-    {S::CAR, "CarItem", nullptr},
-    {S::TYRE, "TyreItem", nullptr},
+    {S::CAR, "CarItem", &Make<CarItem>},
+    {S::TYRE, "TyreItem", &Make<TyreItem>},
     {S::CAR_SPARY, "CarSprayItem", nullptr},
     {S::WATER_PIPE, "WaterPipeItem", nullptr},
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
