@@ -49,6 +49,7 @@
 #include "items/other/cameras/VidiconItem.hpp"
 #include "items/other/carwash/CarItem.hpp"
 #include "items/other/carwash/TyreItem.hpp"
+#include "items/other/carwash/WaterPipeItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -330,7 +331,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CAR, "CarItem", &Make<CarItem>},
     {S::TYRE, "TyreItem", &Make<TyreItem>},
     {S::CAR_SPARY, "CarSprayItem", nullptr},
-    {S::WATER_PIPE, "WaterPipeItem", nullptr},
+    {S::WATER_PIPE, "WaterPipeItem", &Make<WaterPipeItem>},
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
     {S::CAR_TOOL, "CarToolItem", nullptr},
     // Car lifts
