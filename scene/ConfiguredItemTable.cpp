@@ -48,6 +48,7 @@
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
 #include "items/other/carwash/CarItem.hpp"
+#include "items/other/carwash/CarToolItem.hpp"
 #include "items/other/carwash/TyreItem.hpp"
 #include "items/other/carwash/WaterPipeItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
@@ -333,7 +334,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::CAR_SPARY, "CarSprayItem", nullptr},
     {S::WATER_PIPE, "WaterPipeItem", &Make<WaterPipeItem>},
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
-    {S::CAR_TOOL, "CarToolItem", nullptr},
+    {S::CAR_TOOL, "CarToolItem", &Make<CarToolItem>},
     // Car lifts
     {S::LIFT, "LiftItem", &Make<LiftItem>},
     {S::LIFT_PLATFORM, "LiftPlatformItem", &Make<LiftPlatformItem>},
