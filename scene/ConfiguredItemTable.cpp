@@ -56,6 +56,10 @@
 #include "items/other/cameras/ScenePhotoItem.hpp"
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
+#include "items/other/carwash/CarItem.hpp"
+#include "items/other/carwash/CarToolItem.hpp"
+#include "items/other/carwash/TyreItem.hpp"
+#include "items/other/carwash/WaterPipeItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -342,12 +346,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ISLAND, "IslandItem", &Make<IslandItem>},
     {S::ISLAND_DOOR, "IslandDoorItem", &Make<IslandDoorItem>},
     // Car and car wash
-    {S::CAR, "CarItem", nullptr},
-    {S::TYRE, "TyreItem", nullptr},
+    {S::CAR, "CarItem", &Make<CarItem>},
+    {S::TYRE, "TyreItem", &Make<TyreItem>},
     {S::CAR_SPARY, "CarSprayItem", nullptr},
-    {S::WATER_PIPE, "WaterPipeItem", nullptr},
+    {S::WATER_PIPE, "WaterPipeItem", &Make<WaterPipeItem>},
     {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
-    {S::CAR_TOOL, "CarToolItem", nullptr},
+    {S::CAR_TOOL, "CarToolItem", &Make<CarToolItem>},
     // Car lifts
     {S::LIFT, "LiftItem", &Make<LiftItem>},
     {S::LIFT_PLATFORM, "LiftPlatformItem", &Make<LiftPlatformItem>},
