@@ -130,9 +130,10 @@ class AudioConst {
         const char* value;
     };
     // Every clip with its constant's name, in declaration order.
-    static constexpr std::array ALL = {
+    // Built from a plain array: deducing a std::array of this many entries exceeds clang's nesting limit.
+    static constexpr std::array ALL = std::to_array<Entry>({
 #define PEBBLE_AUDIO_CLIP_ENTRY(name, value) Entry{#name, value},
         PEBBLE_AUDIO_CLIPS(PEBBLE_AUDIO_CLIP_ENTRY)
 #undef PEBBLE_AUDIO_CLIP_ENTRY
-    };
+    });
 };

@@ -297,9 +297,10 @@ class ItemScriptTypeConst {
         int value;
     };
     // Every script type with its name, in number order (for logs and lookups by number).
-    static constexpr std::array ALL = {
+    // Built from a plain array: deducing a std::array of this many entries exceeds clang's nesting limit.
+    static constexpr std::array ALL = std::to_array<Entry>({
 #define PEBBLE_SCRIPT_TYPE_ENTRY(name, value) Entry{#name, value},
         PEBBLE_ITEM_SCRIPT_TYPES(PEBBLE_SCRIPT_TYPE_ENTRY)
 #undef PEBBLE_SCRIPT_TYPE_ENTRY
-    };
+    });
 };
