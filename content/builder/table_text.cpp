@@ -131,35 +131,46 @@ std::string checkIds(const Row& row) {
     return bad;
 }
 
+// Calls f(line, "file:line: ") with each line of the source that is neither blank nor a "#" comment,
+// trimmed; stops at the first failure f returns.
+template <class F>
+host::Status forEachLine(const TableSource& source, F&& f) {
+    std::stringstream lines(source.text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        if (host::Status status = f(line, source.file + ":" + std::to_string(lineNo) + ": "); !status)
+            return status;
+    }
+    return {};
+}
+
 template <class Row>
 host::Result<Bytes> buildColumns(const std::vector<TableSource>& sources) {
     const auto fields = Row::Fields();
     std::vector<Row> rows;
     for (const TableSource& source : sources) {
-        std::stringstream lines(source.text);
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(lines, line)) {
-            ++lineNo;
-            line = trim(line);
-            if (line.empty() || line[0] == '#') continue;
+        const host::Status read = forEachLine(source, [&](const std::string& line, const std::string& at) {
             std::stringstream words(line);
             std::vector<std::string> values;
             std::string word;
             while (words >> word) values.push_back(word);
-            const std::string at = source.file + ":" + std::to_string(lineNo) + ": ";
             if (values.size() != fields.size())
-                return host::Result<Bytes>::failure(at + "expected " + std::to_string(fields.size()) +
-                                                    " columns, found " + std::to_string(values.size()));
+                return host::Status::failure(at + "expected " + std::to_string(fields.size()) +
+                                             " columns, found " + std::to_string(values.size()));
             Row row;
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const std::string error = setField(row, fields[i], values[i]);
-                if (!error.empty()) return host::Result<Bytes>::failure(at + fields[i].name + " " + error);
+                if (!error.empty()) return host::Status::failure(at + fields[i].name + " " + error);
             }
-            if (const std::string bad = checkIds(row); !bad.empty())
-                return host::Result<Bytes>::failure(at + bad);
+            if (const std::string bad = checkIds(row); !bad.empty()) return host::Status::failure(at + bad);
             rows.push_back(std::move(row));
-        }
+            return host::Status{};
+        });
+        if (!read) return host::Result<Bytes>::failure(read.error());
     }
     return WriteTable(rows, fields);
 }
@@ -170,20 +181,13 @@ host::Status readItems(const TableSource& source, ItemData defaults, std::vector
                        ItemData* endDefaults = nullptr) {
     const auto fields = ItemData::Fields();
     ItemData* current = nullptr;
-    std::stringstream lines(source.text);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(lines, line)) {
-        ++lineNo;
-        line = trim(line);
-        const std::string at = source.file + ":" + std::to_string(lineNo) + ": ";
-        if (line.empty() || line[0] == '#') continue;
+    const host::Status read = forEachLine(source, [&](const std::string& line, const std::string& at) {
         if (line.front() == '[') {
             if (line.back() != ']') return host::Status::failure(at + "a block starts with [id]");
             const std::string id = trim(line.substr(1, line.size() - 2));
             if (id == "defaults") {
                 current = &defaults;
-                continue;
+                return host::Status{};
             }
             if (id.empty() || id.find(',') != std::string::npos)
                 return host::Status::failure(at + "the id \"" + id + "\" is empty or holds a \",\"");
@@ -195,7 +199,7 @@ host::Status readItems(const TableSource& source, ItemData defaults, std::vector
             rows.push_back(defaults);
             current = &rows.back();
             current->id = id;
-            continue;
+            return host::Status{};
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos || !current)
@@ -209,7 +213,9 @@ host::Status readItems(const TableSource& source, ItemData defaults, std::vector
         if (!field) return host::Status::failure(at + "unknown item field \"" + key + "\"");
         if (const std::string error = setField(*current, *field, value); !error.empty())
             return host::Status::failure(at + key + " " + error);
-    }
+        return host::Status{};
+    });
+    if (!read) return read;
     if (endDefaults) *endDefaults = defaults;
     return {};
 }
