@@ -71,7 +71,7 @@ TEST(SharedContent, TheKitHoldsTheDigitListButtonFacesLightsLiquidAndScreens) {
 TEST(SharedContent, EveryLevelIsDrawnAndFlooredAsWideAsItsBorder) {
     BuiltContent content;
     host::World world;
-    const std::pair<int, float> widths[] = {{1, 160}, {2, 64}, {3, 128}, {4, 128}, {5, 128}, {6, 128}};
+    const std::pair<int, float> widths[] = {{1, 224}, {2, 64}, {3, 160}, {4, 224}, {5, 192}, {6, 160}};
     for (const auto& [place, width] : widths) {
         const std::string name = "map" + std::to_string(place);
         auto bundle = openBundle("prefabs/map/" + name);

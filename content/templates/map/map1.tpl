@@ -40,8 +40,12 @@ Map1
         +SpriteRenderer sprite=@home_more shader=Sprites/Lit
       Background5 pos=144,5.12
         +SpriteRenderer sprite=@home_more shader=Sprites/Lit
-    Border pos=160,0
+      Background6 pos=176,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+      Background7 pos=208,5.12
+        +SpriteRenderer sprite=@home_more shader=Sprites/Lit
+    Border pos=224,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=168,1.92 offset=80,0.96
+    +BoxCollider size=232,1.92 offset=112,0.96

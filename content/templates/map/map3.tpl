@@ -42,8 +42,10 @@ Map3
         +SpriteRenderer sprite=@shop_more
       Background4 pos=112,5.12
         +SpriteRenderer sprite=@shop_more
-    Border pos=128,0
+      Background5 pos=144,5.12
+        +SpriteRenderer sprite=@shop_more
+    Border pos=160,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=136,1.92 offset=64,0.96
+    +BoxCollider size=168,1.92 offset=80,0.96

@@ -33,8 +33,14 @@ Map4
         +SpriteRenderer sprite=@park_more
       Background4 pos=112,5.12
         +SpriteRenderer sprite=@park_more
-    Border pos=128,0
+      Background5 pos=144,5.12
+        +SpriteRenderer sprite=@park_more
+      Background6 pos=176,5.12
+        +SpriteRenderer sprite=@park_more
+      Background7 pos=208,5.12
+        +SpriteRenderer sprite=@park_more
+    Border pos=224,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=136,1.92 offset=64,0.96
+    +BoxCollider size=232,1.92 offset=112,0.96

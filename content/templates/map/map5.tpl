@@ -30,8 +30,12 @@ Map5
         +SpriteRenderer sprite=@clinic_more
       Background4 pos=112,5.12
         +SpriteRenderer sprite=@clinic_more
-    Border pos=128,0
+      Background5 pos=144,5.12
+        +SpriteRenderer sprite=@clinic_more
+      Background6 pos=176,5.12
+        +SpriteRenderer sprite=@clinic_more
+    Border pos=192,0
   DistLayer
     Item
   Ground layer=8
-    +BoxCollider size=136,1.92 offset=64,0.96
+    +BoxCollider size=200,1.92 offset=96,0.96
