@@ -10,6 +10,7 @@
 #include "host/core/world.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/ItemPop.hpp"
+#include "items/framework/ProductMaker.hpp"
 
 namespace {
 
@@ -288,10 +289,7 @@ void SlotMachineItem::StopAnim() {
 }
 
 bool SlotMachineItem::CreateGashapon() {
-    const ItemData* row = itemData();
-    if (createItemId.empty() || !row || !row->createIds || row->createIds->empty() || !archiveData ||
-        static_cast<int>(archiveData->createIndexs.size()) >= row->createAmount)
-        return false;
+    if (createItemId.empty() || !ProductMaker::CanMake(*this)) return false;
     const host::Vec3 at = GetPosition();
     BaseItem* prize = ItemScene().CreateItem(createItemId, {at.x + PRIZE_OFFSET.x, at.y + PRIZE_OFFSET.y}, 0);
     if (!prize) return false;
