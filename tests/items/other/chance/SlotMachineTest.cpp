@@ -134,6 +134,19 @@ TEST_F(SlotMachine, AWinAtTheLimitMakesNothingAndSoundsLikeALoss) {
     EXPECT_TRUE(machine->childItems.empty());
 }
 
+TEST_F(SlotMachine, AReelThatSkipsStepsInOneLongFrameStillStopsOnItsDrawnIcon) {
+    SlotMachineItem* machine = MakeMachine({"hat", "cap", "ball", "box"});
+    Foresee(SeedThat(true));
+    machine->QuicklyTouch(touch);
+    Frames(5);
+    SlotMachineItem::Line& reel = machine->lines[0];
+    reel.timer = 38.5f;  // a hitch of many steps, past the step that brings the drawn icon in
+    machine->UpdateLine(reel);
+    EXPECT_EQ(reel.counter, 38);
+    SlotMachineItem::ResetLine(reel.line.get());
+    EXPECT_EQ(SpriteName(reel.line->child(1)), "icon_" + machine->createItemId);
+}
+
 TEST_F(SlotMachine, MachinesWithFewPrizeIconsPlayToTheEnd) {
     for (const std::vector<std::string>& prizes :
          {std::vector<std::string>{"hat"}, {"hat", "cap"}, {"hat", "cap", "ball"}}) {
