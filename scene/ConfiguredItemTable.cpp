@@ -60,6 +60,12 @@
 #include "items/other/carwash/CarToolItem.hpp"
 #include "items/other/carwash/TyreItem.hpp"
 #include "items/other/carwash/WaterPipeItem.hpp"
+#include "items/other/chance/EggMachineItem.hpp"
+#include "items/other/chance/GashaponItem.hpp"
+#include "items/other/chance/GashaponMachineItem.hpp"
+#include "items/other/chance/GemBoxItem.hpp"
+#include "items/other/chance/RouletteItem.hpp"
+#include "items/other/chance/SlotMachineItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -255,12 +261,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::PHOTO, "PhotoItem", &Make<PhotoItem>},
     {S::SCENE_PHOTO, "ScenePhotoItem", &Make<ScenePhotoItem>},
     // Games of chance
-    {S::ROULETTE, "RouletteItem", nullptr},
-    {S::SLOT_MACHINE, "SlotMachineItem", nullptr},
-    {S::GASHAPON, "GashaponItem", nullptr},
-    {S::GASHAPON_MACHINE, "GashaponMachineItem", nullptr},
-    {S::EGG_MACHINE, "EggMachineItem", nullptr},
-    {S::GEM_BOX, "GemBoxItem", nullptr},
+    {S::ROULETTE, "RouletteItem", &Make<RouletteItem>},
+    {S::SLOT_MACHINE, "SlotMachineItem", &Make<SlotMachineItem>},
+    {S::GASHAPON, "GashaponItem", &Make<GashaponItem>},
+    {S::GASHAPON_MACHINE, "GashaponMachineItem", &Make<GashaponMachineItem>},
+    {S::EGG_MACHINE, "EggMachineItem", &Make<EggMachineItem>},
+    {S::GEM_BOX, "GemBoxItem", &Make<GemBoxItem>},
     // Generic item behaviours
     {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", &Make<QuicklyTouchChangePosItem>},
     {S::SINGLE_NUM, "SingleNumItem", &Make<SingleNumItem>},
