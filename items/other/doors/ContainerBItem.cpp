@@ -2,8 +2,8 @@
 
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
-#include "core/util/VelTransform.hpp"
 #include "items/framework/ColliderFromChild.hpp"
+#include "items/framework/OpenCloseLooks.hpp"
 
 void ContainerBItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -19,8 +19,7 @@ void ContainerBItem::SetState(int val) {
     state = next;
     const bool isOpen = state == State::Open;
     SetPlatformEnabled(isOpen);
-    VelTransform::SetObjectActive(open.get(), isOpen);
-    VelTransform::SetObjectActive(close.get(), !isOpen);
+    OpenCloseLooks::Show(open.get(), close.get(), isOpen);
     ColliderFromChild::Take(coll.get(), (isOpen ? open : close).get(), true);
 }
 

@@ -3,7 +3,7 @@
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/save/JsonValue.hpp"
-#include "core/util/VelTransform.hpp"
+#include "items/framework/OpenCloseLooks.hpp"
 
 void TrashcanBItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -16,10 +16,7 @@ void TrashcanBItem::SetState(int val) {
     const State next = val == static_cast<int>(State::Open) ? State::Open : State::Close;
     if (next == state) return;
     state = next;
-    host::Transform* modelTrans = model.get();
-    if (!modelTrans) return;
-    VelTransform::SetObjectActive(modelTrans->findChild("Open"), state == State::Open);
-    VelTransform::SetObjectActive(modelTrans->findChild("Close"), state == State::Close);
+    OpenCloseLooks::ShowUnder(model.get(), state == State::Open);
 }
 
 void TrashcanBItem::QuicklyTouch(TouchEventData& touchEventData) {
