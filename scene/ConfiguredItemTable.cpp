@@ -72,9 +72,17 @@
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/doors/ContainerBItem.hpp"
+#include "items/other/doors/DishWasherItem.hpp"
 #include "items/other/doors/DoubleDoorCabinetItem.hpp"
+#include "items/other/doors/DoubleSlidingDoorItem.hpp"
 #include "items/other/doors/RefrigeratorItem.hpp"
+#include "items/other/doors/RollingDoorItem.hpp"
 #include "items/other/doors/SlidingDoorItem.hpp"
+#include "items/other/doors/TrashcanBItem.hpp"
+#include "items/other/doors/TreasureItem.hpp"
+#include "items/other/doors/TreasureKeyBoxItem.hpp"
+#include "items/other/doors/WashingMachineBItem.hpp"
 #include "items/other/drawing/BoardEraserItem.hpp"
 #include "items/other/drawing/BrushItem.hpp"
 #include "items/other/drawing/PaintBoardItem.hpp"
@@ -281,16 +289,16 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ID_PLATFORM, "IDPlatformItem", &Make<IDPlatformItem>},
     // Doors, cabinets and fridge
     {S::REFRIGERATOR, "RefrigeratorItem", &Make<RefrigeratorItem>},
-    {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
+    {S::ROLLING_DOOR, "RollingDoorItem", &Make<RollingDoorItem>},
     {S::SLIDING_DOOR, "SlidingDoorItem", &Make<SlidingDoorItem>},
-    {S::CONTAINER_B, "ContainerBItem", nullptr},
-    {S::DISH_WASHER, "DishWasherItem", nullptr},
+    {S::CONTAINER_B, "ContainerBItem", &Make<ContainerBItem>},
+    {S::DISH_WASHER, "DishWasherItem", &Make<DishWasherItem>},
     {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", &Make<DoubleDoorCabinetItem>},
-    {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", nullptr},
-    {S::WASHING_MACHINE_B, "WashingMachineBItem", nullptr},
-    {S::TRASHCAN_B, "TrashcanBItem", nullptr},
-    {S::TREASURE, "TreasureItem", nullptr},
-    {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", nullptr},
+    {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", &Make<DoubleSlidingDoorItem>},
+    {S::WASHING_MACHINE_B, "WashingMachineBItem", &Make<WashingMachineBItem>},
+    {S::TRASHCAN_B, "TrashcanBItem", &Make<TrashcanBItem>},
+    {S::TREASURE, "TreasureItem", &Make<TreasureItem>},
+    {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", &Make<TreasureKeyBoxItem>},
     // Curtains, power and home devices
     {S::CURTAIN, "CurtainItem", &Make<CurtainItem>},
     {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},
