@@ -46,6 +46,7 @@
 #include "items/medical/ultrasound/BodyScannerDisplayerItem.hpp"
 #include "items/medical/ultrasound/BodyScannerItem.hpp"
 #include "items/other/baby/BabyBedItem.hpp"
+#include "items/other/baby/BabyClothingItem.hpp"
 #include "items/other/baby/BabyItem.hpp"
 #include "items/other/baby/SwimRingItem.hpp"
 #include "items/other/cameras/CameraBItem.hpp"
@@ -306,7 +307,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", &Make<TelephoneBoothPhoneItem>},
     // Baby
     {S::BABY, "BabyItem", &Make<BabyItem>},
-    {S::BABY_CLOTHING, "BabyClothingItem", nullptr},
+    {S::BABY_CLOTHING, "BabyClothingItem", &Make<BabyClothingItem>},
     {S::BABY_BED, "BabyBedItem", &Make<BabyBedItem>},
     {S::SWIM_RING, "SwimRingItem", &Make<SwimRingItem>},
     // Vehicles between places
