@@ -12,7 +12,7 @@ thermostat layer=9
         +SpriteRenderer sprite=@assets/sprite/kit:2
       1 pos=0.4,0
         +SpriteRenderer sprite=@assets/sprite/kit:2
-    BtnDown pos=-0.35,0.62,-0.0001 scale=0.56,0.56
+    BtnDown pos=-0.3,0.55,-0.0001 scale=0.9,0.9
       +BoxCollider size=0.8,0.8
       Up
         +SpriteRenderer sprite=@assets/sprite/kit:btn_up color=0.35,0.7,1,1
@@ -20,7 +20,7 @@ thermostat layer=9
         +SpriteRenderer sprite=@assets/sprite/kit:btn_down color=0.35,0.7,1,1
       Arrow pos=0,0.02,-0.0001 rot=180
         +SpriteRenderer sprite=@arrow_up
-    BtnUp pos=0.35,0.62,-0.0001 scale=0.56,0.56
+    BtnUp pos=0.3,0.55,-0.0001 scale=0.9,0.9
       +BoxCollider size=0.8,0.8
       Up
         +SpriteRenderer sprite=@assets/sprite/kit:btn_up color=1,0.45,0.4,1

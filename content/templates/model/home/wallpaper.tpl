@@ -14,7 +14,7 @@ wallpaper layer=9
     BG pos=0,0.1,0.0001
       +SpriteRenderer sprite=@0
       +SpriteAssets data=@walls!atlas
-    BtnLeft pos=-1.75,0.1,-0.0002 scale=0.8,0.8
+    BtnLeft pos=-1.75,0.1,-0.0002 scale=1.3,1.3
       +BoxCollider size=0.8,0.8
       Up
         +SpriteRenderer sprite=@assets/sprite/kit:btn_up color=1,0.7,0.3,1
@@ -22,7 +22,7 @@ wallpaper layer=9
         +SpriteRenderer sprite=@assets/sprite/kit:btn_down color=1,0.7,0.3,1
       Arrow pos=0,0.04,-0.0001
         +SpriteRenderer sprite=@arrow_left
-    BtnRight pos=1.75,0.1,-0.0002 scale=0.8,0.8
+    BtnRight pos=1.75,0.1,-0.0002 scale=1.3,1.3
       +BoxCollider size=0.8,0.8
       Up
         +SpriteRenderer sprite=@assets/sprite/kit:btn_up color=1,0.7,0.3,1
