@@ -142,6 +142,29 @@ TEST_F(Baby, ARestoredBabyKeepsItsLookFaceAndIllness) {
     EXPECT_TRUE(baby->isIll);
 }
 
+TEST_F(Baby, ASavedBabyIsReadBackInItsGarmentAndColours) {
+    Sheet();
+    auto record = Record(2);
+    record->itemData->scriptType = S::BABY;
+    record->topsId = 4;
+    record->bodyColor = Color32{250, 200, 170, 255};
+    record->color = Color32{10, 20, 30, 255};
+    BabyItem* saved = MakeRig("Baby", {})->addComponent<BabyItem>();
+    saved->Init(record);
+    JsonValue obj = JsonValue::MakeObject();
+    saved->PackData(obj);
+    std::string problems;
+    auto read = BaseItem::UnpackData(obj, record->itemData, problems);
+    EXPECT_EQ(problems, "");
+    BabyItem* restored = MakeRig("Restored", {})->addComponent<BabyItem>();
+    restored->Init(read);
+    EXPECT_EQ(restored->GetTopsId(), 4);
+    EXPECT_EQ(SpriteName(restored->body->topsSprite), "baby_4");
+    EXPECT_EQ(restored->body->bodyColor, (Color32{250, 200, 170, 255}));
+    EXPECT_EQ(restored->headColor, (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(restored->head->headId, 2);
+}
+
 TEST_F(Baby, SavesTheCharacterKeysWithoutDetailKeys) {
     BabyItem* baby = MakeBaby();
     JsonValue obj = JsonValue::MakeObject();
