@@ -46,6 +46,7 @@
 #include "items/medical/ultrasound/BodyScannerDisplayerItem.hpp"
 #include "items/medical/ultrasound/BodyScannerItem.hpp"
 #include "items/other/baby/BabyBedItem.hpp"
+#include "items/other/baby/BabyClothingItem.hpp"
 #include "items/other/baby/BabyItem.hpp"
 #include "items/other/baby/SwimRingItem.hpp"
 #include "items/other/cameras/CameraBItem.hpp"
@@ -110,10 +111,16 @@
 #include "items/other/generic/SpriteIdItem.hpp"
 #include "items/other/generic/TouchMoveItem.hpp"
 #include "items/other/home/AlertorItem.hpp"
+#include "items/other/home/BGWallItem.hpp"
+#include "items/other/home/CuckooClockItem.hpp"
+#include "items/other/home/CurtainBItem.hpp"
 #include "items/other/home/CurtainItem.hpp"
 #include "items/other/home/CurtainRopeItem.hpp"
 #include "items/other/home/EletricBrakeItem.hpp"
 #include "items/other/home/FanItem.hpp"
+#include "items/other/home/TVBItem.hpp"
+#include "items/other/home/TelephoneBoothPhoneItem.hpp"
+#include "items/other/home/ThermolatorItem.hpp"
 #include "items/other/home/WeighingMachineItem.hpp"
 #include "items/other/lifts/LiftItem.hpp"
 #include "items/other/lifts/LiftPlatformBItem.hpp"
@@ -302,19 +309,19 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Curtains, power and home devices
     {S::CURTAIN, "CurtainItem", &Make<CurtainItem>},
     {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},
-    {S::CURTAIN_B, "CurtainBItem", nullptr},
+    {S::CURTAIN_B, "CurtainBItem", &Make<CurtainBItem>},
     {S::ELETRIC_BRAKE, "EletricBrakeItem", &Make<EletricBrakeItem>},
     {S::FAN, "FanItem", &Make<FanItem>},
     {S::ALERTOR, "AlertorItem", &Make<AlertorItem>},
-    {S::CUCKOO_CLOCK, "CuckooClockItem", nullptr},
-    {S::TVB, "TVBItem", nullptr},
-    {S::THERMOLATOR, "ThermolatorItem", nullptr},
-    {S::BG_WALL, "BGWallItem", nullptr},
+    {S::CUCKOO_CLOCK, "CuckooClockItem", &Make<CuckooClockItem>},
+    {S::TVB, "TVBItem", &Make<TVBItem>},
+    {S::THERMOLATOR, "ThermolatorItem", &Make<ThermolatorItem>},
+    {S::BG_WALL, "BGWallItem", &Make<BGWallItem>},
     {S::WEIGHING_MACHINE, "WeighingMachineItem", &Make<WeighingMachineItem>},
-    {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", nullptr},
+    {S::TELEPHONE_BOOTH_PHONE, "TelephoneBoothPhoneItem", &Make<TelephoneBoothPhoneItem>},
     // Baby
     {S::BABY, "BabyItem", &Make<BabyItem>},
-    {S::BABY_CLOTHING, "BabyClothingItem", nullptr},
+    {S::BABY_CLOTHING, "BabyClothingItem", &Make<BabyClothingItem>},
     {S::BABY_BED, "BabyBedItem", &Make<BabyBedItem>},
     {S::SWIM_RING, "SwimRingItem", &Make<SwimRingItem>},
     // Vehicles between places

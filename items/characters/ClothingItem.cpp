@@ -8,13 +8,13 @@
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
-#include "core/constants/LayerConst.hpp"
 #include "core/events/BaseEvent.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/GlobalEventSystem.hpp"
 #include "core/model/SceneModel.hpp"
 #include "core/save/JsonValue.hpp"
 #include "items/characters/CharacterItem.hpp"
+#include "items/characters/GarmentRules.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
 
 namespace {
@@ -83,11 +83,6 @@ void PlaceLimbs(const host::Handle<host::Transform>& display, const char* left, 
     }
 }
 
-bool IsHanger(const BaseItem* item) {
-    const ItemData* row = item ? item->itemData() : nullptr;
-    return row && row->type == ItemTypeConst::HANGER;
-}
-
 }  // namespace
 
 bool ClothingItem::IsTops() const {
@@ -96,10 +91,7 @@ bool ClothingItem::IsTops() const {
 }
 
 bool ClothingItem::HasChildItems() const {
-    for (const host::Handle<BaseItem>& child : childItems) {
-        if (child) return true;
-    }
-    return false;
+    return GarmentRules::HasChildItems(*this);
 }
 
 void ClothingItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -114,11 +106,7 @@ void ClothingItem::Init(std::shared_ptr<ItemArchiveData> data) {
 }
 
 void ClothingItem::SetFoldSprite(int id) {
-    host::SpriteRenderer* renderer = icon ? icon->getComponent<host::SpriteRenderer>() : nullptr;
-    if (!renderer) return;
-    renderer->setSprite(spriteAssets ? spriteAssets->GetSprite(std::to_string(id)) : nullptr);
-    const float height = renderer->sprite() ? renderer->bounds().size.y : 0.0f;
-    icon->setLocalPosition({0.0f, height * 0.5f, 0.0f});
+    GarmentRules::SetIcon(icon.get(), spriteAssets ? spriteAssets->GetSprite(std::to_string(id)) : nullptr);
 }
 
 void ClothingItem::SetState(State val) {
@@ -143,10 +131,7 @@ void ClothingItem::CheckState() {
         return;
     }
     SetVisible(true);
-    BaseItem* parent = parentItem.get();
-    const bool hung =
-        parent && (IsHanger(parent) || parent->ScriptType() == ItemScriptTypeConst::CLOTHING_MACHINE);
-    SetState(hung ? State::Unfold : State::Fold);
+    SetState(GarmentRules::HangsUnfolded(parentItem.get()) ? State::Unfold : State::Fold);
 }
 
 void ClothingItem::InitBody() {
@@ -231,12 +216,7 @@ void ClothingItem::SetIcon(int id) {
 
 void ClothingItem::ContactEnter(const host::Contact& collision) {
     // An unfolded garment is carried flat: hands do not take it.
-    if (isDrag && state == State::Unfold && collision.otherLayer == LayerConst::ITEM_COMPONENT) {
-        host::Object* zoneObject = collision.otherObject.get();
-        const ItemComponentTrigger* trigger =
-            zoneObject ? zoneObject->getComponent<ItemComponentTrigger>() : nullptr;
-        if (trigger && (trigger->type == Zone::LeftHand || trigger->type == Zone::RightHand)) return;
-    }
+    if (isDrag && state == State::Unfold && GarmentRules::IsHandZone(collision)) return;
     BaseItem::ContactEnter(collision);
 }
 
@@ -292,7 +272,7 @@ bool ClothingItem::CanPlaceItem(BaseItem* item) {
 }
 
 bool ClothingItem::CanPlaceOnItem(BaseItem* item) {
-    if (HasChildItems() && IsHanger(item)) return false;
+    if (HasChildItems() && GarmentRules::IsHanger(item)) return false;
     return BaseItem::CanPlaceOnItem(item);
 }
 

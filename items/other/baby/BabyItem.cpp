@@ -1,4 +1,5 @@
-// The baby's rig, its garments drawn from the sheet, its face step and where it lands when dropped.
+// The baby's rig, its garments drawn from the sheet and dressing it in a new one, its face step and where it
+// lands when dropped.
 #include "items/other/baby/BabyItem.hpp"
 
 #include <string>
@@ -6,9 +7,13 @@
 #include "core/assets/AssetBundleManager.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
+#include "core/model/SceneModel.hpp"
 #include "host/core/world.hpp"
 #include "host/log.hpp"
 #include "host/render/sprite_renderer.hpp"
+#include "items/framework/IItemScene.hpp"
+#include "items/framework/ItemPop.hpp"
+#include "items/other/baby/BabyClothingItem.hpp"
 
 namespace {
 
@@ -20,6 +25,12 @@ constexpr float TOPS_Z = -1.0f;
 constexpr float HEAD_Z = -2.0f;
 
 const std::string GARMENT_PATH = "Model/Body/BabyClothing/";
+
+// The old garment falls from the baby to this far below it; the pop of a change shows above the baby.
+constexpr float GARMENT_DROP_Y = 0.4f;
+constexpr host::Vec3 CHANGE_EFFECT_OFFSET{0.0f, 0.4f, -0.003f};
+constexpr float EXPLODE_TIME = 1.0f;
+constexpr float BLINK_TIME = 3.0f;
 
 }  // namespace
 
@@ -55,13 +66,9 @@ void BabyItem::InitTops(int id) {
         return;
     }
     // A garment the sheet lacks would leave the baby bare: keep what it wears.
-    const host::Object* sheet = AssetBundleManager::Instance().characterResModel.get();
-    const host::Object* node = sheet ? sheet->find(GARMENT_PATH + std::to_string(id)) : nullptr;
-    const host::SpriteRenderer* source = node ? node->getComponent<host::SpriteRenderer>() : nullptr;
-    if (!source) {
-        host::logError("baby garment " + std::to_string(id) + " is missing from the character sheet");
-        return;
-    }
+    const host::Object* node = GarmentNode(id);
+    if (!node) return;
+    const host::SpriteRenderer* source = node->getComponent<host::SpriteRenderer>();
     body->topsId = id;
     if (host::SpriteRenderer* front = body->topsSprite.get()) {
         front->setSprite(source->sprite());
@@ -70,6 +77,36 @@ void BabyItem::InitTops(int id) {
         target.setLocalPosition({from.x, from.y, target.localPosition().z});
     }
     if (body->topsBackSprite) body->topsBackSprite->setSprite(nullptr);
+}
+
+const host::Object* BabyItem::GarmentNode(int id) {
+    const host::Object* sheet = AssetBundleManager::Instance().characterResModel.get();
+    const host::Object* node = sheet ? sheet->find(GARMENT_PATH + std::to_string(id)) : nullptr;
+    if (node && node->getComponent<host::SpriteRenderer>()) return node;
+    host::logError("baby garment " + std::to_string(id) + " is missing from the character sheet");
+    return nullptr;
+}
+
+bool BabyItem::ChangeTops(BabyClothingItem* tops) {
+    if (isLock || !tops) return false;
+    const ItemData* row = tops->itemData();
+    if (!row) {
+        host::logError("a baby garment without a row cannot dress the baby");
+        return false;
+    }
+    // Checked before the old garment drops: a garment the sheet cannot draw leaves the baby as it is.
+    if (!GarmentNode(row->topsId)) return false;
+    const host::Vec3 at = GetPosition();
+    const ItemData* old = body ? SceneModel::Instance().GetBabyClothingDataByTopsId(body->topsId) : nullptr;
+    if (BaseItem* fallen = old ? ItemScene().CreateItem(old->id, {at.x, at.y}, 0) : nullptr)
+        fallen->DropDown({at.x, at.y - GARMENT_DROP_Y, at.z}, false);
+    InitTops(row->topsId);
+    ItemPop{.explodeOffset = CHANGE_EFFECT_OFFSET,
+            .explodeTime = EXPLODE_TIME,
+            .blinkOffset = CHANGE_EFFECT_OFFSET,
+            .blinkTime = BLINK_TIME}
+        .Show(at);
+    return true;
 }
 
 void BabyItem::InitBody(int, Color32 color) {

@@ -4,6 +4,8 @@
 #include "items/characters/CharacterItem.hpp"
 #include "items/framework/TouchEventData.hpp"
 
+class BabyClothingItem;
+
 class BabyItem : public CharacterItem {
   public:
     // Next blink after [MIN_BLINK_TIME, MAX_BLINK_TIME] seconds.
@@ -23,6 +25,12 @@ class BabyItem : public CharacterItem {
     void TouchDown(TouchEventData& touchEventData) override;
     int CalculateAngle() override;
     void CheckColls() override;
+
+    // Dresses the baby in that garment (the old one, when configured, falls off): false, and nothing
+    // changes, while locked or for a garment without a row or without its drawing on the sheet.
+    bool ChangeTops(BabyClothingItem* tops);
+    // The sheet's node "Model/Body/BabyClothing/<id>" with its sprite; null (logged) when the sheet lacks it.
+    static const host::Object* GarmentNode(int id);
 
   private:
     bool DropOnSeats();

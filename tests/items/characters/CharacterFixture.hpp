@@ -164,20 +164,25 @@ class CharacterFixture : public ::testing::Test {
 
     CharacterItem* MakeCharacter(int look = 1, host::Vec2 at = {}) { return MakeCharacter(Record(look, at)); }
 
-    // An item of its own row at a world point: "Model" with a collider, markers as the row needs.
-    BaseItem* MakeItem(std::shared_ptr<ItemData> row, host::Vec2 at = {}) {
-        host::Object* root = world.createObject(row->id);
-        root->setPosition({at.x, at.y, 0.0f});
-        host::Object* model = world.createObject("Model", root);
-        model->addComponent<host::BoxCollider>()->setTrigger(true);
+    // A new record of that row at a world point, facing front.
+    std::shared_ptr<ItemArchiveData> ItemRecord(std::shared_ptr<ItemData> row, host::Vec2 at = {}) {
         auto record = std::make_shared<ItemArchiveData>();
         record->index = nextIndex++;
         record->itemData = std::move(row);
         record->x = at.x;
         record->y = at.y;
         record->dirX = 1;
+        return record;
+    }
+
+    // An item of its own row at a world point: "Model" with a collider, markers as the row needs.
+    BaseItem* MakeItem(std::shared_ptr<ItemData> row, host::Vec2 at = {}) {
+        host::Object* root = world.createObject(row->id);
+        root->setPosition({at.x, at.y, 0.0f});
+        host::Object* model = world.createObject("Model", root);
+        model->addComponent<host::BoxCollider>()->setTrigger(true);
         BaseItem* item = root->addComponent<BaseItem>();
-        item->Init(std::move(record));
+        item->Init(ItemRecord(std::move(row), at));
         return item;
     }
 

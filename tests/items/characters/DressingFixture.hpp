@@ -173,14 +173,8 @@ class DressingFixture : public CharacterFixture {
             Node(upper, "Clothing");
             Node(Node(upper, "LowerLeg", false), "Clothing");
         }
-        auto record = std::make_shared<ItemArchiveData>();
-        record->index = nextIndex++;
-        record->itemData = std::move(row);
-        record->x = at.x;
-        record->y = at.y;
-        record->dirX = 1;
         auto* garment = root->addComponent<ClothingItem>();
-        garment->Init(std::move(record));
+        garment->Init(ItemRecord(std::move(row), at));
         return garment;
     }
 

@@ -4,42 +4,16 @@
 
 #include "core/save/JsonValue.hpp"
 #include "items/framework/TouchEventData.hpp"
-#include "items/other/baby/BabyBedItem.hpp"
-#include "items/other/baby/BabyItem.hpp"
 #include "items/other/baby/SwimRingItem.hpp"
-#include "tests/items/characters/CharacterFixture.hpp"
+#include "tests/items/other/baby/BabyFixture.hpp"
 
 namespace baby_test {
 namespace {
 
-using S = ItemScriptTypeConst;
 using AttachType = BaseItem::AttachType;
 
-class Baby : public characters_test::CharacterFixture {
+class Baby : public BabyFixture {
   protected:
-    void TearDown() override { AssetBundleManager::Instance().characterResModel.reset(); }
-
-    BabyItem* MakeBaby(host::Vec2 at = {}, int topsId = 0) {
-        auto record = Record(1, at);
-        record->itemData->id = "baby";
-        record->itemData->scriptType = S::BABY;
-        record->topsId = topsId;
-        BabyItem* baby = MakeRig("Baby", at)->addComponent<BabyItem>();
-        baby->Init(std::move(record));
-        return baby;
-    }
-
-    // A sheet holding baby garment 4 at local (0.1, 0.2).
-    void Sheet() {
-        host::Object* sheet = world.createObject("CharacterRes");
-        host::Object* at = sheet;
-        for (const char* step : {"Model", "Body", "BabyClothing", "4"}) at = world.createObject(step, at);
-        at->setLocalPosition({0.1f, 0.2f, 0.3f});
-        auto sprite = host::Sprite::create(texture, {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "baby_4").value();
-        at->addComponent<host::SpriteRenderer>()->setSprite(sprite);
-        AssetBundleManager::Instance().characterResModel = sheet;
-    }
-
     // A baby bed at the origin with its platform area at y 0.5.
     BaseItem* Bed() {
         auto row = Row("babybed");
@@ -93,7 +67,7 @@ TEST_F(Baby, WearsTheSheetGarmentAndKeepsItsTopsWhenTheSheetLacksOne) {
     EXPECT_EQ(baby->GetTopsId(), 4);
     EXPECT_EQ(SpriteName(baby->body->topsSprite), "baby_4");
     const host::Vec3 at = baby->body->topsSprite->object().localPosition();
-    EXPECT_FLOAT_EQ(at.x, 0.1f);
+    EXPECT_FLOAT_EQ(at.x, 0.4f);
     EXPECT_FLOAT_EQ(at.y, 0.2f);
     baby->InitTops(9);
     EXPECT_EQ(baby->GetTopsId(), 4);
@@ -166,6 +140,29 @@ TEST_F(Baby, ARestoredBabyKeepsItsLookFaceAndIllness) {
     EXPECT_EQ(baby->GetMouthId(), 2);
     EXPECT_EQ(baby->headColor, (Color32{10, 20, 30, 255}));
     EXPECT_TRUE(baby->isIll);
+}
+
+TEST_F(Baby, ASavedBabyIsReadBackInItsGarmentAndColours) {
+    Sheet();
+    auto record = Record(2);
+    record->itemData->scriptType = S::BABY;
+    record->topsId = 4;
+    record->bodyColor = Color32{250, 200, 170, 255};
+    record->color = Color32{10, 20, 30, 255};
+    BabyItem* saved = MakeRig("Baby", {})->addComponent<BabyItem>();
+    saved->Init(record);
+    JsonValue obj = JsonValue::MakeObject();
+    saved->PackData(obj);
+    std::string problems;
+    auto read = BaseItem::UnpackData(obj, record->itemData, problems);
+    EXPECT_EQ(problems, "");
+    BabyItem* restored = MakeRig("Restored", {})->addComponent<BabyItem>();
+    restored->Init(read);
+    EXPECT_EQ(restored->GetTopsId(), 4);
+    EXPECT_EQ(SpriteName(restored->body->topsSprite), "baby_4");
+    EXPECT_EQ(restored->body->bodyColor, (Color32{250, 200, 170, 255}));
+    EXPECT_EQ(restored->headColor, (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(restored->head->headId, 2);
 }
 
 TEST_F(Baby, SavesTheCharacterKeysWithoutDetailKeys) {
