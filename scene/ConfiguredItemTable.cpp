@@ -142,6 +142,8 @@
 #include "items/other/stalls/ChocolateFoodItem.hpp"
 #include "items/other/stalls/CottonCandyItem.hpp"
 #include "items/other/stalls/CottonCandyMakerItem.hpp"
+#include "items/other/stalls/FoodCupItem.hpp"
+#include "items/other/stalls/GasStoveBItem.hpp"
 #include "items/other/stalls/GrillItem.hpp"
 #include "items/other/stalls/PopcornCupItem.hpp"
 #include "items/other/stalls/PopperItem.hpp"
@@ -218,13 +220,13 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::INFUSION_BRACELET, "InfusionBraceletItem", &Make<InfusionBraceletItem>},
     {S::NEEDLE_TUBING, "NeedleTubingItem", &Make<NeedleTubingItem>},
     // Food devices
-    {S::FOOD_CUP, "FoodCupItem", nullptr},
+    {S::FOOD_CUP, "FoodCupItem", &Make<FoodCupItem>},
     {S::POPCORN_CUP, "PopcornCupItem", &Make<PopcornCupItem>},
     {S::POPPER, "PopperItem", &Make<PopperItem>},
     {S::COTTON_CANDY, "CottonCandyItem", &Make<CottonCandyItem>},
     {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", &Make<CottonCandyMakerItem>},
     {S::GRILL, "GrillItem", &Make<GrillItem>},
-    {S::GAS_STOVE_B, "GasStoveBItem", nullptr},
+    {S::GAS_STOVE_B, "GasStoveBItem", &Make<GasStoveBItem>},
     {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
     {S::ANIMAL_A, "AnimalAItem", nullptr},
