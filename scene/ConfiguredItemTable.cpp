@@ -124,10 +124,14 @@
 #include "items/other/outdoor/TelescopeItem.hpp"
 #include "items/other/outdoor/UmberllaItem.hpp"
 #include "items/other/outdoor/WindBellItem.hpp"
+#include "items/other/pets/AnimalAItem.hpp"
 #include "items/other/pets/CatMachineBoxItem.hpp"
 #include "items/other/pets/CatMachineItem.hpp"
 #include "items/other/pets/CatTeaserItem.hpp"
+#include "items/other/pets/IncubatorBItem.hpp"
 #include "items/other/pets/IncubatorItem.hpp"
+#include "items/other/pets/PetDryerBtnItem.hpp"
+#include "items/other/pets/PetDryerItem.hpp"
 #include "items/other/pets/PetEggItem.hpp"
 #include "items/other/playground/KiddieRideBItem.hpp"
 #include "items/other/playground/KiddieRideItem.hpp"
@@ -229,15 +233,15 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::GAS_STOVE_B, "GasStoveBItem", &Make<GasStoveBItem>},
     {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
-    {S::ANIMAL_A, "AnimalAItem", nullptr},
+    {S::ANIMAL_A, "AnimalAItem", &Make<AnimalAItem>},
     {S::CAT_MACHINE, "CatMachineItem", &Make<CatMachineItem>},
     {S::CAT_MACHINE_BOX, "CatMachineBoxItem", &Make<CatMachineBoxItem>},
     {S::CAT_TEASER, "CatTeaserItem", &Make<CatTeaserItem>},
-    {S::PET_DRYER, "PetDryerItem", nullptr},
-    {S::PET_DRYER_BTN, "PetDryerBtnItem", nullptr},
+    {S::PET_DRYER, "PetDryerItem", &Make<PetDryerItem>},
+    {S::PET_DRYER_BTN, "PetDryerBtnItem", &Make<PetDryerBtnItem>},
     {S::PET_EGG, "PetEggItem", &Make<PetEggItem>},
     {S::INCUBATOR, "IncubatorItem", &Make<IncubatorItem>},
-    {S::INCUBATOR_B, "IncubatorBItem", nullptr},
+    {S::INCUBATOR_B, "IncubatorBItem", &Make<IncubatorBItem>},
     // Face design machine A and face tools
     {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", &Make<FaceLiftMachineItem>},
     {S::FACE_LIFT_LIGHT, "FaceLiftLightItem", &Make<FaceLiftLightItem>},
