@@ -1,6 +1,7 @@
 !bundle prefabs/model/incubatorb
 !sprite items/pets/incubatorb pivot=0.5,0
 !sprite items/pets/incubatorb_lid pivot=0.5,0
+!sprite items/pets/incubatorb_screen pivot=0.5,0.5
 !sprite items/pets/incubator_light pivot=0.5,0.5
 # An incubator with a lid: an egg laid on it hatches while the lid is shut, the count on the display.
 incubatorb layer=9
@@ -11,16 +12,18 @@ incubatorb layer=9
     # The lid: shown while shut.
     Front pos=0,0.62
       +SpriteRenderer sprite=@incubatorb_lid
-    # The warm light behind the egg, and the display on the base in front of it.
+    # The warm light behind the egg, and the display seen through the base's window.
     Back pos=0,0.68
       Light active=false pos=0,0.35
         +SpriteRenderer sprite=@incubator_light
-      Hour pos=-0.2,-0.3,-0.00003
+      Screen pos=0,-0.31
+        +SpriteRenderer sprite=@incubatorb_screen
+      Hour pos=-0.2,-0.31,-0.000005
         0 pos=-0.07,0 scale=0.4,0.4
           +SpriteRenderer sprite=@assets/sprite/kit:0 color=0.6,1,0.6,1
         1 pos=0.07,0 scale=0.4,0.4
           +SpriteRenderer sprite=@assets/sprite/kit:0 color=0.6,1,0.6,1
-      Minute pos=0.2,-0.3,-0.00003
+      Minute pos=0.2,-0.31,-0.000005
         0 pos=-0.07,0 scale=0.4,0.4
           +SpriteRenderer sprite=@assets/sprite/kit:0 color=0.6,1,0.6,1
         1 pos=0.07,0 scale=0.4,0.4
