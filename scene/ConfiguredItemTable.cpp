@@ -145,10 +145,14 @@
 #include "items/other/outdoor/TelescopeItem.hpp"
 #include "items/other/outdoor/UmberllaItem.hpp"
 #include "items/other/outdoor/WindBellItem.hpp"
+#include "items/other/pets/AnimalAItem.hpp"
 #include "items/other/pets/CatMachineBoxItem.hpp"
 #include "items/other/pets/CatMachineItem.hpp"
 #include "items/other/pets/CatTeaserItem.hpp"
+#include "items/other/pets/IncubatorBItem.hpp"
 #include "items/other/pets/IncubatorItem.hpp"
+#include "items/other/pets/PetDryerBtnItem.hpp"
+#include "items/other/pets/PetDryerItem.hpp"
 #include "items/other/pets/PetEggItem.hpp"
 #include "items/other/playground/KiddieRideBItem.hpp"
 #include "items/other/playground/KiddieRideItem.hpp"
@@ -163,6 +167,8 @@
 #include "items/other/stalls/ChocolateFoodItem.hpp"
 #include "items/other/stalls/CottonCandyItem.hpp"
 #include "items/other/stalls/CottonCandyMakerItem.hpp"
+#include "items/other/stalls/FoodCupItem.hpp"
+#include "items/other/stalls/GasStoveBItem.hpp"
 #include "items/other/stalls/GrillItem.hpp"
 #include "items/other/stalls/PopcornCupItem.hpp"
 #include "items/other/stalls/PopperItem.hpp"
@@ -239,24 +245,24 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::INFUSION_BRACELET, "InfusionBraceletItem", &Make<InfusionBraceletItem>},
     {S::NEEDLE_TUBING, "NeedleTubingItem", &Make<NeedleTubingItem>},
     // Food devices
-    {S::FOOD_CUP, "FoodCupItem", nullptr},
+    {S::FOOD_CUP, "FoodCupItem", &Make<FoodCupItem>},
     {S::POPCORN_CUP, "PopcornCupItem", &Make<PopcornCupItem>},
     {S::POPPER, "PopperItem", &Make<PopperItem>},
     {S::COTTON_CANDY, "CottonCandyItem", &Make<CottonCandyItem>},
     {S::COTTON_CANDY_MAKER, "CottonCandyMakerItem", &Make<CottonCandyMakerItem>},
     {S::GRILL, "GrillItem", &Make<GrillItem>},
-    {S::GAS_STOVE_B, "GasStoveBItem", nullptr},
+    {S::GAS_STOVE_B, "GasStoveBItem", &Make<GasStoveBItem>},
     {S::CHOCOLATE_FOOD, "ChocolateFoodItem", &Make<ChocolateFoodItem>},
     // Pet devices
-    {S::ANIMAL_A, "AnimalAItem", nullptr},
+    {S::ANIMAL_A, "AnimalAItem", &Make<AnimalAItem>},
     {S::CAT_MACHINE, "CatMachineItem", &Make<CatMachineItem>},
     {S::CAT_MACHINE_BOX, "CatMachineBoxItem", &Make<CatMachineBoxItem>},
     {S::CAT_TEASER, "CatTeaserItem", &Make<CatTeaserItem>},
-    {S::PET_DRYER, "PetDryerItem", nullptr},
-    {S::PET_DRYER_BTN, "PetDryerBtnItem", nullptr},
+    {S::PET_DRYER, "PetDryerItem", &Make<PetDryerItem>},
+    {S::PET_DRYER_BTN, "PetDryerBtnItem", &Make<PetDryerBtnItem>},
     {S::PET_EGG, "PetEggItem", &Make<PetEggItem>},
     {S::INCUBATOR, "IncubatorItem", &Make<IncubatorItem>},
-    {S::INCUBATOR_B, "IncubatorBItem", nullptr},
+    {S::INCUBATOR_B, "IncubatorBItem", &Make<IncubatorBItem>},
     // Face design machine A and face tools
     {S::FACE_LIFT_MACHINE, "FaceLiftMachineItem", &Make<FaceLiftMachineItem>},
     {S::FACE_LIFT_LIGHT, "FaceLiftLightItem", &Make<FaceLiftLightItem>},

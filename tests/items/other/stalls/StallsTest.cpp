@@ -1,5 +1,6 @@
 // Food stall devices: the popcorn cup filling at popcorn, the cotton-candy stick growing in the machines
-// and kept across a reload, the grill heating only what it took and smoking above the occupied points.
+// and kept across a reload, the grill heating only what it took and smoking above the occupied points, the
+// food cup eaten from at a mouth and a cup after, the second gas stove's pulsing light.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +9,15 @@
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/ItemTypeConst.hpp"
 #include "core/save/JsonValue.hpp"
+#include "items/framework/ItemComponentTrigger.hpp"
+#include "items/framework/WaterDispenserItem.hpp"
 #include "items/other/stalls/CottonCandyItem.hpp"
 #include "items/other/stalls/CottonCandyMakerItem.hpp"
+#include "items/other/stalls/FoodCupItem.hpp"
+#include "items/other/stalls/GasStoveBItem.hpp"
 #include "items/other/stalls/GrillItem.hpp"
 #include "items/other/stalls/PopcornCupItem.hpp"
+#include "tests/items/place/PlaceItemFixture.hpp"
 #include "tests/items/place/shop/ShopFixture.hpp"
 
 namespace items_test {
@@ -206,6 +212,159 @@ TEST_F(Grill, WithoutSmokePointsOrEffectItStillHeatsAndShowsNoSmoke) {
         EXPECT_GT(food->burnt, 0.0f);
         for (const SpawnHandle& smoke : grill->smokeEfcs) EXPECT_FALSE(smoke);
     }
+}
+
+class FoodCup : public PlaceItemFixture {
+  protected:
+    FoodCupItem* Cup(std::shared_ptr<ItemArchiveData> record = nullptr) {
+        host::Object* root = MakeModel("FoodCup");
+        host::Object* modelObject = root->findChild("Model");
+        Part(modelObject, "Food");
+        Part(modelObject, "WaterFill")->setActive(false);
+        auto* cup = root->addComponent<FoodCupItem>();
+        cup->Init(record ? record : Record(row));
+        return Add(cup);
+    }
+    WaterDispenserItem* Tap() {
+        auto tapRow = Row("tap");
+        tapRow->scriptType = S::FAUCET;
+        tapRow->bodyColor = {40, 120, 250, 255};
+        host::Object* root = MakeModel("Tap");
+        host::Object* modelObject = root->findChild("Model");
+        Child(modelObject, "WaterOutlet")->addComponent<host::BoxCollider>()->setTrigger(true);
+        Part(modelObject, "Water");
+        return Add(Build<WaterDispenserItem>(root, tapRow));
+    }
+    static ColliderData Outlet(WaterDispenserItem* tap) {
+        host::Transform* outlet = tap->waterOutlet.get();
+        return ColliderData(outlet->getComponent<host::BoxCollider>(),
+                            outlet->getComponent<ItemComponentTrigger>());
+    }
+    static bool Showing(FoodCupItem* cup, const char* part) { return Shown(cup->model->findChild(part)); }
+
+    std::shared_ptr<ItemData> row = [this] {
+        auto r = Row("foodcup");
+        r->scriptType = S::FOOD_CUP;
+        r->canDrag = true;
+        return r;
+    }();
+};
+
+TEST_F(FoodCup, APetHeldToForASecondEatsThePortionAndTheCupThenTakesLiquid) {
+    AnimalBItem* pet = Pet();
+    FoodCupItem* cup = Cup();
+    WaterDispenserItem* tap = Tap();
+    EXPECT_TRUE(Showing(cup, "Food"));
+    EXPECT_FALSE(Showing(cup, "WaterFill"));
+    // Holding food it takes no liquid.
+    EXPECT_FALSE(cup->CanAdd());
+    cup->OnItemCompTriggerEnter(Outlet(tap));
+    Frames(10);
+    EXPECT_EQ(cup->fillAmount, 0.0f);
+    EXPECT_TRUE(tap->targetItems.empty());
+
+    // Taken away before the second is up: no meal.
+    cup->OnItemCompTriggerEnter(Mouth(pet));
+    EXPECT_EQ(pet->mouthState, AnimalBItem::MouthState::Open);
+    Frames(40);
+    cup->OnItemCompTriggerExit(Mouth(pet));
+    EXPECT_EQ(pet->mouthState, AnimalBItem::MouthState::Normal);
+    Frames(20);
+    EXPECT_EQ(cup->foodState, FoodCupItem::FoodState::Full);
+
+    // Let go at the mouth, the meal still ends a second after the mouth was reached.
+    cup->OnItemCompTriggerEnter(Mouth(pet));
+    Frames(30);
+    cup->TouchUp(touch);
+    Frames(19);
+    EXPECT_EQ(cup->foodState, FoodCupItem::FoodState::Full);
+    Frames(2);
+    EXPECT_EQ(cup->foodState, FoodCupItem::FoodState::Empty);
+    EXPECT_EQ(pet->state, AnimalBItem::State::Eat);
+    EXPECT_GT(pet->eatGrowUpTimer, 4.0f);
+    EXPECT_EQ(pet->mouthState, AnimalBItem::MouthState::Normal);
+    EXPECT_FALSE(Showing(cup, "Food"));
+    EXPECT_TRUE(Showing(cup, "WaterFill"));
+
+    // Empty, it is a cup: nothing to drink yet, then it fills at the outlet.
+    cup->OnItemCompTriggerEnter(Mouth(pet));
+    EXPECT_EQ(pet->mouthState, AnimalBItem::MouthState::Normal);
+    EXPECT_TRUE(cup->CanAdd());
+    cup->OnItemCompTriggerEnter(Outlet(tap));
+    Frames(10);
+    EXPECT_NEAR(cup->fillAmount, 0.1f, 1e-4f);
+}
+
+TEST_F(FoodCup, ACharacterEatsTooAndTheEmptiedCupComesBackEmpty) {
+    CharacterItem* character = Character();
+    FoodCupItem* cup = Cup();
+    cup->OnItemCompTriggerEnter(Mouth(character));
+    EXPECT_EQ(character->face->mouthState, Face::MouthState::Open);
+    Frames(51);
+    EXPECT_EQ(cup->foodState, FoodCupItem::FoodState::Empty);
+    EXPECT_EQ(character->face->mouthState, Face::MouthState::Normal);
+
+    JsonValue saved = JsonValue::MakeObject();
+    cup->PackData(saved);
+    EXPECT_EQ(saved.Find(AttributeName::STATE)->AsInt(), 1);
+    std::string problems;
+    FoodCupItem* loaded = Cup(BaseItem::UnpackData(saved, row, problems));
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(loaded->foodState, FoodCupItem::FoodState::Empty);
+    EXPECT_FALSE(Showing(loaded, "Food"));
+    EXPECT_TRUE(Showing(loaded, "WaterFill"));
+    EXPECT_TRUE(loaded->CanAdd());
+}
+
+class GasStoveB : public PlaceItemFixture {
+  protected:
+    GasStoveBItem* Stove(int saved) {
+        auto row = Row("gasstoveb");
+        row->scriptType = S::GAS_STOVE_B;
+        row->scriptParams = "Light";
+        row->dragSound = std::vector<std::string>{"sound_gas_stove"};
+        host::Object* root = MakeModel("GasStoveB");
+        Part(root->findChild("Model"), "Light")->setActive(false);
+        auto* stove = root->addComponent<GasStoveBItem>();
+        auto record = Record(row);
+        record->state = saved;
+        stove->Init(record);
+        return Add(stove);
+    }
+    static float Alpha(GasStoveBItem* stove) { return stove->lightSprite->color().a; }
+};
+
+TEST_F(GasStoveB, TheLightPulsesDimmingFirstWhenRestoredLitAndBrighteningFirstAfterATap) {
+    struct Sample {
+        int frames;
+        float alpha;
+    };
+    GasStoveBItem* restored = Stove(1);
+    EXPECT_EQ(Loop(restored), "sound_gas_stove");
+    EXPECT_TRUE(restored->lightSprite->object().activeSelf());
+    int done = 0;
+    // 2 s down to 0.4, 2 s back up (within a frame's turn).
+    for (const Sample& s : {Sample{25, 0.85f}, Sample{75, 0.55f}, Sample{125, 0.55f}, Sample{175, 0.85f}}) {
+        Frames(s.frames - done);
+        done = s.frames;
+        EXPECT_NEAR(Alpha(restored), s.alpha, 1e-2f) << s.frames;
+    }
+    // Carried and put down lit, it goes on sounding.
+    restored->StopDragSound();
+    EXPECT_EQ(Loop(restored), "sound_gas_stove");
+    restored->QuicklyTouch(touch);
+    EXPECT_EQ(Loop(restored), "");
+    EXPECT_FALSE(restored->lightSprite->object().activeSelf());
+
+    GasStoveBItem* stove = Stove(0);
+    EXPECT_EQ(Loop(stove), "");
+    stove->QuicklyTouch(touch);
+    EXPECT_EQ(Loop(stove), "sound_gas_stove");
+    Frames(25);
+    EXPECT_NEAR(Alpha(stove), 0.55f, 1e-3f);
+    JsonValue saved = JsonValue::MakeObject();
+    stove->PackData(saved);
+    EXPECT_EQ(saved.Find(AttributeName::STATE)->AsInt(), 1);
 }
 
 }  // namespace
