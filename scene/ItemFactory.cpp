@@ -26,6 +26,9 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
+#include "items/place/appliances/DialTelephoneItem.hpp"
+#include "items/place/appliances/TVItem.hpp"
+#include "items/place/appliances/WashingMachineItem.hpp"
 #include "items/place/bathroom/ClosestoolItem.hpp"
 #include "items/place/bathroom/FaucetItem.hpp"
 #include "items/place/bathroom/ShoesItem.hpp"
@@ -141,7 +144,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", &Add<ToothBrushItem>},
     {82, "GasStoveItem", &Add<GasStoveItem>},
-    {84, "TVItem", nullptr},
+    {84, "TVItem", &Add<TVItem>},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", &Add<SpeakerItem>},
     {88, "HairDryerItem", &Add<HairDryerItem>},
@@ -149,7 +152,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {91, "BurnItem", &Add<BurnItem>},
     {93, "BeverageItem", &Add<BeverageItem>},
     {95, "RopeItem", &Add<RopeItem>},
-    {102, "WashingMachineItem", nullptr},
+    {102, "WashingMachineItem", &Add<WashingMachineItem>},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
     {105, "WaterPotItem", &Add<WaterPotItem>},
     {107, "RotateItem", &Add<RotateItem>},
@@ -187,7 +190,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
     {268, "FaceLiftMachineBItem", &Add<FaceLiftMachineBItem>},
     {269, "HairMachineChairItem", &Add<HairMachineChairItem>},
-    {270, "DialTelephoneItem", nullptr},
+    {270, "DialTelephoneItem", &Add<DialTelephoneItem>},
     {271, "HairToolItem", &Add<HairToolItem>},
     {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
     {273, "RopeRazorItem", &Add<RopeRazorItem>},
