@@ -51,6 +51,10 @@
 #include "items/place/food/DishItem.hpp"
 #include "items/place/food/FoodItem.hpp"
 #include "items/place/food/IceCreamItem.hpp"
+#include "items/place/furniture/DrawerItem.hpp"
+#include "items/place/furniture/PushPullCabinetItem.hpp"
+#include "items/place/furniture/SleepingBedItem.hpp"
+#include "items/place/furniture/SuitcaseItem.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/HairMachineBAItem.hpp"
@@ -116,7 +120,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", &Add<ShoesItem>},
     {16, "IceCreamItem", &Add<IceCreamItem>},
-    {20, "PushPullCabinetItem", nullptr},
+    {20, "PushPullCabinetItem", &Add<PushPullCabinetItem>},
     {30, "FoodItem", &Add<FoodItem>},
     {31, "PackerItem", &Add<PackerItem>},
     {32, "PackingBoxItem", &Add<PackingBoxItem>},
@@ -135,7 +139,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {56, "OvenItem", &Add<OvenItem>},
     {58, "FaucetItem", &Add<FaucetItem>},
     {59, "BreakMakerItem", &Add<BreakMakerItem>},
-    {62, "SuitcaseItem", nullptr},
+    {62, "SuitcaseItem", &Add<SuitcaseItem>},
     {64, "ShowerNozzleItem", &Add<ShowerNozzleItem>},
     {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
     {75, "ClockAItem", &Add<ClockAItem>},
@@ -164,7 +168,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", &Add<RideItem>},
     {162, "TissueBoxBItem", &Add<TissueBoxBItem>},
-    {182, "SleepingBedItem", nullptr},
+    {182, "SleepingBedItem", &Add<SleepingBedItem>},
     {193, "TowelItem", &Add<TowelItem>},
     {198, "ImageDataItem", &Add<ImageDataItem>},
     {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
@@ -179,7 +183,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {256, "DishItem", &Add<DishItem>},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", &Add<SwingBallItem>},
-    {259, "DrawerItem", nullptr},
+    {259, "DrawerItem", &Add<DrawerItem>},
     {260, "GrowPlantBItem", &Add<GrowPlantBItem>},
     {261, "LipstickItem", &Add<LipstickItem>},
     {262, "LampBItem", &Add<LampBItem>},
