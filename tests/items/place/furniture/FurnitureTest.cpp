@@ -59,10 +59,12 @@ class Furniture : public PlaceItemFixture {
     // Doors 1 wide at x -0.5 and 0.5 (the right one in front), the closed box 2 wide, and the half the
     // doors stand in as "LeftColl" (the right half open) and "RightColl" (the left half open).
     PushPullCabinetItem* Cabinet(int leftDoor = 0, int rightDoor = 1) {
-        auto row = Row("pushpullcabinet");
-        row->scriptType = ItemScriptTypeConst::PUSH_PULL_CABINET;
-        row->canPlaceTypes = std::vector<std::int32_t>{0};
-        row->clickSound = std::vector<std::string>{"sound_cabinet_open"};
+        auto record = Record(cabinetRow);
+        record->intParam1 = leftDoor;
+        record->intParam2 = rightDoor;
+        return Cabinet(record);
+    }
+    PushPullCabinetItem* Cabinet(std::shared_ptr<ItemArchiveData> record) {
         host::Object* root = MakeModel("Cabinet", {.front = true, .platformAreas = {"Platform"}});
         host::Object* modelObject = root->findChild("Model");
         modelObject->getComponent<host::BoxCollider>()->setSize({2.0f, 2.0f});
@@ -79,9 +81,6 @@ class Furniture : public PlaceItemFixture {
             shape->setSize({1.0f, 2.0f});
             shape->setOffset({x, 0.0f});
         }
-        auto record = Record(row);
-        record->intParam1 = leftDoor;
-        record->intParam2 = rightDoor;
         auto* cabinet = root->addComponent<PushPullCabinetItem>();
         cabinet->Init(record);
         return Add(cabinet);
@@ -111,6 +110,14 @@ class Furniture : public PlaceItemFixture {
         return Add(suitcase);
     }
 
+    std::shared_ptr<ItemData> CabinetRow() {
+        auto row = Row("pushpullcabinet");
+        row->scriptType = ItemScriptTypeConst::PUSH_PULL_CABINET;
+        row->canPlaceTypes = std::vector<std::int32_t>{0};
+        row->clickSound = std::vector<std::string>{"sound_cabinet_open"};
+        return row;
+    }
+
     void TapAt(BaseItem* item, float x) {
         touch.curPos = {x, 0.0f};
         item->QuicklyTouch(touch);
@@ -124,6 +131,8 @@ class Furniture : public PlaceItemFixture {
         item->PackData(obj);
         return obj;
     }
+
+    std::shared_ptr<ItemData> cabinetRow = CabinetRow();
 };
 
 TEST_F(Furniture, ADrawersContentsGrowOutAsItOpensAndShrinkInAsItClosesAndTapsWaitForTheSlide) {
@@ -221,6 +230,13 @@ TEST_F(Furniture, ACabinetsDoorsSlideAtThreeUnitsASecondAndTheHalfTheyLeaveOpens
     JsonValue obj = Packed(cabinet);
     EXPECT_EQ(obj.Find(AttributeName::INT_PARAM_1)->AsInt(), 1);
     EXPECT_EQ(obj.Find(AttributeName::INT_PARAM_2)->AsInt(), 0);
+    // Read back from the archive, the doors stand where they were left.
+    std::string problems;
+    PushPullCabinetItem* loaded = Cabinet(BaseItem::UnpackData(obj, cabinetRow, problems));
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(loaded->leftDoorState, PushPullCabinetItem::State::Right);
+    EXPECT_FLOAT_EQ(loaded->leftDoor->localPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(loaded->rightDoor->localPosition().x, -0.5f);
 
     // A tap on nothing of the cabinet plays nothing.
     ForgetSounds();
