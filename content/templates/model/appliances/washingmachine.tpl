@@ -11,7 +11,7 @@ washingmachine layer=9
       +SpriteRenderer sprite=@washingmachine_door_0
       +FrameAnimation assets=@door!atlas interval=0.08
     # The drum's middle: where the bubbles of a wash and the sparkle after it show.
-    DragEfc pos=0,0.9
+    DragEfc pos=0,0.9,-0.0003
     Open
       +BoxCollider size=1.8,2 offset=0,1 isTrigger=true
     Close
