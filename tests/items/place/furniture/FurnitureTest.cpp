@@ -28,9 +28,9 @@ class Furniture : public PlaceItemFixture {
             content.writeClip(clip, 0.5);
     }
 
-    // A drawer whose front slides out in four frames of 0.1 s (0.4 s in all), with a back mask that
-    // slides with it.
-    DrawerItem* Drawer(int state = 0) {
+    // A drawer whose front slides out in four frames of 0.1 s (0.4 s in all), unless it is drawn without
+    // the slide, with a back mask that slides with it.
+    DrawerItem* Drawer(int state = 0, bool animated = true) {
         auto row = Row("drawer");
         row->scriptType = ItemScriptTypeConst::DRAWER;
         row->canPlaceTypes = std::vector<std::int32_t>{0};
@@ -38,7 +38,7 @@ class Furniture : public PlaceItemFixture {
         host::Object* root =
             MakeModel("Drawer", {.front = true, .back = true, .platformAreas = {"Platform"}});
         host::Object* modelObject = root->findChild("Model");
-        Frames(modelObject->findChild("Front"), 4)->interval = 0.1f;
+        if (animated) Frames(modelObject->findChild("Front"), 4)->interval = 0.1f;
         Frames(modelObject->findChild("Back"), 4)->interval = 0.1f;
         auto record = Record(row);
         record->state = state;
@@ -176,6 +176,22 @@ TEST_F(Furniture, ADrawersContentsGrowOutAsItOpensAndShrinkInAsItClosesAndTapsWa
     EXPECT_FALSE(Shown(drawer->platform.get()));
     EXPECT_EQ(drawer->backFrameAnim->curFrame, 0);
     EXPECT_EQ(Packed(drawer).Find(AttributeName::STATE), nullptr);
+}
+
+TEST_F(Furniture, ADrawerWithoutItsSlideOpensAndClosesAtOnce) {
+    DrawerItem* drawer = Drawer(0, false);
+    BaseItem* sock = Thing("sock");
+    ASSERT_TRUE(drawer->AttachItem(sock, DepthType::Front, BaseItem::AttachType::Place, true));
+    drawer->ResetState();
+    drawer->QuicklyTouch(touch);
+    EXPECT_FALSE(drawer->isPlayAnim);
+    EXPECT_EQ(drawer->state, ContainerItem::State::Open);
+    EXPECT_FLOAT_EQ(Size(sock), 1.0f);
+    EXPECT_TRUE(sock->coll->enabled());
+    Frames(2);
+    drawer->QuicklyTouch(touch);
+    EXPECT_EQ(drawer->state, ContainerItem::State::Close);
+    EXPECT_FLOAT_EQ(Size(sock), 0.0f);
 }
 
 TEST_F(Furniture, ADrawerSavedOpenComesBackOpenWithItsContentsAtTheirSize) {
