@@ -26,6 +26,9 @@
 #include "items/framework/RotateItem.hpp"
 #include "items/framework/WaterBottleItem.hpp"
 #include "items/framework/WaterDispenserItem.hpp"
+#include "items/place/appliances/DialTelephoneItem.hpp"
+#include "items/place/appliances/TVItem.hpp"
+#include "items/place/appliances/WashingMachineItem.hpp"
 #include "items/place/bathroom/ClosestoolItem.hpp"
 #include "items/place/bathroom/FaucetItem.hpp"
 #include "items/place/bathroom/ShoesItem.hpp"
@@ -48,6 +51,10 @@
 #include "items/place/food/DishItem.hpp"
 #include "items/place/food/FoodItem.hpp"
 #include "items/place/food/IceCreamItem.hpp"
+#include "items/place/furniture/DrawerItem.hpp"
+#include "items/place/furniture/PushPullCabinetItem.hpp"
+#include "items/place/furniture/SleepingBedItem.hpp"
+#include "items/place/furniture/SuitcaseItem.hpp"
 #include "items/place/hair/HairDryerItem.hpp"
 #include "items/place/hair/HairDyeItem.hpp"
 #include "items/place/hair/HairMachineBAItem.hpp"
@@ -113,7 +120,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {14, "ClothingItem", &Add<ClothingItem>},
     {15, "ShoesItem", &Add<ShoesItem>},
     {16, "IceCreamItem", &Add<IceCreamItem>},
-    {20, "PushPullCabinetItem", nullptr},
+    {20, "PushPullCabinetItem", &Add<PushPullCabinetItem>},
     {30, "FoodItem", &Add<FoodItem>},
     {31, "PackerItem", &Add<PackerItem>},
     {32, "PackingBoxItem", &Add<PackingBoxItem>},
@@ -132,7 +139,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {56, "OvenItem", &Add<OvenItem>},
     {58, "FaucetItem", &Add<FaucetItem>},
     {59, "BreakMakerItem", &Add<BreakMakerItem>},
-    {62, "SuitcaseItem", nullptr},
+    {62, "SuitcaseItem", &Add<SuitcaseItem>},
     {64, "ShowerNozzleItem", &Add<ShowerNozzleItem>},
     {68, "FaceLiftMachineBedItem", &Add<FaceLiftMachineBedItem>},
     {75, "ClockAItem", &Add<ClockAItem>},
@@ -141,7 +148,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {79, "ClickShowItem", &Add<ClickShowItem>},
     {80, "ToothBrushItem", &Add<ToothBrushItem>},
     {82, "GasStoveItem", &Add<GasStoveItem>},
-    {84, "TVItem", nullptr},
+    {84, "TVItem", &Add<TVItem>},
     {85, "ClickAnimChangerItem", &Add<ClickAnimChangerItem>},
     {86, "SpeakerItem", &Add<SpeakerItem>},
     {88, "HairDryerItem", &Add<HairDryerItem>},
@@ -149,7 +156,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {91, "BurnItem", &Add<BurnItem>},
     {93, "BeverageItem", &Add<BeverageItem>},
     {95, "RopeItem", &Add<RopeItem>},
-    {102, "WashingMachineItem", nullptr},
+    {102, "WashingMachineItem", &Add<WashingMachineItem>},
     {103, "ItemCreatorItem", &Add<ItemCreatorItem>},
     {105, "WaterPotItem", &Add<WaterPotItem>},
     {107, "RotateItem", &Add<RotateItem>},
@@ -161,7 +168,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {145, "KettleItem", &Add<KettleItem>},
     {157, "RideItem", &Add<RideItem>},
     {162, "TissueBoxBItem", &Add<TissueBoxBItem>},
-    {182, "SleepingBedItem", nullptr},
+    {182, "SleepingBedItem", &Add<SleepingBedItem>},
     {193, "TowelItem", &Add<TowelItem>},
     {198, "ImageDataItem", &Add<ImageDataItem>},
     {213, "MusicPlayerAItem", &Add<MusicPlayerAItem>},
@@ -176,7 +183,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {256, "DishItem", &Add<DishItem>},
     {257, "DragHorizontalMoveItem", &Add<DragHorizontalMoveItem>},
     {258, "SwingBallItem", &Add<SwingBallItem>},
-    {259, "DrawerItem", nullptr},
+    {259, "DrawerItem", &Add<DrawerItem>},
     {260, "GrowPlantBItem", &Add<GrowPlantBItem>},
     {261, "LipstickItem", &Add<LipstickItem>},
     {262, "LampBItem", &Add<LampBItem>},
@@ -187,7 +194,7 @@ constexpr std::array kEntries = std::to_array<ItemFactory::Entry>({
     {267, "HairMachineBBItem", &Add<HairMachineBBItem>},
     {268, "FaceLiftMachineBItem", &Add<FaceLiftMachineBItem>},
     {269, "HairMachineChairItem", &Add<HairMachineChairItem>},
-    {270, "DialTelephoneItem", nullptr},
+    {270, "DialTelephoneItem", &Add<DialTelephoneItem>},
     {271, "HairToolItem", &Add<HairToolItem>},
     {272, "RopeHairDryerItem", &Add<RopeHairDryerItem>},
     {273, "RopeRazorItem", &Add<RopeRazorItem>},
