@@ -10,6 +10,9 @@
 #include "core/constants/LayerConst.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "items/medical/operating/panels/Game1Component.hpp"
+#include "items/medical/operating/panels/Game2Component.hpp"
+#include "items/medical/operating/panels/Game3Component.hpp"
 #include "items/medical/operating/panels/Game4Component.hpp"
 #include "items/medical/operating/panels/Game8Component.hpp"
 #include "items/medical/operating/panels/MainComponent.hpp"
@@ -32,8 +35,14 @@ struct PanelKind {
 
 // By type less one.
 constexpr PanelKind PANEL_KINDS[OperationDisplayerItem::PANEL_COUNT] = {
-    {"Main", &Add<Operation::MainComponent>},   {"Game1", nullptr}, {"Game2", nullptr}, {"Game3", nullptr},
-    {"Game4", &Add<Operation::Game4Component>}, {"Game5", nullptr}, {"Game6", nullptr}, {"Game7", nullptr},
+    {"Main", &Add<Operation::MainComponent>},
+    {"Game1", &Add<Operation::Game1Component>},
+    {"Game2", &Add<Operation::Game2Component>},
+    {"Game3", &Add<Operation::Game3Component>},
+    {"Game4", &Add<Operation::Game4Component>},
+    {"Game5", nullptr},
+    {"Game6", nullptr},
+    {"Game7", nullptr},
     {"Game8", &Add<Operation::Game8Component>},
 };
 

@@ -43,6 +43,9 @@ class OperationScreenFixture : public MedicalFixture {
     }
     // Every game template this screen has.
     void AddAllGames(host::Object* model) {
+        Germs(model, 5);
+        Stitches(model);
+        Wipes(model);
         Jigsaw(model, "Game4");
         Jigsaw(model, "Game8");
     }
@@ -59,6 +62,34 @@ class OperationScreenFixture : public MedicalFixture {
     }
     static host::Object* BackButton(host::Object* panel) { return Touchable(panel, "BtnBack", {2.0f, 3.9f}); }
 
+    // Germs: that many boxes in a row and the hidden germ template.
+    static host::Object* Germs(host::Object* model, int boxes) {
+        host::Object* panel = Child(model, "Game1");
+        BackButton(panel);
+        for (int i = 0; i < boxes; ++i)
+            Child(panel, "Box" + std::to_string(i + 1), {-2.0f + static_cast<float>(i), 0.0f});
+        Touchable(panel, "GermDemo")->setActive(false);
+        return panel;
+    }
+    // Three wounds with their healed looks, and the hidden stitch template.
+    static host::Object* Stitches(host::Object* model) {
+        host::Object* panel = Child(model, "Game2");
+        BackButton(panel);
+        for (int i = 1; i <= 3; ++i) {
+            host::Object* wound = Touchable(panel, "Wound" + std::to_string(i), {}, {0.8f, 0.3f});
+            Child(wound, "Complete")->setActive(false);
+        }
+        Child(panel, "SutureDemo")->setActive(false);
+        return panel;
+    }
+    // Four wounds and the cotton ball.
+    static host::Object* Wipes(host::Object* model) {
+        host::Object* panel = Child(model, "Game3");
+        BackButton(panel);
+        for (int i = 1; i <= 4; ++i) Touchable(panel, "Wound" + std::to_string(i), {}, {0.6f, 0.6f});
+        Touchable(panel, "CottonBall", {0.0f, -2.5f});
+        return panel;
+    }
     // A jigsaw of two tiles and their boxes.
     static host::Object* Jigsaw(host::Object* model, const std::string& name) {
         host::Object* panel = Child(model, name);
