@@ -1,6 +1,7 @@
 // The clinic's operating room on the demo content: a patient laid on the bed brings the screen down on its
 // menu, every game the screen has opens from its button with its pieces laid out and goes back with its own
-// back button, and the patient taken off sends the screen up again.
+// back button, and the patient taken off sends the screen up again; a patient left on the bed finds the
+// screen down at once when the clinic is entered again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,20 +18,32 @@
 namespace scenetest {
 namespace {
 
-using OperatingRoomTest = PlaceFixture;
 using Type = OperationDisplayerItem::Type;
+
+class OperatingRoomTest : public PlaceFixture {
+  protected:
+    OperationDisplayerItem* Screen() const {
+        return dynamic_cast<OperationDisplayerItem*>(
+            TheScene().GetItemByScriptType(ItemScriptTypeConst::OPERATION_DISPLAYER));
+    }
+    OperationBedItem* Bed() const {
+        return dynamic_cast<OperationBedItem*>(
+            TheScene().GetItemByScriptType(ItemScriptTypeConst::OPERATION_BED));
+    }
+    BaseItem* FirstCharacter() const {
+        for (const auto& [index, item] : ItemsByIndex())
+            if (item->ScriptType() == ItemScriptTypeConst::CHARACTER) return item;
+        return nullptr;
+    }
+};
 
 TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoBack) {
     host::PhysicsWorld physics(world_);
     ASSERT_TRUE(Enter(SceneType::SCENE_5));
-    auto* screen = dynamic_cast<OperationDisplayerItem*>(
-        TheScene().GetItemByScriptType(ItemScriptTypeConst::OPERATION_DISPLAYER));
-    auto* bed =
-        dynamic_cast<OperationBedItem*>(TheScene().GetItemByScriptType(ItemScriptTypeConst::OPERATION_BED));
+    OperationDisplayerItem* screen = Screen();
+    OperationBedItem* bed = Bed();
     ASSERT_TRUE(screen && bed);
-    BaseItem* patient = nullptr;
-    for (const auto& [index, item] : ItemsByIndex())
-        if (item->ScriptType() == ItemScriptTypeConst::CHARACTER && !patient) patient = item;
+    BaseItem* patient = FirstCharacter();
     ASSERT_NE(patient, nullptr);
 
     ASSERT_TRUE(bed->AttachItem(patient, DepthType::Front, BaseItem::AttachType::LieCenter, false));
@@ -79,6 +92,25 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
     EXPECT_EQ(screen->type, Type::None);
     Frames(150);
     EXPECT_FLOAT_EQ(screen->model->localPosition().y, OperationDisplayerItem::MAX_Y);
+}
+
+TEST_F(OperatingRoomTest, APatientLeftOnTheBedFindsTheScreenDownWhenTheClinicIsEnteredAgain) {
+    host::PhysicsWorld physics(world_);
+    ASSERT_TRUE(Enter(SceneType::SCENE_5));
+    BaseItem* patient = FirstCharacter();
+    ASSERT_TRUE(patient && Bed());
+    const std::string id = patient->ConfigId();
+    ASSERT_TRUE(Bed()->AttachItem(patient, DepthType::Front, BaseItem::AttachType::LieCenter, false));
+
+    ASSERT_TRUE(Enter(SceneType::SCENE_4));
+    ASSERT_TRUE(Enter(SceneType::SCENE_5));
+    ASSERT_TRUE(Screen() && Bed());
+    bool lying = false;
+    for (const host::Handle<BaseItem>& child : Bed()->childItems)
+        lying = lying || (child && child->ConfigId() == id);
+    ASSERT_TRUE(lying);
+    EXPECT_FLOAT_EQ(Screen()->model->localPosition().y, OperationDisplayerItem::MIN_Y);
+    EXPECT_EQ(Screen()->type, Type::Main);
 }
 
 }  // namespace
