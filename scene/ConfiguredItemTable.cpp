@@ -30,6 +30,7 @@
 #include "items/medical/infusion/InfusionSupportItem.hpp"
 #include "items/medical/infusion/NeedleTubingItem.hpp"
 #include "items/medical/operating/OperationBedItem.hpp"
+#include "items/medical/operating/OperationDisplayerItem.hpp"
 #include "items/medical/operating/OperationECGItem.hpp"
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
@@ -195,7 +196,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Operating room devices
     {S::OPERATION_BED, "OperationBedItem", &Make<OperationBedItem>},
     {S::OPERATION_MACHINE, "OperationMachineItem", &Make<OperationMachineItem>},
-    {S::OPERATION_DISPLAYER, "OperationDisplayerItem", nullptr},
+    {S::OPERATION_DISPLAYER, "OperationDisplayerItem", &Make<OperationDisplayerItem>},
     {S::OPERATION_LAMP, "OperationLampItem", &Make<OperationLampItem>},
     {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab

@@ -11,6 +11,7 @@
 #include "items/characters/CharacterItem.hpp"
 #include "items/framework/IItemScene.hpp"
 #include "items/framework/TouchEventData.hpp"
+#include "items/medical/operating/OperationDisplayerItem.hpp"
 #include "items/medical/operating/OperationECGItem.hpp"
 
 namespace {
@@ -63,6 +64,13 @@ bool OperationBedItem::AttachItem(BaseItem* item, DepthType depthType, AttachTyp
                                   bool updatePosition) {
     if (!BaseItem::AttachItem(item, depthType, attachType, updatePosition)) return false;
     if (!item || item->ScriptType() != ItemScriptTypeConst::CHARACTER) return true;
+    if (OperationDisplayerItem* screen = Screen()) {
+        // A patient restored while the place is built finds the screen down already.
+        if (updatePosition)
+            screen->SetRunningState();
+        else
+            screen->OpenDisplayer();
+    }
     if (OperationECGItem* monitor = Monitor()) monitor->IsRunning(true);
     return true;
 }
@@ -72,8 +80,9 @@ void OperationBedItem::ReleaseAttachItem(BaseItem* item) {
     if (!item || item->ScriptType() != ItemScriptTypeConst::CHARACTER) return;
     if (auto* character = dynamic_cast<CharacterItem*>(item))
         character->ChangeFaceAnimation(Face::State::Happy);
-    // Another patient still lying there keeps the monitor running.
+    // Another patient still lying there keeps the screen down and the monitor running.
     if (HasCharacter()) return;
+    if (OperationDisplayerItem* screen = Screen()) screen->CloseDisplayer();
     if (OperationECGItem* monitor = Monitor()) monitor->IsRunning(false);
 }
 
@@ -87,6 +96,13 @@ void OperationBedItem::SetState(int val) {
     state = val >= 0 && val <= static_cast<int>(State::Y_2_1) ? static_cast<State>(val) : State::Y_1;
     const float height = state == State::Y_1 ? Y_1 : state == State::Y_3 ? Y_3 : Y_2;
     if (host::Transform* modelTrans = model.get()) modelTrans->setLocalY(height);
+}
+
+OperationDisplayerItem* OperationBedItem::Screen() {
+    if (!displayer)
+        displayer = dynamic_cast<OperationDisplayerItem*>(
+            ItemScene().GetItemByScriptType(ItemScriptTypeConst::OPERATION_DISPLAYER));
+    return displayer.get();
 }
 
 OperationECGItem* OperationBedItem::Monitor() {

@@ -1,12 +1,14 @@
 #pragma once
 // The operating bed: a tap walks its top through three heights (low, middle, high, middle, low), one
-// second a change. A character laid on it starts the heart monitor; when the last character leaves, the
-// monitor stops and the one taken off smiles.
+// second a change. A character laid on it brings the overhead screen down on its menu and starts the heart
+// monitor; when the last character leaves, the screen goes up, the monitor stops and the one taken off
+// smiles.
 #include <memory>
 
 #include "host/core/handle.hpp"
 #include "items/framework/BaseItem.hpp"
 
+class OperationDisplayerItem;
 class OperationECGItem;
 
 class OperationBedItem : public BaseItem {
@@ -24,6 +26,7 @@ class OperationBedItem : public BaseItem {
     bool isPlayAnim = false;
     float timer = 0.0f;
     // Looked up on first need and kept; looked up again while the place has none.
+    host::Handle<OperationDisplayerItem> displayer;
     host::Handle<OperationECGItem> ecg;
 
     void ResetState() override;
@@ -37,6 +40,7 @@ class OperationBedItem : public BaseItem {
     void SetState(int val);
 
   private:
+    OperationDisplayerItem* Screen();
     OperationECGItem* Monitor();
     bool HasCharacter() const;
 };
