@@ -57,9 +57,11 @@
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
 #include "items/other/carwash/CarItem.hpp"
+#include "items/other/carwash/CarSprayItem.hpp"
 #include "items/other/carwash/CarToolItem.hpp"
 #include "items/other/carwash/TyreItem.hpp"
 #include "items/other/carwash/WaterPipeItem.hpp"
+#include "items/other/carwash/WaxingMachineItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
@@ -348,9 +350,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Car and car wash
     {S::CAR, "CarItem", &Make<CarItem>},
     {S::TYRE, "TyreItem", &Make<TyreItem>},
-    {S::CAR_SPARY, "CarSprayItem", nullptr},
+    {S::CAR_SPARY, "CarSprayItem", &Make<CarSprayItem>},
     {S::WATER_PIPE, "WaterPipeItem", &Make<WaterPipeItem>},
-    {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
+    {S::WAXING_MACHINE, "WaxingMachineItem", &Make<WaxingMachineItem>},
     {S::CAR_TOOL, "CarToolItem", &Make<CarToolItem>},
     // Car lifts
     {S::LIFT, "LiftItem", &Make<LiftItem>},
