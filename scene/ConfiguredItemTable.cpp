@@ -56,6 +56,8 @@
 #include "items/other/cameras/ScenePhotoItem.hpp"
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
+#include "items/other/carwash/CarBrushItem.hpp"
+#include "items/other/carwash/CarDryerItem.hpp"
 #include "items/other/carwash/CarItem.hpp"
 #include "items/other/carwash/CarSprayItem.hpp"
 #include "items/other/carwash/CarToolItem.hpp"
@@ -377,8 +379,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BOARD_ERASER, "BoardEraserItem", &Make<BoardEraserItem>},
     {S::PAINT_BRUSH, "PaintBrushItem", &Make<PaintBrushItem>},
     // Car-wash brush and dryer
-    {S::CAR_BRUSH, "CarBrushItem", nullptr},
-    {S::CAR_DRYER, "CarDryerItem", nullptr},
+    {S::CAR_BRUSH, "CarBrushItem", &Make<CarBrushItem>},
+    {S::CAR_DRYER, "CarDryerItem", &Make<CarDryerItem>},
     // Element creator
     {S::ELEMENT_CREATOR, "ElementCreatorItem", &Make<ElementCreatorItem>},
     {S::ELECTRIC_MACHINE, "ElectricMachineItem", &Make<ElectricMachineItem>},
