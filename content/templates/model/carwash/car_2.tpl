@@ -19,6 +19,10 @@ car_2 layer=9
           +SpriteRenderer sprite=@car_paint2
         Window pos=-0.05,1.04
           +SpriteRenderer sprite=@car_window
+        HeadLight pos=1.07,0.7
+          +SpriteRenderer sprite=@car_headlight
+        TailLight pos=-1.12,0.7
+          +SpriteRenderer sprite=@car_taillight
         LeftTyre pos=-0.6,0.32
           +BoxCollider size=0.6,0.6 isTrigger=true
           +SpriteRenderer sprite=@tyre_1
