@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "core/audio/AudioManager.hpp"
-#include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/EffectConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/constants/LayerConst.hpp"
-#include "core/save/JsonValue.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/box_collider.hpp"
 #include "host/physics/physics_world.hpp"
 #include "items/framework/HungEffect.hpp"
 #include "items/framework/ItemPop.hpp"
-#include "items/other/carwash/SavedMachineState.hpp"
+#include "items/other/carwash/MachineState.hpp"
 
 namespace {
 
@@ -41,7 +39,7 @@ void CarBrushItem::Init(std::shared_ptr<ItemArchiveData> data) {
         }
     }
     for (const auto& brush : brushes) InitBrushZ(brush.get());
-    SetState(SavedMachineState(*this, static_cast<int>(State::UpRoll)));
+    SetState(MachineState::Saved(*this, static_cast<int>(State::UpRoll)));
 }
 
 void CarBrushItem::InitBrushZ(host::Transform* brush) {
@@ -189,5 +187,5 @@ void CarBrushItem::StopBubbleEffect() {
 
 void CarBrushItem::PackData(JsonValue& obj) {
     BaseItem::PackData(obj);
-    if (state != State::Down) obj.Set(AttributeName::STATE, JsonValue(static_cast<int>(state)));
+    MachineState::Pack(obj, static_cast<int>(state));
 }

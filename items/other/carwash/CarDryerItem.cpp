@@ -1,15 +1,13 @@
 #include "items/other/carwash/CarDryerItem.hpp"
 
 #include "core/audio/AudioManager.hpp"
-#include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "core/save/JsonValue.hpp"
 #include "core/util/MathUtil.hpp"
 #include "host/core/world.hpp"
 #include "items/framework/HungEffect.hpp"
 #include "items/framework/IItemScene.hpp"
-#include "items/other/carwash/SavedMachineState.hpp"
+#include "items/other/carwash/MachineState.hpp"
 
 namespace {
 
@@ -40,7 +38,7 @@ void CarDryerItem::Init(std::shared_ptr<ItemArchiveData> data) {
             dryers.emplace_back(dryer);
         }
     }
-    SetState(SavedMachineState(*this, static_cast<int>(State::UpLaunch)));
+    SetState(MachineState::Saved(*this, static_cast<int>(State::UpLaunch)));
 }
 
 void CarDryerItem::SetState(int val) {
@@ -197,5 +195,5 @@ void CarDryerItem::PlaceWindEffect() {
 
 void CarDryerItem::PackData(JsonValue& obj) {
     BaseItem::PackData(obj);
-    if (state != State::Down) obj.Set(AttributeName::STATE, JsonValue(static_cast<int>(state)));
+    MachineState::Pack(obj, static_cast<int>(state));
 }

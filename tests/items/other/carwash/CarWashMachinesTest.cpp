@@ -186,6 +186,9 @@ TEST_F(CarWashMachines, TheMachinesComeBackInTheirSavedStatesWithTheirEffectAndN
     EXPECT_EQ(damaged->state, CarBrushItem::State::Down);
     damaged->QuicklyTouch(touch);
     EXPECT_EQ(damaged->state, CarBrushItem::State::UpStatic);
+    CarDryerItem* damagedDryer = Dryer(-3);
+    EXPECT_EQ(damagedDryer->state, CarDryerItem::State::Down);
+    EXPECT_EQ(SavedState(damagedDryer), 0);
 }
 
 TEST_F(CarWashMachines, TheDryerOpensRisesBlowsAndClosesOneTapAtATime) {
