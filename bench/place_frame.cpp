@@ -12,6 +12,7 @@
 //   PEBBLE_CONTENT_DIR=<build>/content bench_place_frame
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -24,8 +25,11 @@ namespace {
 
 // Room per item along the place: a demo place is 32 units wide and holds about 32 items.
 constexpr float SPACING = 0.32f;
-// Frames run before measuring, so the items have settled into their idle steps.
-constexpr int SETTLE_FRAMES = 60;
+// Frames run before measuring, so the items have come to rest in their idle steps. The records start
+// overlapping and the pushes travel along the row, so a longer row takes longer to rest.
+int SettleFrames(int count) {
+    return std::max(60, count * 3 / 5);
+}
 
 BenchGame& Game() {
     static BenchGame& game = *new BenchGame("place-frame");
@@ -59,7 +63,7 @@ void BM_PlaceFrame(benchmark::State& state) {
         return;
     }
     host::World& world = Game().runtime.world();
-    for (int i = 0; i < SETTLE_FRAMES; ++i) world.step();
+    for (int i = 0, n = SettleFrames(count); i < n; ++i) world.step();
     for (auto _ : state) world.step();
     state.counters["items"] = static_cast<double>(Scene::Instance().items.size());
     state.counters["us_per_item"] = benchmark::Counter(

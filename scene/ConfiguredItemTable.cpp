@@ -64,15 +64,29 @@
 #include "items/other/carwash/TyreItem.hpp"
 #include "items/other/carwash/WaterPipeItem.hpp"
 #include "items/other/carwash/WaxingMachineItem.hpp"
+#include "items/other/chance/EggMachineItem.hpp"
+#include "items/other/chance/GashaponItem.hpp"
+#include "items/other/chance/GashaponMachineItem.hpp"
+#include "items/other/chance/GemBoxItem.hpp"
+#include "items/other/chance/RouletteItem.hpp"
+#include "items/other/chance/SlotMachineItem.hpp"
 #include "items/other/dispensers/CallNumberItem.hpp"
 #include "items/other/dispensers/NumberCardItem.hpp"
 #include "items/other/dispensers/QueuingMachineItem.hpp"
 #include "items/other/dispensers/TissueBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineBoxItem.hpp"
 #include "items/other/dispensers/VendingMachineItem.hpp"
+#include "items/other/doors/ContainerBItem.hpp"
+#include "items/other/doors/DishWasherItem.hpp"
 #include "items/other/doors/DoubleDoorCabinetItem.hpp"
+#include "items/other/doors/DoubleSlidingDoorItem.hpp"
 #include "items/other/doors/RefrigeratorItem.hpp"
+#include "items/other/doors/RollingDoorItem.hpp"
 #include "items/other/doors/SlidingDoorItem.hpp"
+#include "items/other/doors/TrashcanBItem.hpp"
+#include "items/other/doors/TreasureItem.hpp"
+#include "items/other/doors/TreasureKeyBoxItem.hpp"
+#include "items/other/doors/WashingMachineBItem.hpp"
 #include "items/other/drawing/BoardEraserItem.hpp"
 #include "items/other/drawing/BrushItem.hpp"
 #include "items/other/drawing/PaintBoardItem.hpp"
@@ -259,12 +273,12 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::PHOTO, "PhotoItem", &Make<PhotoItem>},
     {S::SCENE_PHOTO, "ScenePhotoItem", &Make<ScenePhotoItem>},
     // Games of chance
-    {S::ROULETTE, "RouletteItem", nullptr},
-    {S::SLOT_MACHINE, "SlotMachineItem", nullptr},
-    {S::GASHAPON, "GashaponItem", nullptr},
-    {S::GASHAPON_MACHINE, "GashaponMachineItem", nullptr},
-    {S::EGG_MACHINE, "EggMachineItem", nullptr},
-    {S::GEM_BOX, "GemBoxItem", nullptr},
+    {S::ROULETTE, "RouletteItem", &Make<RouletteItem>},
+    {S::SLOT_MACHINE, "SlotMachineItem", &Make<SlotMachineItem>},
+    {S::GASHAPON, "GashaponItem", &Make<GashaponItem>},
+    {S::GASHAPON_MACHINE, "GashaponMachineItem", &Make<GashaponMachineItem>},
+    {S::EGG_MACHINE, "EggMachineItem", &Make<EggMachineItem>},
+    {S::GEM_BOX, "GemBoxItem", &Make<GemBoxItem>},
     // Generic item behaviours
     {S::QUICKLY_TOUCH_CHANGE_POS, "QuicklyTouchChangePosItem", &Make<QuicklyTouchChangePosItem>},
     {S::SINGLE_NUM, "SingleNumItem", &Make<SingleNumItem>},
@@ -279,16 +293,16 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::ID_PLATFORM, "IDPlatformItem", &Make<IDPlatformItem>},
     // Doors, cabinets and fridge
     {S::REFRIGERATOR, "RefrigeratorItem", &Make<RefrigeratorItem>},
-    {S::ROLLING_DOOR, "RollingDoorItem", nullptr},
+    {S::ROLLING_DOOR, "RollingDoorItem", &Make<RollingDoorItem>},
     {S::SLIDING_DOOR, "SlidingDoorItem", &Make<SlidingDoorItem>},
-    {S::CONTAINER_B, "ContainerBItem", nullptr},
-    {S::DISH_WASHER, "DishWasherItem", nullptr},
+    {S::CONTAINER_B, "ContainerBItem", &Make<ContainerBItem>},
+    {S::DISH_WASHER, "DishWasherItem", &Make<DishWasherItem>},
     {S::DOUBLE_DOOR_CABINET, "DoubleDoorCabinetItem", &Make<DoubleDoorCabinetItem>},
-    {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", nullptr},
-    {S::WASHING_MACHINE_B, "WashingMachineBItem", nullptr},
-    {S::TRASHCAN_B, "TrashcanBItem", nullptr},
-    {S::TREASURE, "TreasureItem", nullptr},
-    {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", nullptr},
+    {S::DOUBLE_SLIDING_DOOR, "DoubleSlidingDoorItem", &Make<DoubleSlidingDoorItem>},
+    {S::WASHING_MACHINE_B, "WashingMachineBItem", &Make<WashingMachineBItem>},
+    {S::TRASHCAN_B, "TrashcanBItem", &Make<TrashcanBItem>},
+    {S::TREASURE, "TreasureItem", &Make<TreasureItem>},
+    {S::TREASURE_KEY_BOX, "TreasureKeyBoxItem", &Make<TreasureKeyBoxItem>},
     // Curtains, power and home devices
     {S::CURTAIN, "CurtainItem", &Make<CurtainItem>},
     {S::CURTAIN_ROPE, "CurtainRopeItem", &Make<CurtainRopeItem>},

@@ -255,7 +255,10 @@ const Affine2& Object::worldMatrix() const {
     return world2_;
 }
 
+// Animations write every frame whether or not a value moved: an unchanged write must not wake the colliders
+// and renderers below.
 void Object::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     markDirty();
     world_->noteChange();
@@ -303,7 +306,9 @@ void Object::setZ(float z) {
 }
 
 void Object::setLocalRotation(float degrees) {
-    localRotation_ = normaliseDegrees(degrees);
+    const float normalised = normaliseDegrees(degrees);
+    if (normalised == localRotation_) return;
+    localRotation_ = normalised;
     markDirty();
     world_->noteChange();
 }
@@ -324,6 +329,7 @@ void Object::setRotation(float degrees) {
 }
 
 void Object::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     markDirty();
     world_->noteChange();

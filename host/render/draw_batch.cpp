@@ -178,8 +178,14 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     // The software renderer draws whole pixels of the target's truncated size: a copy made at that size
     // is drawn one to one.
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
-    if (scaled_ && (width != source.w || height != source.h)) {
-        if (SDL_Texture* copy = scaled_->get(texture_, source, width, height)) {
+    if (scaled_) {
+        // An opaque tint that stays is baked into a copy, which then takes the untinted fast path.
+        const bool tinted = color.a == 255 && (color.r != 255 || color.g != 255 || color.b != 255);
+        SDL_Texture* copy = tinted ? scaled_->getTinted(texture_, source, width, height, color) : nullptr;
+        if (copy) color = Color32{};
+        if (!copy && (width != source.w || height != source.h))
+            copy = scaled_->get(texture_, source, width, height);
+        if (copy) {
             from = copy;
             source = {0, 0, width, height};
             at.w = static_cast<float>(width);

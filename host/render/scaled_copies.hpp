@@ -1,13 +1,16 @@
 #pragma once
-// Pictures drawn at another size than their pixels, kept at their on-screen size. For the software
-// renderer only: it scales and tints pixel by pixel on its slow paths, while a copy of the same size takes
-// its fast ones. A GPU renderer scales for nothing and must not pay for this cache, so it never has one.
+// Pictures drawn at another size than their pixels, or under a lasting colour tint, kept at their on-screen
+// size with the tint applied. For the software renderer only: it scales and tints pixel by pixel on its
+// slow paths, while an untinted copy of the same size takes its fast ones. A GPU renderer scales and tints
+// for nothing and must not pay for this cache, so it never has one.
 #include <SDL_render.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+
+#include "host/render/color.hpp"
 
 namespace host {
 
@@ -28,6 +31,9 @@ class ScaledCopies {
     // made on first use. Null for a render target or an unnumbered texture, one larger than the budget,
     // while drawing into a texture, or when making it failed: then draw the texture itself.
     SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // The same with an opaque colour `tint` multiplied in, to be drawn untinted. A tint is baked only once
+    // it is asked for twice running: one in transition changes every frame and would only churn the cache.
+    SDL_Texture* getTinted(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Color32 tint);
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
 
@@ -35,6 +41,8 @@ class ScaledCopies {
     struct Key {
         std::uintptr_t picture;
         int x, y, w, h, width, height;
+        // Red, green and blue of the tint; white for none.
+        std::uint32_t tint;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -45,7 +53,9 @@ class ScaledCopies {
         SDL_Texture* copy;
         std::size_t bytes;
     };
-    SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    SDL_Texture* find(const Key& key);
+    SDL_Texture* add(const Key& key, SDL_Texture* texture, const SDL_Rect& source);
+    SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& source, const Key& key);
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
@@ -53,6 +63,8 @@ class ScaledCopies {
     // Most recently drawn first.
     std::list<Entry> entries_;
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    // The tint each tinted picture part was last asked for with (the key's tint white).
+    std::unordered_map<Key, std::uint32_t, KeyHash> lastTint_;
 };
 
 }  // namespace host

@@ -37,6 +37,10 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
     decoder->codec_ = avcodec_alloc_context3(codec);
     if (!decoder->codec_) return Opened::failure("out of memory");
     avcodec_parameters_to_context(decoder->codec_, stream->codecpar);
+    // The intro is decoded while the game starts: spread it over the cores rather than hold up the first
+    // frames (FFmpeg picks the count; frame threads only delay the first picture by a few frames).
+    decoder->codec_->thread_count = 0;
+    decoder->codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     code = avcodec_open2(decoder->codec_, codec, nullptr);
     if (code < 0) return Opened::failure("cannot decode " + path + ": " + ffmpegError(code));
     decoder->width_ = decoder->codec_->width;
@@ -50,8 +54,9 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
     if (rate.num > 0 && rate.den > 0) decoder->frameSeconds_ = av_q2d(av_inv_q(rate));
     if (stream->start_time != AV_NOPTS_VALUE) decoder->startTime_ = stream->start_time * decoder->timeBase_;
     decoder->frame_ = av_frame_alloc();
+    decoder->incoming_ = av_frame_alloc();
     decoder->packet_ = av_packet_alloc();
-    if (!decoder->frame_ || !decoder->packet_) return Opened::failure("out of memory");
+    if (!decoder->frame_ || !decoder->incoming_ || !decoder->packet_) return Opened::failure("out of memory");
     std::size_t bytes = static_cast<std::size_t>(decoder->width_) * decoder->height_ * 3;
     decoder->rgbStorage_.reset(new std::uint8_t[bytes]());
     decoder->rgb_ = {decoder->rgbStorage_.get(), bytes};
@@ -62,6 +67,7 @@ VideoDecoder::~VideoDecoder() {
     sws_freeContext(scaler_);
     av_packet_free(&packet_);
     av_frame_free(&frame_);
+    av_frame_free(&incoming_);
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
 }
@@ -85,12 +91,22 @@ bool VideoDecoder::next() {
 }
 
 bool VideoDecoder::receivePicture() {
-    if (avcodec_receive_frame(codec_, frame_) < 0) return false;
+    // Received aside: a failed receive clears its frame, and the current picture must stay readable.
+    if (avcodec_receive_frame(codec_, incoming_) < 0) return false;
+    av_frame_unref(frame_);
+    av_frame_move_ref(frame_, incoming_);
+    converted_ = false;
     std::int64_t stamp = frame_->best_effort_timestamp;
     time_ = stamp == AV_NOPTS_VALUE ? time_ + frameSeconds_ : stamp * timeBase_ - startTime_;
-    convertPicture();
-    av_frame_unref(frame_);
     return true;
+}
+
+std::span<const std::uint8_t> VideoDecoder::rgb() {
+    if (!converted_) {
+        convertPicture();
+        converted_ = true;
+    }
+    return rgb_;
 }
 
 void VideoDecoder::convertPicture() {

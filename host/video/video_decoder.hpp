@@ -32,7 +32,8 @@ class VideoDecoder {
     // Presentation time of the current picture in seconds from the start of the stream.
     double time() const { return time_; }
     // The current picture: width * height * 3 bytes, top row first, no padding. The buffer is reused.
-    std::span<const std::uint8_t> rgb() const { return rgb_; }
+    // Converted when first asked for, so pictures nobody shows (a run without drawing) cost no conversion.
+    std::span<const std::uint8_t> rgb();
 
   private:
     VideoDecoder() = default;
@@ -42,6 +43,8 @@ class VideoDecoder {
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     AVFrame* frame_ = nullptr;
+    AVFrame* incoming_ = nullptr;
+    bool converted_ = true;
     AVPacket* packet_ = nullptr;
     SwsContext* scaler_ = nullptr;
     int stream_ = -1;

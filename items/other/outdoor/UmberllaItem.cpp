@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.hpp"
 #include "core/constants/AudioConst.hpp"
-#include "core/util/VelTransform.hpp"
+#include "items/framework/OpenCloseLooks.hpp"
 
 void UmberllaItem::OnAttachItemComplete(bool updatePosition) {
     BaseItem::OnAttachItemComplete(updatePosition);
@@ -24,8 +24,5 @@ void UmberllaItem::SetState(int val) {
     const State next = val == static_cast<int>(State::Open) ? State::Open : State::Close;
     if (next == state) return;
     state = next;
-    host::Transform* modelTrans = model.get();
-    if (!modelTrans) return;
-    VelTransform::SetObjectActive(modelTrans->findChild("Open"), state == State::Open);
-    VelTransform::SetObjectActive(modelTrans->findChild("Close"), state == State::Close);
+    OpenCloseLooks::ShowUnder(model.get(), state == State::Open);
 }

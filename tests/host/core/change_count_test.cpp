@@ -55,6 +55,10 @@ TEST(ChangeCountTest, MovesOnEveryChangeAndNeverOnAReading) {
     (void)still->lossyScale();
     still->setName("Renamed");
     still->setActive(true);
+    // Animations write every frame: a write of the value already there is no change.
+    still->setPosition({1.0f, 1.0f, 0.0f});
+    still->setLocalRotation(still->localRotation() + 360.0f);
+    still->setLocalScale(still->localScale());
     world.step();
     EXPECT_EQ(world.changeCount(), settled);
 }

@@ -57,13 +57,14 @@ TEST_F(ScaledCopiesTest, ACachedCopyDrawsTheSamePixelsAsTheScaledTexture) {
     auto texture = quarters(255);
     DrawBatch direct(device->renderer());
     DrawBatch cached(device->renderer(), true);
-    const Color32 tints[] = {rgb(255, 255, 255), {200, 100, 50, 128}};
+    const Color32 tints[] = {rgb(255, 255, 255), {200, 100, 50, 128}, rgb(200, 100, 50)};
     for (const Color32 tint : tints) {
         for (const bool flipped : {false, true}) {
             clear();
             draw(direct, *texture, 10.5f, 20.25f, tint, flipped);
             const auto want = box(8, 18, 24, 24);
-            // Once as the copy is made, then from the cache.
+            // Once as the copy is made (twice for a lasting tint), then from the cache.
+            draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
             draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
             clear();
             draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
@@ -91,6 +92,16 @@ TEST_F(ScaledCopiesTest, TheBudgetDropsTheLeastRecentlyDrawnAndNewPixelsMakeANew
     EXPECT_EQ(copies.bytes(), 2u * 10 * 10 * 4);
     EXPECT_EQ(copies.get(sdl, whole, 10, 10), first);
     EXPECT_EQ(copies.get(sdl, whole, 20, 20), nullptr) << "larger than the whole budget";
+
+    // A tint is baked once it lasts, and one that changes every draw never is.
+    const Color32 dim = rgb(100, 100, 100);
+    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, dim), nullptr);
+    SDL_Texture* tinted = copies.getTinted(sdl, whole, 4, 4, dim);
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, dim), tinted);
+    for (std::uint8_t shade = 10; shade < 60; shade += 10) {
+        EXPECT_EQ(copies.getTinted(sdl, {0, 0, 2, 2}, 4, 4, rgb(shade, shade, shade)), nullptr);
+    }
 
     // New pixels of the same texture are copied anew, never drawn from the old copy.
     DrawBatch cached(device->renderer(), true);
