@@ -58,10 +58,14 @@
 #include "items/other/cameras/ScenePhotoItem.hpp"
 #include "items/other/cameras/VidiconDisplayerItem.hpp"
 #include "items/other/cameras/VidiconItem.hpp"
+#include "items/other/carwash/CarBrushItem.hpp"
+#include "items/other/carwash/CarDryerItem.hpp"
 #include "items/other/carwash/CarItem.hpp"
+#include "items/other/carwash/CarSprayItem.hpp"
 #include "items/other/carwash/CarToolItem.hpp"
 #include "items/other/carwash/TyreItem.hpp"
 #include "items/other/carwash/WaterPipeItem.hpp"
+#include "items/other/carwash/WaxingMachineItem.hpp"
 #include "items/other/chance/EggMachineItem.hpp"
 #include "items/other/chance/GashaponItem.hpp"
 #include "items/other/chance/GashaponMachineItem.hpp"
@@ -376,9 +380,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     // Car and car wash
     {S::CAR, "CarItem", &Make<CarItem>},
     {S::TYRE, "TyreItem", &Make<TyreItem>},
-    {S::CAR_SPARY, "CarSprayItem", nullptr},
+    {S::CAR_SPARY, "CarSprayItem", &Make<CarSprayItem>},
     {S::WATER_PIPE, "WaterPipeItem", &Make<WaterPipeItem>},
-    {S::WAXING_MACHINE, "WaxingMachineItem", nullptr},
+    {S::WAXING_MACHINE, "WaxingMachineItem", &Make<WaxingMachineItem>},
     {S::CAR_TOOL, "CarToolItem", &Make<CarToolItem>},
     // Car lifts
     {S::LIFT, "LiftItem", &Make<LiftItem>},
@@ -403,8 +407,8 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::BOARD_ERASER, "BoardEraserItem", &Make<BoardEraserItem>},
     {S::PAINT_BRUSH, "PaintBrushItem", &Make<PaintBrushItem>},
     // Car-wash brush and dryer
-    {S::CAR_BRUSH, "CarBrushItem", nullptr},
-    {S::CAR_DRYER, "CarDryerItem", nullptr},
+    {S::CAR_BRUSH, "CarBrushItem", &Make<CarBrushItem>},
+    {S::CAR_DRYER, "CarDryerItem", &Make<CarDryerItem>},
     // Element creator
     {S::ELEMENT_CREATOR, "ElementCreatorItem", &Make<ElementCreatorItem>},
     {S::ELECTRIC_MACHINE, "ElectricMachineItem", &Make<ElectricMachineItem>},

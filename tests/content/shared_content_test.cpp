@@ -119,9 +119,9 @@ TEST(SharedContent, EveryRowEffectIsAParticleSystemThatLoopsOrRunsOnce) {
     host::World world;
     AnimComponentTypes::Register();
     const std::pair<const char*, bool> effects[] = {
-        {"efc_smoke", true},       {"efc_steam", true},  {"efc_bubbles", true}, {"efc_water_spray", true},
-        {"efc_fire", true},        {"efc_wind", true},   {"efc_sparks", false}, {"efc_fireworks", false},
-        {"efc_music_notes", true}, {"efc_hearts", false}};
+        {"efc_smoke", true},       {"efc_steam", true},   {"efc_bubbles", true},   {"efc_water_spray", true},
+        {"efc_fire", true},        {"efc_wind", true},    {"efc_sparks", false},   {"efc_fireworks", false},
+        {"efc_music_notes", true}, {"efc_hearts", false}, {"efc_spray_left", true}};
     for (const auto& [name, loops] : effects) {
         SCOPED_TRACE(name);
         auto bundle = openBundle(std::string("assets/effect/") + name);

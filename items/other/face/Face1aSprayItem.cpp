@@ -3,10 +3,10 @@
 #include "core/constants/LayerConst.hpp"
 #include "host/core/world.hpp"
 #include "items/characters/CharacterItem.hpp"
+#include "items/framework/DragEffectTint.hpp"
 #include "items/framework/ItemComponentTrigger.hpp"
 #include "items/framework/ItemPop.hpp"
 #include "items/framework/TouchEventData.hpp"
-#include "items/place/hair/DragEffectTint.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "host/core/world.hpp"
+#include "items/framework/DragEffectTint.hpp"
 #include "items/framework/TouchEventData.hpp"
-#include "items/place/hair/DragEffectTint.hpp"
 
 namespace {
 

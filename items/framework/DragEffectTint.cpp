@@ -1,4 +1,4 @@
-#include "items/place/hair/DragEffectTint.hpp"
+#include "items/framework/DragEffectTint.hpp"
 
 #include <vector>
 

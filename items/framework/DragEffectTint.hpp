@@ -1,6 +1,6 @@
 #pragma once
-// The sprays' drag effect (the hair dye, the face spray): every particle under the effect starts in a
-// colour drawn between the row's colour and white.
+// The sprays' drag effect (the hair dye, the face spray, the car spray): every particle under the effect
+// starts in a colour drawn between the row's colour and white.
 #include "core/config/Color32.hpp"
 #include "host/core/object.hpp"
 
