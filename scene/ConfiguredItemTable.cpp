@@ -137,6 +137,9 @@
 #include "items/other/playground/SwingItem.hpp"
 #include "items/other/playground/TrampolineItem.hpp"
 #include "items/other/playground/TreadmillItem.hpp"
+#include "items/other/printers/ClothingMachineItem.hpp"
+#include "items/other/printers/ComponentMaskItem.hpp"
+#include "items/other/printers/MaskMakerItem.hpp"
 #include "items/other/sky/StarItem.hpp"
 #include "items/other/sky/SunItem.hpp"
 #include "items/other/stalls/ChocolateFoodItem.hpp"
@@ -242,9 +245,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::FACE_MASK, "FaceMaskItem", &Make<FaceMaskItem>},
     {S::FACE_SPRAY, "Face1aSprayItem", &Make<Face1aSprayItem>},
     // Mask maker and T-shirt printer
-    {S::MASK_MAKER, "MaskMakerItem", nullptr},
-    {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},
-    {S::CLOTHING_MACHINE, "ClothingMachineItem", nullptr},
+    {S::MASK_MAKER, "MaskMakerItem", &Make<MaskMakerItem>},
+    {S::COMPONENT_MASK, "ComponentMaskItem", &Make<ComponentMaskItem>},
+    {S::CLOTHING_MACHINE, "ClothingMachineItem", &Make<ClothingMachineItem>},
     // Cameras and photos
     {S::CAMERA, "CameraItem", &Make<CameraItem>},
     {S::CAMERA_B, "CameraBItem", &Make<CameraBItem>},
