@@ -34,6 +34,7 @@
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
 #include "items/medical/pharmacy/MedicineConveyorItem.hpp"
+#include "items/medical/pharmacy/MedicineMachineItem.hpp"
 #include "items/medical/pharmacy/MedicinePackerItem.hpp"
 #include "items/medical/pharmacy/TestTubeItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
@@ -176,7 +177,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab
     {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", &Make<MedicineConveyorItem>},
-    {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
+    {S::MEDICINE_MACHINE, "MedicineMachineItem", &Make<MedicineMachineItem>},
     {S::MEDICINE_PACKER, "MedicinePackerItem", &Make<MedicinePackerItem>},
     {S::TEST_TUBE, "TestTubeItem", &Make<TestTubeItem>},
     // Dentist
