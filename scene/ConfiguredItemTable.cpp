@@ -35,6 +35,7 @@
 #include "items/medical/operating/OperationLampItem.hpp"
 #include "items/medical/operating/OperationMachineItem.hpp"
 #include "items/medical/pharmacy/MedicineConveyorItem.hpp"
+#include "items/medical/pharmacy/MedicineMachineItem.hpp"
 #include "items/medical/pharmacy/MedicinePackerItem.hpp"
 #include "items/medical/pharmacy/TestTubeItem.hpp"
 #include "items/medical/scanners/CTBedItem.hpp"
@@ -167,6 +168,9 @@
 #include "items/other/playground/SwingItem.hpp"
 #include "items/other/playground/TrampolineItem.hpp"
 #include "items/other/playground/TreadmillItem.hpp"
+#include "items/other/printers/ClothingMachineItem.hpp"
+#include "items/other/printers/ComponentMaskItem.hpp"
+#include "items/other/printers/MaskMakerItem.hpp"
 #include "items/other/sky/StarItem.hpp"
 #include "items/other/sky/SunItem.hpp"
 #include "items/other/stalls/ChocolateFoodItem.hpp"
@@ -205,7 +209,7 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::OPERATION_ECG, "OperationECGItem", &Make<OperationECGItem>},
     // Pharmacy and lab
     {S::MEDICINE_CONVEYOR, "MedicineConveyorItem", &Make<MedicineConveyorItem>},
-    {S::MEDICINE_MACHINE, "MedicineMachineItem", nullptr},
+    {S::MEDICINE_MACHINE, "MedicineMachineItem", &Make<MedicineMachineItem>},
     {S::MEDICINE_PACKER, "MedicinePackerItem", &Make<MedicinePackerItem>},
     {S::TEST_TUBE, "TestTubeItem", &Make<TestTubeItem>},
     // Dentist
@@ -274,9 +278,9 @@ constexpr std::array kRows = std::to_array<ItemFactory::Entry>({
     {S::FACE_MASK, "FaceMaskItem", &Make<FaceMaskItem>},
     {S::FACE_SPRAY, "Face1aSprayItem", &Make<Face1aSprayItem>},
     // Mask maker and T-shirt printer
-    {S::MASK_MAKER, "MaskMakerItem", nullptr},
-    {S::COMPONENT_MASK, "ComponentMaskItem", nullptr},
-    {S::CLOTHING_MACHINE, "ClothingMachineItem", nullptr},
+    {S::MASK_MAKER, "MaskMakerItem", &Make<MaskMakerItem>},
+    {S::COMPONENT_MASK, "ComponentMaskItem", &Make<ComponentMaskItem>},
+    {S::CLOTHING_MACHINE, "ClothingMachineItem", &Make<ClothingMachineItem>},
     // Cameras and photos
     {S::CAMERA, "CameraItem", &Make<CameraItem>},
     {S::CAMERA_B, "CameraBItem", &Make<CameraBItem>},

@@ -3,10 +3,15 @@
 #include "items/framework/CreatePoint.hpp"
 #include "items/framework/IItemScene.hpp"
 
+bool ProductMaker::BelowLimit(const BaseItem& maker) {
+    const ItemData* row = maker.itemData();
+    if (!row || !maker.archiveData) return false;
+    return static_cast<int>(maker.archiveData->createIndexs.size()) < row->createAmount;
+}
+
 bool ProductMaker::CanMake(const BaseItem& maker) {
     const ItemData* row = maker.itemData();
-    if (!row || !maker.archiveData || !row->createIds || row->createIds->empty()) return false;
-    return static_cast<int>(maker.archiveData->createIndexs.size()) < row->createAmount;
+    return row && row->createIds && !row->createIds->empty() && BelowLimit(maker);
 }
 
 BaseItem* ProductMaker::Create(BaseItem& maker, const std::string& id) {

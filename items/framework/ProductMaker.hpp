@@ -11,7 +11,9 @@ class ProductMaker {
   public:
     ProductMaker() = delete;
 
-    // The maker has createIds and fewer live products than createAmount.
+    // Fewer live products than createAmount (for makers that choose their product themselves).
+    static bool BelowLimit(const BaseItem& maker);
+    // The maker has createIds and is below its limit.
     static bool CanMake(const BaseItem& maker);
     // A product of that id at "CreatePoint", linked with AddCreateItem; null (nothing linked) when the
     // place cannot make it. Where it goes next is the caller's.

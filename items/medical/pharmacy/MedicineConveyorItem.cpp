@@ -29,17 +29,9 @@ void MedicineConveyorItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void MedicineConveyorItem::InitBelt() {
     const host::Transform* mask = backMask.get();
-    const host::Transform* belt = mask ? mask->findChild("Conveyor") : nullptr;
-    if (!belt || belt->childCount() < 2) {
-        // Without two slats there is no spacing: the belt carries pills but shows no motion.
+    // Without two slats there is no spacing: the belt then stands still.
+    if (!belt.Init(mask ? mask->findChild("Conveyor") : nullptr))
         Trace::LogError("药品传送带缺少传送带条 " + ConfigId(), &object());
-        return;
-    }
-    for (std::size_t i = 0; i < belt->childCount(); ++i) lines.emplace_back(belt->child(i));
-    startX = belt->child(0)->localPosition().x;
-    endX = belt->child(belt->childCount() - 1)->localPosition().x;
-    lengthX = endX - startX;
-    perX = lengthX / static_cast<float>(lines.size() - 1);
 }
 
 void MedicineConveyorItem::ResetState() {
@@ -108,7 +100,7 @@ void MedicineConveyorItem::CreatePill(int index) {
     AddCreateItem(pill);
     anim = Anim::Running;
     animTimer = 0.0f;
-    lastX = 0.0f;
+    belt.Restart();
     if (depthSystem) depthSystem->SortBaseNode();
 }
 
@@ -119,23 +111,10 @@ void MedicineConveyorItem::AfterFrameStep() {
 
 void MedicineConveyorItem::RunBelt(float dt) {
     animTimer = std::min(animTimer + dt / RUN_TIME, 1.0f);
-    moveX = animTimer * lengthX;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        host::Transform* line = lines[i].get();
-        if (!line) continue;
-        float x = startX + perX * static_cast<float>(i) + moveX;
-        if (x > endX) x -= lengthX;
-        line->setLocalX(x);
-    }
+    belt.MoveTo(animTimer);
     if (animTimer >= 1.0f) {
         anim = Anim::Static;
         animTimer = 0.0f;
     }
-    difX = moveX - lastX;
-    lastX = moveX;
-    for (const host::Handle<BaseItem>& child : childItems) {
-        if (!child) continue;
-        host::Object& pill = child->object();
-        pill.setLocalX(std::min(pill.localPosition().x + difX, BELT_END_X));
-    }
+    belt.Carry(childItems, BELT_END_X);
 }

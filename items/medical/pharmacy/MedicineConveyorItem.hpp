@@ -5,10 +5,10 @@
 // belt, so a press below the limit is never refused. Nothing of its own is saved.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "host/core/handle.hpp"
 #include "items/framework/BaseItem.hpp"
+#include "items/framework/ConveyorBelt.hpp"
 #include "items/framework/ItemButtons.hpp"
 
 class MedicineConveyorItem : public BaseItem {
@@ -21,18 +21,10 @@ class MedicineConveyorItem : public BaseItem {
 
     Anim anim = Anim::Static;
     float animTimer = 0.0f;
-    // The belt's slats, in child order.
-    std::vector<host::Handle<host::Transform>> lines;
-    float startX = 0.0f;
-    float endX = 0.0f;
-    float lengthX = 0.0f;
-    float perX = 0.0f;
+    ConveyorBelt belt;
     // The icons above the buttons; their names are the pills' configuration ids.
     std::array<host::Handle<host::Transform>, PILL_KINDS> pillTrans;
     std::array<std::string, PILL_KINDS> pillIds;
-    float lastX = 0.0f;
-    float moveX = 0.0f;
-    float difX = 0.0f;
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void ResetState() override;
