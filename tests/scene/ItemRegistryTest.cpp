@@ -2,14 +2,12 @@
 // that still completes when a model bundle is missing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <typeinfo>
 
 #include "core/constants/ItemScriptTypeConst.hpp"
-#include "scene/ConfiguredItemTable.hpp"
 #include "scene/ItemFactory.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
@@ -212,23 +210,20 @@ TEST_F(ItemRegistryTest, SavingStopsWithTheGameAndAClearedSceneHasNoPlace) {
     EXPECT_TRUE(scene.items.empty());
 }
 
-TEST_F(ItemRegistryTest, AConfiguredKindWithoutItsClassYetIsAPlainItemAfterTheFactorysLine) {
-    // Any configured kind whose class is not built yet serves.
-    const auto rows = ConfiguredItemTable::Entries();
-    const auto unbuilt =
-        std::find_if(rows.begin(), rows.end(), [](const ItemFactory::Entry& entry) { return !entry.add; });
-    if (unbuilt == rows.end()) GTEST_SKIP() << "every configured kind has its class";
+TEST_F(ItemRegistryTest, AKindWithoutAClassIsAPlainItemAfterTheFactorysLine) {
+    // A script type neither table maps, as a row from a newer table would name.
+    int unmapped = 1000;
+    while (ItemFactory::ClassOf(unmapped)) ++unmapped;
     Scene& scene = TheScene();
     auto row = std::make_shared<ItemData>(*SceneModel::Instance().GetItemRow("hat"));
     row->id = "unbuilthat";
-    row->scriptType = unbuilt->scriptType;
+    row->scriptType = unmapped;
     assettest::FullLog log;
     BaseItem* made = scene.InitItem(BaseItem::CreateBasicData(row, 0, 12.0f, 3.0f, false), false, false);
     ASSERT_TRUE(made);
     EXPECT_EQ(typeid(*made), typeid(BaseItem));
-    EXPECT_EQ(log.Count("无法找到的脚本类型：" + std::to_string(unbuilt->scriptType) + " 物件ID：unbuilthat"),
-              1);
-    EXPECT_EQ(scene.GetItemByScriptType(unbuilt->scriptType), made);
+    EXPECT_EQ(log.Count("无法找到的脚本类型：" + std::to_string(unmapped) + " 物件ID：unbuilthat"), 1);
+    EXPECT_EQ(scene.GetItemByScriptType(unmapped), made);
 }
 
 TEST(ItemFactoryTest, TheTableHoldsEveryMappedScriptTypeOnce) {
