@@ -10,6 +10,8 @@
 #include "core/constants/ItemTypeConst.hpp"
 #include "core/model/SceneModel.hpp"
 #include "host/core/world.hpp"
+#include "scene/ConfiguredItemTable.hpp"
+#include "scene/ItemFactory.hpp"
 #include "tests/content/content_fixture.hpp"
 
 namespace {
@@ -133,3 +135,21 @@ TEST_F(ConfigTables, CompositionsJoinItemsThatExist) {
 }
 
 }  // namespace
+
+// Every item class the factory or the configured table knows is met somewhere in the demo town: some row
+// names its script type, and no entry is left without its class.
+TEST_F(ConfigTables, EveryItemClassIsNamedByADemoRowAndBuilt) {
+    std::set<int> named;
+    for (const auto& row : model().itemConfig) named.insert(row->scriptType);
+    std::string unnamed, unbuilt;
+    for (const auto entries : {ItemFactory::Entries(), ConfiguredItemTable::Entries()}) {
+        for (const ItemFactory::Entry& entry : entries) {
+            const std::string name =
+                std::string(entry.className) + " (" + std::to_string(entry.scriptType) + ")";
+            if (!named.count(entry.scriptType)) unnamed += " " + name;
+            if (!entry.add) unbuilt += " " + name;
+        }
+    }
+    EXPECT_EQ(unnamed, "") << "script types no demo row names";
+    EXPECT_EQ(unbuilt, "") << "entries still without their class";
+}
