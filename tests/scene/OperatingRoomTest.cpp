@@ -13,6 +13,7 @@
 #include "items/medical/operating/OperationBedItem.hpp"
 #include "items/medical/operating/OperationDisplayerItem.hpp"
 #include "items/medical/operating/panels/GermObject.hpp"
+#include "items/medical/operating/panels/NeedleObject.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
 namespace scenetest {
@@ -69,6 +70,9 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
         {2, {"Wound1", "Wound2", "Wound3", "SutureDemo"}},
         {3, {"Wound1", "Wound4", "CottonBall"}},
         {4, {"Tile1", "Tile4", "Tile1Box", "Tile4Box"}},
+        {5, {"Tile1A", "Tile1B", "Tile2A", "Tile2B"}},
+        {6, {"NeedleTubing", "Target"}},
+        {7, {"Needle", "Wound1", "Wound7"}},
         {8, {"Tile1", "Tile4", "Tile1Box", "Tile4Box"}},
     };
     for (const Game& game : games) {
@@ -81,13 +85,14 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
             screen->selectObj->getComponentsInChildren(germs);
             EXPECT_GE(germs.size(), 4u);
         }
+        if (game.button == 7) {
+            std::vector<Operation::NeedleObject*> splinters;
+            screen->selectObj->getComponentsInChildren(splinters);
+            EXPECT_GE(splinters.size(), 5u);
+        }
         press("BtnBack");
         EXPECT_EQ(screen->type, Type::Main);
     }
-    // The games the screen does not have leave it on the menu.
-    press("5");
-    EXPECT_EQ(screen->type, Type::Main);
-
     bed->ReleaseAttachItem(patient);
     EXPECT_EQ(screen->type, Type::None);
     Frames(150);
