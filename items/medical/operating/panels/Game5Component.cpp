@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/box_collider.hpp"
@@ -12,10 +14,14 @@
 namespace Operation {
 
 const Game5Component::Half Game5Component::HALVES[4] = {
-    {&Game5Component::tile1A, &Game5Component::tile1B, &Game5Component::tile1Complete, MIN_1_A_X, MAX_1_A_X},
-    {&Game5Component::tile1B, &Game5Component::tile1A, &Game5Component::tile1Complete, MIN_1_B_X, MAX_1_B_X},
-    {&Game5Component::tile2A, &Game5Component::tile2B, &Game5Component::tile2Complete, MIN_2_A_X, MAX_2_A_X},
-    {&Game5Component::tile2B, &Game5Component::tile2A, &Game5Component::tile2Complete, MIN_2_B_X, MAX_2_B_X},
+    {"Tile1A", &Game5Component::tile1A, &Game5Component::tile1B, &Game5Component::tile1Complete, MIN_1_A_X,
+     MAX_1_A_X},
+    {"Tile1B", &Game5Component::tile1B, &Game5Component::tile1A, &Game5Component::tile1Complete, MIN_1_B_X,
+     MAX_1_B_X},
+    {"Tile2A", &Game5Component::tile2A, &Game5Component::tile2B, &Game5Component::tile2Complete, MIN_2_A_X,
+     MAX_2_A_X},
+    {"Tile2B", &Game5Component::tile2B, &Game5Component::tile2A, &Game5Component::tile2Complete, MIN_2_B_X,
+     MAX_2_B_X},
 };
 
 namespace {
@@ -27,14 +33,15 @@ constexpr host::Vec2 PAIR_2_EFFECT{-1.0f, 2.0f};
 }  // namespace
 
 void Game5Component::SetUp() {
-    tile1A = object().findChild("Tile1A");
-    tile1B = object().findChild("Tile1B");
-    tile2A = object().findChild("Tile2A");
-    tile2B = object().findChild("Tile2B");
     host::Random& random = object().world().random();
     for (const Half& half : HALVES) {
-        if (host::Transform* tile = (this->*half.tile).get())
+        host::Transform* tile = object().findChild(half.name);
+        this->*half.tile = tile;
+        // A pair missing a half cannot be made whole; the other pair still plays.
+        if (tile)
             tile->setLocalX(random.range(half.minX, half.maxX));
+        else
+            Trace::LogError(std::string("手术游戏5 缺少 ") + half.name, &object());
     }
 }
 

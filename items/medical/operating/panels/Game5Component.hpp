@@ -41,8 +41,9 @@ class Game5Component final : public OperationGameComponent {
     void SetUp() override;
 
   private:
-    // One half of a pair: where its handle lives, its range, its partner.
+    // One half of a pair: its child's name, where its handle lives, its partner, its range.
     struct Half {
+        const char* name;
         host::Handle<host::Transform> Game5Component::*tile;
         host::Handle<host::Transform> Game5Component::*partner;
         bool Game5Component::*complete;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "host/core/world.hpp"
 #include "host/physics/box_collider.hpp"
@@ -24,6 +27,13 @@ void Game6Component::SetUp() {
     }
     host::Transform* mark = object().findChild("Target");
     target = mark;
+    const std::pair<bool, const char*> pieces[] = {{syringe != nullptr, "NeedleTubing"},
+                                                   {static_cast<bool>(waterSprite), "WaterFill"},
+                                                   {static_cast<bool>(pole), "Pole"},
+                                                   {mark != nullptr, "Target"}};
+    for (const auto& [found, name] : pieces) {
+        if (!found) Trace::LogError(std::string("手术游戏6 缺少 ") + name, &object());
+    }
     if (!mark) return;
     host::Random& random = object().world().random();
     const float x = random.range(MIN_X, MAX_X);

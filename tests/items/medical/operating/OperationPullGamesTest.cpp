@@ -161,6 +161,40 @@ TEST_F(PullGames, AHalfSlidesOnlySidewaysWithinItsRangeAndSnapsOntoItsPartnerMid
     }
 }
 
+TEST_F(PullGames, PiecesMissingFromAPanelAreLoggedAndWhatIsLeftStillPlays) {
+    OperationDisplayerItem* lacking = MakeScreen([](host::Object* model) {
+        Halves(model);
+        Syringe(model);
+        model->findChild("Game5")->findChild("Tile2B")->setName("Tile2Lost");
+        model->findChild("Game6")->findChild("Target")->setName("Lost");
+    });
+    const bool wasShown = ClientConfig::showLog;
+    ClientConfig::showLog = true;
+    coretest::LogCapture log;
+    OpenGame(lacking, 5);
+    EXPECT_EQ(log.count("手术游戏5 缺少 Tile2B"), 1);
+    // The half without its partner stays put; the whole pair still snaps.
+    const float alone = Piece(lacking, "Tile2A")->localPosition().x;
+    Press(lacking, Piece(lacking, "Tile2A"));
+    MoveTo(lacking, touch.curPos + host::Vec2{1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(Piece(lacking, "Tile2A")->localPosition().x, alone);
+    Piece(lacking, "Tile1B")->setLocalX(0.5f);
+    Piece(lacking, "Tile1A")->setLocalX(0.0f);
+    Press(lacking, Piece(lacking, "Tile1A"));
+    MoveTo(lacking, touch.curPos + host::Vec2{0.45f, 0.0f});
+    EXPECT_TRUE(dynamic_cast<Game5Component*>(lacking->selectScript.get())->tile1Complete);
+
+    lacking->ChangeType(OperationDisplayerItem::Type::Main);
+    lacking->ChangeType(OperationDisplayerItem::Type::Game6);
+    ClientConfig::showLog = wasShown;
+    EXPECT_EQ(log.count("手术游戏6 缺少 Target"), 1);
+    host::Object* syringe = Piece(lacking, "NeedleTubing");
+    Press(lacking, syringe);
+    MoveTo(lacking, touch.curPos + host::Vec2{-1.0f, 0.5f});
+    EXPECT_FLOAT_EQ(syringe->localPosition().x, -1.3f);
+    EXPECT_FALSE(dynamic_cast<Game6Component*>(lacking->selectScript.get())->isMoveComplete);
+}
+
 // The syringe.
 
 class SyringeGame : public PullGames {
