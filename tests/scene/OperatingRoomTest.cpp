@@ -12,6 +12,7 @@
 #include "items/framework/TouchEventData.hpp"
 #include "items/medical/operating/OperationBedItem.hpp"
 #include "items/medical/operating/OperationDisplayerItem.hpp"
+#include "items/medical/operating/panels/Game6Component.hpp"
 #include "items/medical/operating/panels/GermObject.hpp"
 #include "items/medical/operating/panels/NeedleObject.hpp"
 #include "tests/scene/PlaceFixture.hpp"
@@ -88,7 +89,24 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
         if (game.button == 7) {
             std::vector<Operation::NeedleObject*> splinters;
             screen->selectObj->getComponentsInChildren(splinters);
-            EXPECT_GE(splinters.size(), 5u);
+            ASSERT_GE(splinters.size(), 5u);
+            // A splinter of the demo is in reach of the finger and comes out with a long pull upwards.
+            Operation::NeedleObject* splinter = splinters.front();
+            touch.curPos = splinter->object().position().xy();
+            screen->TouchDown(touch);
+            EXPECT_TRUE(splinter->isTouch);
+            touch.curPos.y += 1.0f;
+            screen->TouchMove(touch);
+            screen->TouchUp(touch);
+            EXPECT_TRUE(splinter->isDestory);
+        }
+        if (game.button == 6) {
+            // The demo's syringe takes the finger where it is drawn.
+            touch.curPos =
+                screen->selectObj->findChild("NeedleTubing")->position().xy() + host::Vec2{0.0f, 0.8f};
+            screen->TouchDown(touch);
+            EXPECT_TRUE(dynamic_cast<Operation::Game6Component*>(screen->selectScript.get())->isMoving);
+            screen->TouchUp(touch);
         }
         press("BtnBack");
         EXPECT_EQ(screen->type, Type::Main);
