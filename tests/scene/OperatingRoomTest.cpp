@@ -12,7 +12,9 @@
 #include "items/framework/TouchEventData.hpp"
 #include "items/medical/operating/OperationBedItem.hpp"
 #include "items/medical/operating/OperationDisplayerItem.hpp"
+#include "items/medical/operating/panels/Game6Component.hpp"
 #include "items/medical/operating/panels/GermObject.hpp"
+#include "items/medical/operating/panels/NeedleObject.hpp"
 #include "tests/scene/PlaceFixture.hpp"
 
 namespace scenetest {
@@ -69,6 +71,9 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
         {2, {"Wound1", "Wound2", "Wound3", "SutureDemo"}},
         {3, {"Wound1", "Wound4", "CottonBall"}},
         {4, {"Tile1", "Tile4", "Tile1Box", "Tile4Box"}},
+        {5, {"Tile1A", "Tile1B", "Tile2A", "Tile2B"}},
+        {6, {"NeedleTubing", "Target"}},
+        {7, {"Needle", "Wound1", "Wound7"}},
         {8, {"Tile1", "Tile4", "Tile1Box", "Tile4Box"}},
     };
     for (const Game& game : games) {
@@ -81,13 +86,31 @@ TEST_F(OperatingRoomTest, APatientOnTheBedOpensTheScreenWhoseGamesEachOpenAndGoB
             screen->selectObj->getComponentsInChildren(germs);
             EXPECT_GE(germs.size(), 4u);
         }
+        if (game.button == 7) {
+            std::vector<Operation::NeedleObject*> splinters;
+            screen->selectObj->getComponentsInChildren(splinters);
+            ASSERT_GE(splinters.size(), 5u);
+            // A splinter of the demo is in reach of the finger and comes out with a long pull upwards.
+            Operation::NeedleObject* splinter = splinters.front();
+            touch.curPos = splinter->object().position().xy();
+            screen->TouchDown(touch);
+            EXPECT_TRUE(splinter->isTouch);
+            touch.curPos.y += 1.0f;
+            screen->TouchMove(touch);
+            screen->TouchUp(touch);
+            EXPECT_TRUE(splinter->isDestory);
+        }
+        if (game.button == 6) {
+            // The demo's syringe takes the finger where it is drawn.
+            touch.curPos =
+                screen->selectObj->findChild("NeedleTubing")->position().xy() + host::Vec2{0.0f, 0.8f};
+            screen->TouchDown(touch);
+            EXPECT_TRUE(dynamic_cast<Operation::Game6Component*>(screen->selectScript.get())->isMoving);
+            screen->TouchUp(touch);
+        }
         press("BtnBack");
         EXPECT_EQ(screen->type, Type::Main);
     }
-    // The games the screen does not have leave it on the menu.
-    press("5");
-    EXPECT_EQ(screen->type, Type::Main);
-
     bed->ReleaseAttachItem(patient);
     EXPECT_EQ(screen->type, Type::None);
     Frames(150);

@@ -14,6 +14,9 @@
 #include "items/medical/operating/panels/Game2Component.hpp"
 #include "items/medical/operating/panels/Game3Component.hpp"
 #include "items/medical/operating/panels/Game4Component.hpp"
+#include "items/medical/operating/panels/Game5Component.hpp"
+#include "items/medical/operating/panels/Game6Component.hpp"
+#include "items/medical/operating/panels/Game7Component.hpp"
 #include "items/medical/operating/panels/Game8Component.hpp"
 #include "items/medical/operating/panels/MainComponent.hpp"
 #include "items/medical/operating/panels/PanelTouch.hpp"
@@ -35,14 +38,10 @@ struct PanelKind {
 
 // By type less one.
 constexpr PanelKind PANEL_KINDS[OperationDisplayerItem::PANEL_COUNT] = {
-    {"Main", &Add<Operation::MainComponent>},
-    {"Game1", &Add<Operation::Game1Component>},
-    {"Game2", &Add<Operation::Game2Component>},
-    {"Game3", &Add<Operation::Game3Component>},
-    {"Game4", &Add<Operation::Game4Component>},
-    {"Game5", nullptr},
-    {"Game6", nullptr},
-    {"Game7", nullptr},
+    {"Main", &Add<Operation::MainComponent>},   {"Game1", &Add<Operation::Game1Component>},
+    {"Game2", &Add<Operation::Game2Component>}, {"Game3", &Add<Operation::Game3Component>},
+    {"Game4", &Add<Operation::Game4Component>}, {"Game5", &Add<Operation::Game5Component>},
+    {"Game6", &Add<Operation::Game6Component>}, {"Game7", &Add<Operation::Game7Component>},
     {"Game8", &Add<Operation::Game8Component>},
 };
 
