@@ -2,10 +2,10 @@
 // headless on the demo content (BenchGame.hpp), nothing drawn: the system's whole frame with its host's
 // (input, the touch routing, the items' steps, the physics step, routines and tweens), to be set against
 // the 16.7 ms a frame has at 60 frames a second. The busiest place is the one that holds most items once
-// entered on a new town; the camera is set on the first screen of it, from the left, that shows eleven
-// draggable items (or the one that shows most), the fingers press them, then each moves a little every
-// frame, back and forth. The counter allocs_per_frame is the number of heap
-// allocations per frame.
+// entered on a new town; the camera is set on the first view of it, from the left, that shows eleven
+// draggable items (or the one that shows most), the fingers press them, then each moves a little
+// every frame, back and forth (the camera travels while a finger is near an edge). The counter
+// allocs_per_frame is the number of heap allocations per frame.
 //   PEBBLE_CONTENT_DIR=<build>/content bench_demo_touch_frame
 #include <benchmark/benchmark.h>
 
@@ -26,8 +26,9 @@
 
 namespace {
 
-constexpr int FINGERS = 11;
-// The screen the fingers search, clear of the back button at the left and the storage box at the right.
+constexpr std::size_t FINGERS = 11;
+// Where the fingers search: the screen clear of the back button at the left and the storage box at the
+// right. A finger in the fifth of the screen at either edge scrolls the camera, and the items with it.
 constexpr float LEFT = 120.0f, RIGHT = 1100.0f, BOTTOM = 60.0f, TOP = 660.0f, GRID = 12.0f;
 
 int LiveItems() {
@@ -61,7 +62,7 @@ BaseItem* DraggableAt(host::World& world, host::Vec2 screen, std::vector<host::P
 }
 
 // Screen points of up to FINGERS different draggable items on the screen as the camera stands.
-std::vector<host::Vec2> FindFingerPoints(host::World& world) {
+std::vector<host::Vec2> FindItemPoints(host::World& world) {
     std::vector<host::Vec2> points;
     std::vector<const BaseItem*> taken;
     std::vector<host::PhysicsHit> hits;
@@ -76,16 +77,16 @@ std::vector<host::Vec2> FindFingerPoints(host::World& world) {
     return points;
 }
 
-// Screens from the place's left end, a screen's width apart: the camera stays on the first that shows
-// FINGERS draggable items, else on the one that shows most. Their screen points.
-std::vector<host::Vec2> PlaceFingers(host::World& world) {
+// Camera positions from the place's left end, an eighth of a screen apart: the camera stays on the first
+// that shows FINGERS draggable items, else on the one that shows most. Their screen points.
+std::vector<host::Vec2> FindScreenOfItems(host::World& world) {
     CameraManager& cameras = CameraManager::Instance();
     std::vector<host::Vec2> best;
     float bestX = cameras.GetPosition().x;
     for (float x = cameras.wSize; x <= cameras.maxX + cameras.wSize && best.size() < FINGERS;
-         x += 2.0f * cameras.wSize) {
+         x += 0.25f * cameras.wSize) {
         cameras.SetPositionX(x);
-        std::vector<host::Vec2> points = FindFingerPoints(world);
+        std::vector<host::Vec2> points = FindItemPoints(world);
         if (points.size() <= best.size()) continue;
         best = std::move(points);
         bestX = x;
@@ -94,48 +95,73 @@ std::vector<host::Vec2> PlaceFingers(host::World& world) {
     return best;
 }
 
+// A finger down on each point, up to FINGERS of them; the points pressed.
+std::vector<host::Vec2> PressFingers(host::World& world, std::vector<host::Vec2> points) {
+    points.resize(std::min(points.size(), FINGERS));
+    for (std::size_t f = 0; f < points.size(); ++f) world.input().press(static_cast<int>(f), points[f]);
+    return points;
+}
+
 int DraggedItems() {
     int dragged = 0;
     for (const TouchEventData& data : Scene::Instance().touchEvtDatas) dragged += data.selectItem ? 1 : 0;
     return dragged;
 }
 
+// The busiest place with the fingers down, made once: the benchmark runs several times, and each run goes
+// on with the same drag.
+struct Drag {
+    host::World* world = nullptr;
+    int place = 0;
+    std::vector<host::Vec2> fingers;
+    int frame = 0;
+    int dragged = 0;
+
+    // Every finger a little further, back and forth, then the frame.
+    void Step() {
+        const float dx = (frame++ % 40 < 20) ? 2.0f : -2.0f;
+        for (std::size_t f = 0; f < fingers.size(); ++f) {
+            fingers[f].x += dx;
+            world->input().move(static_cast<int>(f), fingers[f]);
+        }
+        world->step();
+    }
+};
+
+Drag& TheDrag() {
+    static Drag drag = [] {
+        static BenchGame& game = *new BenchGame("demo-touch-frame");
+        Drag made;
+        made.place = game.ready ? EnterBusiestPlace(game) : 0;
+        if (made.place == 0) return made;
+        made.world = &game.runtime.world();
+        made.fingers = PressFingers(*made.world, FindScreenOfItems(*made.world));
+        // The presses taken and the drags under way.
+        while (made.frame < 120) made.Step();
+        made.dragged = DraggedItems();
+        return made;
+    }();
+    return drag;
+}
+
 void BM_DemoTouchFrame(benchmark::State& state) {
-    static BenchGame& game = *new BenchGame("demo-touch-frame");
-    const int place = game.ready ? EnterBusiestPlace(game) : 0;
-    if (place == 0) {
+    Drag& drag = TheDrag();
+    if (drag.place == 0) {
         state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
         return;
     }
-    host::World& world = game.runtime.world();
-    std::vector<host::Vec2> fingers = PlaceFingers(world);
-    for (std::size_t f = 0; f < fingers.size(); ++f) world.input().press(static_cast<int>(f), fingers[f]);
-    int n = 0;
-    auto frame = [&] {
-        const float dx = (n++ % 40 < 20) ? 2.0f : -2.0f;
-        for (std::size_t f = 0; f < fingers.size(); ++f) {
-            fingers[f].x += dx;
-            world.input().move(static_cast<int>(f), fingers[f]);
-        }
-        world.step();
-    };
-    // The presses taken and the drags under way.
-    while (n < 120) frame();
-    const int dragged = DraggedItems();
     const std::size_t before = allocation_count::Now();
     std::size_t frames = 0;
     for (auto _ : state) {
-        frame();
+        drag.Step();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocation_count::Now() - before) / static_cast<double>(frames ? frames : 1);
-    state.counters["place"] = place;
+    state.counters["place"] = drag.place;
     state.counters["items"] = LiveItems();
-    state.counters["dragged_items"] = dragged;
+    state.counters["dragged_items"] = drag.dragged;
     state.counters["camera_x"] = CameraManager::Instance().GetPosition().x;
-    for (std::size_t f = 0; f < fingers.size(); ++f) world.input().release(static_cast<int>(f), fingers[f]);
-    world.step();
 }
 BENCHMARK(BM_DemoTouchFrame)->Unit(benchmark::kMicrosecond);
 
