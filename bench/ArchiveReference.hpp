@@ -68,6 +68,26 @@ class UnsyncedWrites {
     UnsyncedWrites& operator=(const UnsyncedWrites&) = delete;
 };
 
+// While it lives, saves hand the archive's bytes to memory instead of the disk: the save's own work, apart
+// from the file system's.
+class WritesInMemory {
+  public:
+    WritesInMemory() {
+        SaveManager::FileSystem& files = SaveManager::Instance().fileSystem;
+        files.writeAtomic = [this](const std::string&, const host::Bytes& bytes) {
+            written_ = bytes;
+            return host::Status{};
+        };
+        files.rename = [](const std::string&, const std::string&) { return host::Status{}; };
+    }
+    ~WritesInMemory() { SaveManager::Instance().fileSystem = SaveManager::FileSystem::Host(); }
+    WritesInMemory(const WritesInMemory&) = delete;
+    WritesInMemory& operator=(const WritesInMemory&) = delete;
+
+  private:
+    host::Bytes written_;
+};
+
 inline void BareGzip(benchmark::State& state, const std::string& text) {
     for (auto _ : state) benchmark::DoNotOptimize(Compressor::Compress(text));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The game launched in-process for a benchmark: the runtime the game binary runs on, its start scene, the
 // demo content and a new town in a data folder of its own, without a window (nothing is drawn). Once
-// constructed the town map is on screen, or `ready` is false (content missing, or a screen that never
-// came up). Kept to the end of the process: a runtime torn down at exit, after other statics are gone,
-// reaches into them. So make it once and leave it:
+// constructed the town map is on screen (or the screen `first` names), or `ready` is false (content
+// missing, or a screen that never came up). Kept to the end of the process: a runtime torn down at exit,
+// after other statics are gone, reaches into them. So make it once and leave it:
 //   static BenchGame& game = *new BenchGame("my-bench");
 //   PEBBLE_CONTENT_DIR=<build>/content (default build/content)
 #include <cstdlib>
@@ -36,13 +36,14 @@ inline SceneController* GameController() {
 struct BenchGame {
     // Frames a screen change may take before it counts as failed (at 60 frames a second).
     static constexpr int MAX_FRAMES = 3000;
+    static constexpr int PLACES = 6;
 
     host::Runtime runtime;
     std::filesystem::path dataFolder;
     bool ready = false;
 
     // `name` keeps the data folders of different benchmarks apart; the folder starts empty: a new town.
-    explicit BenchGame(const std::string& name) {
+    explicit BenchGame(const std::string& name, SceneType first = SceneType::MAP_VIEW) {
         const std::string content = BenchContentFolder();
         if (content.empty()) return;
         dataFolder = std::filesystem::temp_directory_path() / ("pebble-bench-" + name);
@@ -55,7 +56,7 @@ struct BenchGame {
         Client::crashReporting = false;
         app::buildStartScene(runtime);
         if (!Until([&] { return controller() && !controller()->loadingView; })) return;
-        ready = Enter(SceneType::MAP_VIEW);
+        ready = first == SceneType::MAIN_VIEW || Enter(first);
     }
 
     BenchGame(const BenchGame&) = delete;
@@ -69,6 +70,22 @@ struct BenchGame {
     }
 
     SceneController* controller() const { return GameController(); }
+
+    // Enters the six places in turn; the id of the one for which `count` gave most once it was built, or 0
+    // when a place did not come up.
+    template <class Count>
+    int PlaceWithMost(Count count) {
+        int found = 0;
+        int most = -1;
+        for (int id = 1; id <= PLACES; ++id) {
+            if (!Enter(static_cast<SceneType>(id))) return 0;
+            if (const int counted = count(); counted > most) {
+                found = id;
+                most = counted;
+            }
+        }
+        return found;
+    }
 
     // Switches screens as a child's tap does and waits until the curtain is gone and, for a place, the place
     // is built.

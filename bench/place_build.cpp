@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int ITEMS = 500;
-constexpr int PLACES = 6;
 
 BenchGame& Game() {
     static BenchGame& game = *new BenchGame("place-build");
@@ -54,30 +53,20 @@ int LevelItems() {
     return count;
 }
 
-struct LargestPlace {
-    int id = 0;
-    int levelItems = 0;
-};
-
-// Enters every place once, as a child does on a new town, and keeps the one whose level gives most items.
-LargestPlace FindLargestPlace(BenchGame& game) {
-    static const LargestPlace largest = [&] {
-        LargestPlace found;
+// Enters every place once, as a child does on a new town; the id of the one whose level gives most items.
+int FindLargestPlace(BenchGame& game) {
+    static const int largest = [&] {
         // From the town map, where nothing is live, so no place left behind is saved into the new town.
-        if (!game.Enter(SceneType::MAP_VIEW)) return found;
+        if (!game.Enter(SceneType::MAP_VIEW)) return 0;
         SceneModel::Instance().ResetArchiveData();
-        for (int id = 1; id <= PLACES; ++id) {
-            if (!game.Enter(static_cast<SceneType>(id))) return LargestPlace{};
-            if (const int count = LevelItems(); count > found.levelItems) found = {id, count};
-        }
-        return found;
+        return game.PlaceWithMost(LevelItems);
     }();
     return largest;
 }
 
 // The largest place's id, or 0 with the benchmark skipped.
 int LargestPlaceOrSkip(benchmark::State& state, BenchGame& game) {
-    const int id = game.ready ? FindLargestPlace(game).id : 0;
+    const int id = game.ready ? FindLargestPlace(game) : 0;
     if (id == 0) state.SkipWithError("demo places not built (set PEBBLE_CONTENT_DIR)");
     return id;
 }

@@ -7,12 +7,10 @@
 // camera's position event while it moves.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCount.hpp"
 #include "core/camera/CameraManager.hpp"
 #include "core/config/ItemData.hpp"
 #include "core/depth/DepthManager.hpp"
@@ -25,24 +23,6 @@
 #include "items/framework/BaseItem.hpp"
 #include "items/framework/DepthSystem.hpp"
 #include "scene/Scene.hpp"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -146,14 +126,14 @@ void BM_TouchFrame(benchmark::State& state) {
     for (; n < 120; ++n) place.Frame(n);
     int dragged = 0;
     for (const TouchEventData& data : Scene::Instance().touchEvtDatas) dragged += data.selectItem ? 1 : 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = allocation_count::Now();
     std::size_t frames = 0;
     for (auto _ : state) {
         place.Frame(n++);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(allocation_count::Now() - before) / static_cast<double>(frames ? frames : 1);
     state.counters["dragged_items"] = dragged;
     state.counters["items"] = static_cast<double>(place.items.size());
 }

@@ -1,5 +1,8 @@
 #include "host/video/video_decoder.hpp"
 
+#include <algorithm>
+#include <thread>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -12,6 +15,9 @@ namespace {
 
 // Videos are shown full screen; anything beyond this is not an intro clip and would cost too much memory.
 constexpr int kMaxSide = 4096;
+// Each frame thread holds pictures of its own (a 1080p clip: 3 MB each and their references): with one
+// thread a core on a many-core machine the intro alone took 136 MB at its peak.
+constexpr int kMaxDecodeThreads = 4;
 
 std::string ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -37,9 +43,10 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
     decoder->codec_ = avcodec_alloc_context3(codec);
     if (!decoder->codec_) return Opened::failure("out of memory");
     avcodec_parameters_to_context(decoder->codec_, stream->codecpar);
-    // The intro is decoded while the game starts: spread it over the cores rather than hold up the first
-    // frames (FFmpeg picks the count; frame threads only delay the first picture by a few frames).
-    decoder->codec_->thread_count = 0;
+    // The intro is decoded while the game starts: spread it over a few cores rather than hold up the first
+    // frames (frame threads only delay the first picture by a few frames).
+    const unsigned cores = std::thread::hardware_concurrency();
+    decoder->codec_->thread_count = static_cast<int>(std::clamp(cores, 1u, unsigned{kMaxDecodeThreads}));
     decoder->codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     code = avcodec_open2(decoder->codec_, codec, nullptr);
     if (code < 0) return Opened::failure("cannot decode " + path + ": " + ffmpegError(code));
