@@ -7,11 +7,16 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <thread>
+
 namespace host::video {
 namespace {
 
 // Videos are shown full screen; anything beyond this is not an intro clip and would cost too much memory.
 constexpr int kMaxSide = 4096;
+// Decoding threads at most.
+constexpr int kDecodeThreads = 4;
 
 std::string ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -37,9 +42,11 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::string& path
     decoder->codec_ = avcodec_alloc_context3(codec);
     if (!decoder->codec_) return Opened::failure("out of memory");
     avcodec_parameters_to_context(decoder->codec_, stream->codecpar);
-    // The intro is decoded while the game starts: spread it over the cores rather than hold up the first
-    // frames (FFmpeg picks the count; frame threads only delay the first picture by a few frames).
-    decoder->codec_->thread_count = 0;
+    // The intro is decoded while the game starts: spread it over a few cores rather than hold up the first
+    // frames (frame threads only delay the first picture by a few frames). Every frame thread holds
+    // pictures of its own, so as many as the cores would hold a hundred megabytes of a large clip.
+    decoder->codec_->thread_count =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDecodeThreads);
     decoder->codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     code = avcodec_open2(decoder->codec_, codec, nullptr);
     if (code < 0) return Opened::failure("cannot decode " + path + ": " + ffmpegError(code));
