@@ -9,10 +9,6 @@ Handle<Object> Component::objectHandle() const {
     return Handle<Object>(object_);
 }
 
-bool Component::activeAndEnabled() const {
-    return enabled_ && object_ && object_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -16,6 +16,8 @@ struct RoutineId;
 // Which per-frame lists a component joins. A component that needs no calls (a sprite, a collider) passes
 // Calls::None and costs the frame loop nothing.
 enum class Calls : std::uint8_t { None = 0, Frame = 1, AfterFrame = 2, FixedStep = 4, Focus = 8, All = 15 };
+// One call list per flag above, in the order of their bits.
+inline constexpr int kCallLists = 4;
 constexpr Calls operator|(Calls a, Calls b) {
     return static_cast<Calls>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
@@ -57,7 +59,7 @@ class Component : public Tracked {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.
-    bool activeAndEnabled() const;
+    bool activeAndEnabled() const { return enabled_ && objectActive_; }
     Calls calls() const { return calls_; }
 
     // Shorthands on the owning object.
@@ -108,9 +110,12 @@ class Component : public Tracked {
     bool destroyQueued_ = false;
     bool dying_ = false;
     bool watching_ = false;
+    // The object's activity in the hierarchy, kept here by the object: the frame loop's walks then read
+    // only the component, not its object far away in memory.
+    bool objectActive_ = false;
     std::uint32_t routineCount_ = 0;
-    // Position in the world's call list, for removal without a search.
-    std::uint32_t callIndex_ = UINT32_MAX;
+    // Position in each of the world's call lists, for removal without a search.
+    std::uint32_t callIndex_[kCallLists] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 // CRTP helper: Copyable<MyBehaviour> (or Copyable<MyItem, BaseItem>) implements clone() with the copy

@@ -77,6 +77,7 @@ void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->objectActive_ = now;
     if (watchers_) tellWatchers();
     if (now) {
         for (auto& c : components_) {
@@ -363,6 +364,7 @@ Vec3 Object::inverseTransformPoint(Vec3 point) const {
 Component* Object::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     world_->noteChange();
     world_->registerComponent(*c);

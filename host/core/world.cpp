@@ -22,7 +22,7 @@ World::World(WorldConfig config) : config_(config), random_(config.seed) {
     time_.fixedDeltaTime = config_.fixedDt;
     time_.deltaTime = config_.frameDt > 0.0f ? config_.frameDt : 1.0f / 60.0f;
     realStart_ = deviceSeconds();
-    calls_.reserve(256);
+    for (auto& list : calls_) list.reserve(256);
     pendingStarts_.reserve(64);
     startBuffer_.reserve(64);
     pendingDestroys_.reserve(64);
@@ -95,6 +95,7 @@ Object* World::copy(const Object& source, Object* parent, bool keepWorld) {
             }
             map.add(*original, *clone);
             clone->object_ = o;
+            clone->objectActive_ = o->activeInHierarchy_;
             copies.push_back(clone.get());
             o->components_.push_back(std::move(clone));
         }
@@ -119,28 +120,46 @@ Object* World::copy(const Object& source, Object* parent, bool keepWorld) {
 
 // ---- components
 
+namespace {
+constexpr Calls kListFlags[kCallLists] = {Calls::Frame, Calls::AfterFrame, Calls::FixedStep, Calls::Focus};
+
+constexpr int listOf(Calls flag) {
+    for (int i = 0; i < kCallLists; ++i) {
+        if (kListFlags[i] == flag) return i;
+    }
+    return 0;
+}
+}  // namespace
+
 void World::registerComponent(Component& c) {
-    if (c.calls_ == Calls::None) return;
-    c.callIndex_ = static_cast<std::uint32_t>(calls_.size());
-    calls_.push_back(&c);
+    for (int i = 0; i < kCallLists; ++i) {
+        if (!any(c.calls_, kListFlags[i])) continue;
+        c.callIndex_[i] = static_cast<std::uint32_t>(calls_[i].size());
+        calls_[i].push_back(&c);
+    }
 }
 
 void World::unregisterComponent(Component& c) {
-    if (c.callIndex_ == UINT32_MAX) return;
-    calls_[c.callIndex_] = nullptr;
-    c.callIndex_ = UINT32_MAX;
-    callsHaveHoles_ = true;
+    for (int i = 0; i < kCallLists; ++i) {
+        if (c.callIndex_[i] == UINT32_MAX) continue;
+        calls_[i][c.callIndex_[i]] = nullptr;
+        c.callIndex_[i] = UINT32_MAX;
+        callsHaveHoles_ = true;
+    }
 }
 
 void World::compactCalls() {
     if (!callsHaveHoles_) return;
-    std::size_t out = 0;
-    for (Component* c : calls_) {
-        if (!c) continue;
-        c->callIndex_ = static_cast<std::uint32_t>(out);
-        calls_[out++] = c;
+    for (int i = 0; i < kCallLists; ++i) {
+        std::vector<Component*>& list = calls_[i];
+        std::size_t out = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->callIndex_[i] = static_cast<std::uint32_t>(out);
+            list[out++] = c;
+        }
+        list.resize(out);
     }
-    calls_.resize(out);
     callsHaveHoles_ = false;
 }
 
@@ -170,10 +189,11 @@ template <class Hook>
 void World::walkCalls(Calls flag, Hook hook) {
     // Components added during the walk are called from the next frame on; removed ones leave a hole.
     // Components queued for destruction still run: they stay in the world until the frame ends.
-    const std::size_t count = calls_.size();
+    const std::vector<Component*>& list = calls_[listOf(flag)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = calls_[i];
-        if (!c || !any(c->calls_, flag) || !c->started_ || !c->activeAndEnabled()) continue;
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->activeAndEnabled()) continue;
         hook(*c);
     }
 }
@@ -303,10 +323,11 @@ void World::deliverFocus() {
     for (bool focus : focusQueue_) {
         if (focus == hasFocus_) continue;
         hasFocus_ = focus;
-        const std::size_t count = calls_.size();
+        const std::vector<Component*>& list = calls_[listOf(Calls::Focus)];
+        const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = calls_[i];
-            if (!c || !any(c->calls_, Calls::Focus) || !c->activeAndEnabled()) continue;
+            Component* c = list[i];
+            if (!c || !c->activeAndEnabled()) continue;
             c->onFocusChanged(focus);
         }
     }

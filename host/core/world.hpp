@@ -210,8 +210,9 @@ class World {
     double lastReal_ = 0.0;
 
     std::vector<std::unique_ptr<Object>> roots_;
-    // Components with per-frame calls, in creation order; null marks a removed one until compaction.
-    std::vector<Component*> calls_;
+    // Per kind of call (Frame, AfterFrame, FixedStep, Focus) the components that take it, in creation
+    // order, so a walk visits no component without that call; null marks a removed one until compaction.
+    std::vector<Component*> calls_[kCallLists];
     bool callsHaveHoles_ = false;
     std::vector<Handle<Component>> pendingStarts_, startBuffer_;
     std::vector<Handle<Tracked>> pendingDestroys_, destroyBuffer_;

@@ -53,11 +53,17 @@ void HingeJoint::rebuild() {
 }
 
 void HingeJoint::onCreate() {
+    watchObject();
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->addJoint(*this);
 }
 
 void HingeJoint::onDestroy() {
     if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->removeJoint(*this);
+}
+
+void HingeJoint::onObjectChanged() {
+    if (physicsSlot() == kNoSlot) return;
+    if (PhysicsWorld* physics = PhysicsWorld::of(object().world())) physics->jointChanged(*this);
 }
 
 void HingeJoint::remapAfterCopy(const CopyMap& map) {

@@ -37,6 +37,7 @@ class HingeJoint final : public Copyable<HingeJoint>, public PhysicsSlot {
   protected:
     void onCreate() override;
     void onDestroy() override;
+    void onObjectChanged() override;
     void remapAfterCopy(const CopyMap& map) override;
 
   private:

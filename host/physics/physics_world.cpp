@@ -196,20 +196,15 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     // Only a dynamic body that moved can have moved colliders since the sync above (they told of it as
     // it was written back); the bodies and hinges already hold the poses just written.
-    if (writeBackDynamicBodies()) {
-        syncColliders();
-        syncedChanges_ = world_.changeCount();
-    }
+    if (writeBackDynamicBodies()) syncColliders();
     findOverlaps();
     contacts_.deliver();
 }
 
 void PhysicsWorld::sync() {
-    if (dirtyBodies_.empty() && dirtyColliders_.empty() && syncedChanges_ == world_.changeCount()) return;
     syncBodies();
-    if (syncedChanges_ != world_.changeCount()) syncJoints();
+    if (jointsStale_ || !dirtyJoints_.empty()) syncJoints();
     syncColliders();
-    syncedChanges_ = world_.changeCount();
 }
 
 void PhysicsWorld::moveKinematicBodies(float dt) {
@@ -278,6 +273,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     if (rb.type() == BodyType::Dynamic) dynamicBodies_.push_back(index);
     rb.setPhysicsSlot(index);
     ++rootStamp_;
+    jointsStale_ = true;
     reattachSubtree(object);
     // Its activity is read at the next sync.
     queueBody(index);
@@ -297,6 +293,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     }
     std::erase(dynamicBodies_, index);
     ++rootStamp_;
+    jointsStale_ = true;
     // Box2D takes the body's fixtures and hinges with it (Goodbyes forgets them).
     b2world_->DestroyBody(slot.body);
     slot = BodySlot{};
@@ -354,6 +351,12 @@ void PhysicsWorld::queueCollider(std::uint32_t index) {
     if (colliders_[index].queued) return;
     colliders_[index].queued = true;
     dirtyColliders_.push_back(index);
+}
+
+void PhysicsWorld::queueJoint(std::uint32_t index) {
+    if (joints_[index].queued) return;
+    joints_[index].queued = true;
+    dirtyJoints_.push_back(index);
 }
 
 void PhysicsWorld::queueBody(std::uint32_t index) {
@@ -421,6 +424,7 @@ void PhysicsWorld::addJoint(HingeJoint& joint) {
     joints_[index].joint = Handle<HingeJoint>(&joint);
     joints_[index].live = true;
     joint.setPhysicsSlot(index);
+    queueJoint(index);
     world_.noteChange();
 }
 
@@ -431,6 +435,11 @@ void PhysicsWorld::removeJoint(HingeJoint& joint) {
     joints_[index] = JointSlot{};
     freeJoints_.push_back(index);
     joint.setPhysicsSlot(HingeJoint::kNoSlot);
+}
+
+void PhysicsWorld::jointChanged(HingeJoint& joint) {
+    std::uint32_t index = joint.physicsSlot();
+    if (index < joints_.size() && joints_[index].live) queueJoint(index);
 }
 
 void PhysicsWorld::rebuildJoint(HingeJoint& joint) {
@@ -484,17 +493,31 @@ void PhysicsWorld::buildJoint(JointSlot& slot, HingeJoint& joint) {
 }
 
 void PhysicsWorld::syncJoints() {
-    for (JointSlot& slot : joints_) {
-        if (!slot.live) continue;
-        HingeJoint* joint = slot.joint.get();
-        if (!joint) continue;
-        bool wanted = joint->activeAndEnabled() && !goingAway(joint->object());
-        if (!wanted) {
-            dropJoint(slot);
-        } else if (!slot.built || !(slot.builtTo == joint->connectedBody())) {
-            dropJoint(slot);
-            buildJoint(slot, *joint);
+    if (jointsStale_) {
+        for (JointSlot& slot : joints_) syncJoint(slot, true);
+    } else {
+        // A slot freed and taken again may stand twice in the list: only its queued entry is read.
+        for (std::uint32_t index : dirtyJoints_) {
+            if (joints_[index].queued) syncJoint(joints_[index], false);
         }
+    }
+    dirtyJoints_.clear();
+    jointsStale_ = false;
+}
+
+void PhysicsWorld::syncJoint(JointSlot& slot, bool bodiesChanged) {
+    slot.queued = false;
+    if (!slot.live) return;
+    HingeJoint* joint = slot.joint.get();
+    if (!joint) return;
+    bool wanted = joint->activeAndEnabled() && !goingAway(joint->object());
+    // Its connected body can only have become another one when a body came or went (the hinge's own
+    // setters rebuild it at once); looking it up costs a search of the connected object's components.
+    if (!wanted) {
+        dropJoint(slot);
+    } else if (!slot.built || (bodiesChanged && !(slot.builtTo == joint->connectedBody()))) {
+        dropJoint(slot);
+        buildJoint(slot, *joint);
     }
 }
 

@@ -65,8 +65,8 @@ class PhysicsWorld final : public FrameSystem {
     // --- running
     void fixedStep(World& world, float dt) override;
     // Reads what changed into Box2D now (queries and steps do this themselves): the colliders and bodies
-    // whose objects told of a change since the last sync, and the hinges when the world's change count
-    // moved.
+    // whose objects told of a change since the last sync, and the hinges whose objects did or whose
+    // bodies may have come or gone.
     void sync();
     Vec2 gravity() const;
     std::size_t colliderCount() const { return liveColliders_; }
@@ -85,6 +85,8 @@ class PhysicsWorld final : public FrameSystem {
     void setBodyVelocity(Rigidbody& body, Vec2 velocity);
     void addJoint(HingeJoint& joint);
     void removeJoint(HingeJoint& joint);
+    // The hinge's object (its activity, its going) or its enabled flag changed: read it at the next sync.
+    void jointChanged(HingeJoint& joint);
     // Drops the built hinge and builds it again when the joint is switched on.
     void rebuildJoint(HingeJoint& joint);
     bool jointBuilt(const HingeJoint& joint) const;
@@ -98,10 +100,12 @@ class PhysicsWorld final : public FrameSystem {
 
     void queueCollider(std::uint32_t index);
     void queueBody(std::uint32_t index);
+    void queueJoint(std::uint32_t index);
     void syncBodies();
     void syncBody(std::uint32_t index);
     void syncBodyOf(const Rigidbody* rb);
     void syncJoints();
+    void syncJoint(JointSlot& slot, bool bodiesChanged);
     void syncColliders();
     void syncCollider(std::uint32_t index);
     void placeFixture(ColliderSlot& slot, b2Body* body, const OrientedBox& shape);
@@ -147,6 +151,9 @@ class PhysicsWorld final : public FrameSystem {
     // What a sync reads: slots whose objects told of a change (queued flag set).
     std::vector<std::uint32_t> dirtyColliders_;
     std::vector<std::uint32_t> dirtyBodies_;
+    std::vector<std::uint32_t> dirtyJoints_;
+    // A body came or went: any hinge may have lost its body or found the one it names, so all are read.
+    bool jointsStale_ = false;
     // Kinematic bodies moved by code since the last step, and every dynamic body.
     std::vector<std::uint32_t> movingBodies_;
     std::vector<std::uint32_t> dynamicBodies_;
@@ -163,8 +170,6 @@ class PhysicsWorld final : public FrameSystem {
     // an object changed its parent (seen as the world's parent-change count moving).
     std::uint64_t rootStamp_ = 1;
     std::uint64_t seenParentChanges_ = 0;
-    // The world's change count as of the last reading of the hinges.
-    std::uint64_t syncedChanges_ = UINT64_MAX;
     // The number of the next overlap pass (starting at 1, so a fresh slot counts as changed).
     std::uint64_t pass_ = 1;
 };

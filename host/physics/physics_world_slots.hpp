@@ -65,6 +65,8 @@ struct PhysicsWorld::JointSlot {
     bool live = false;
     b2Joint* built = nullptr;
     Handle<Rigidbody> builtTo;
+    // Waiting in the list of hinges to read again.
+    bool queued = false;
     // A hinge without a body on its object is retried every step but reported once.
     bool warned = false;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/log.hpp"
+#include "host/render/texture.hpp"
 
 namespace host {
 namespace {
@@ -110,6 +111,7 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::create(const WindowOptions& 
 }
 
 RenderDevice::~RenderDevice() {
+    if (software_) Texture::takeBackPixels(*this);
     if (gCurrent == this) gCurrent = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

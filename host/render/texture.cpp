@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "host/render/render_device.hpp"
 #include "host/render/scaled_copies.hpp"
@@ -13,6 +16,15 @@ namespace host {
 namespace {
 
 std::atomic<int> gLiveTextures{0};
+
+// Textures whose pixels live only in a software device's copy. Textures may go on a loading thread.
+std::mutex gOnlyOnDeviceLock;
+std::vector<Texture*> gOnlyOnDevice;
+
+void forgetOnlyOnDevice(Texture* texture) {
+    std::lock_guard lock(gOnlyOnDeviceLock);
+    std::erase(gOnlyOnDevice, texture);
+}
 
 // The CPU copy's format before any device is known: the channel order of the common window formats.
 constexpr Uint32 kDefaultFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -54,6 +66,7 @@ int Texture::liveCount() {
 }
 
 Texture::~Texture() {
+    if (onlyOnDevice()) forgetOnlyOnDevice(this);
     releaseDeviceTexture();
     if (pixels_) SDL_FreeSurface(pixels_);
     --gLiveTextures;
@@ -128,6 +141,7 @@ Status Texture::setPixelsRgb24(int width, int height, std::span<const std::uint8
     if (Status ok = checkRgb24(width, height, bytes); !ok) return ok;
     SDL_Surface* surface = surfaceFromRgb24(width, height, bytes, order);
     if (!surface) return Status::failure(sdlError("picture surface failed"));
+    if (onlyOnDevice()) forgetOnlyOnDevice(this);
     if (width != width_ || height != height_) releaseDeviceTexture();
     SDL_FreeSurface(pixels_);
     pixels_ = surface;
@@ -151,22 +165,72 @@ Result<Bytes> Texture::readPixelsRgb24(RowOrder order) const {
         SDL_SetRenderTarget(renderer, previous);
         return pixels;
     }
+    SDL_Surface* pixels = lockPixels();
+    if (!pixels) return Result<Bytes>::failure("the pixels of " + name_ + " cannot be read");
     const int pitch = width_ * 3;
     Bytes out(static_cast<size_t>(pitch) * height_);
     for (int row = 0; row < height_; ++row) {
         const int srcRow = order == RowOrder::BottomFirst ? height_ - 1 - row : row;
-        SDL_ConvertPixels(width_, 1, pixels_->format->format,
-                          static_cast<const Uint8*>(pixels_->pixels) + srcRow * pixels_->pitch,
-                          pixels_->pitch, SDL_PIXELFORMAT_RGB24,
-                          out.data() + static_cast<size_t>(row) * pitch, pitch);
+        SDL_ConvertPixels(width_, 1, pixels->format->format,
+                          static_cast<const Uint8*>(pixels->pixels) + srcRow * pixels->pitch, pixels->pitch,
+                          SDL_PIXELFORMAT_RGB24, out.data() + static_cast<size_t>(row) * pitch, pitch);
     }
+    unlockPixels(pixels);
     return out;
 }
 
+SDL_Surface* Texture::lockPixels() const {
+    if (pixels_) return pixels_;
+    RenderDevice* device = RenderDevice::current();
+    if (!onlyOnDevice() || !device || device->id() != deviceId_) return nullptr;
+    void* bytes = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(device_, nullptr, &bytes, &pitch) != 0) return nullptr;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes, width_, height_, 32, pitch, device->textureFormat());
+    if (!view) SDL_UnlockTexture(device_);
+    return view;
+}
+
+void Texture::unlockPixels(SDL_Surface* surface) const {
+    if (surface == pixels_) return;
+    SDL_FreeSurface(surface);
+    SDL_UnlockTexture(device_);
+}
+
+void Texture::keepOnlyOnDevice() {
+    SDL_FreeSurface(pixels_);
+    pixels_ = nullptr;
+    std::lock_guard lock(gOnlyOnDeviceLock);
+    gOnlyOnDevice.push_back(this);
+}
+
+void Texture::takeBackPixels(const RenderDevice& device) {
+    std::vector<Texture*> taking;
+    {
+        std::lock_guard lock(gOnlyOnDeviceLock);
+        auto mine = std::stable_partition(gOnlyOnDevice.begin(), gOnlyOnDevice.end(),
+                                          [&](Texture* t) { return t->deviceId_ != device.id(); });
+        taking.assign(mine, gOnlyOnDevice.end());
+        gOnlyOnDevice.erase(mine, gOnlyOnDevice.end());
+    }
+    for (Texture* texture : taking) {
+        texture->dirty_ = true;
+        // Without them the texture stays empty, as a render target's does.
+        SDL_Surface* view = texture->lockPixels();
+        if (!view) continue;
+        texture->pixels_ = SDL_ConvertSurfaceFormat(view, view->format->format, 0);
+        texture->unlockPixels(view);
+    }
+}
+
 Texture& Texture::greyVersion() {
-    if (renderTarget_ || !pixels_) return *this;
+    if (renderTarget_) return *this;
     if (grey_) return *grey_;
-    SDL_Surface* grey = SDL_ConvertSurfaceFormat(pixels_, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* pixels = lockPixels();
+    if (!pixels) return *this;
+    SDL_Surface* grey = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    unlockPixels(pixels);
     if (!grey) return *this;
     for (int y = 0; y < grey->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(grey->pixels) + y * grey->pitch);
@@ -212,7 +276,10 @@ SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
         dirty_ = true;
     }
     if (!device_) {
-        const int access = renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        // A software device's streaming texture can be read back without a copy (it keeps the pixels).
+        const int access = renderTarget_       ? SDL_TEXTUREACCESS_TARGET
+                           : device.software() ? SDL_TEXTUREACCESS_STREAMING
+                                               : SDL_TEXTUREACCESS_STATIC;
         device_ = SDL_CreateTexture(device.renderer(), device.textureFormat(), access, width_, height_);
         if (!device_) return nullptr;
         deviceId_ = device.id();
@@ -232,6 +299,8 @@ SDL_Texture* Texture::deviceTexture(RenderDevice& device) {
         SDL_SetTextureBlendMode(device_, opaque(*pixels_) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // New pixels: copies kept of the old ones are never drawn again.
         numberPicture(device_);
+        // A GPU's copy cannot be read back cheaply: there the CPU copy stays for grey versions and reads.
+        if (device.software()) keepOnlyOnDevice();
     }
     dirty_ = false;
     return device_;

@@ -20,6 +20,8 @@ enum class RowOrder { TopFirst, BottomFirst };
 
 // Shared by every sprite cut from it; lives as long as its last holder. Pixels stay on the CPU in the
 // device's texture format and are uploaded when first drawn, so textures can be made before a window opens.
+// The software renderer's copy is itself a CPU picture: once uploaded there, the pixels are kept in it
+// alone and read from it, and handed back to the texture before that device goes.
 class Texture {
   public:
     static Result<std::shared_ptr<Texture>> loadPng(const std::string& path);
@@ -55,10 +57,19 @@ class Texture {
 
     // How many textures are alive (tests use it to find leaks).
     static int liveCount();
+    // True while the pixels live only in a software device's copy.
+    bool onlyOnDevice() const { return !pixels_ && !renderTarget_ && device_; }
+    // Before a software device goes: every texture whose pixels live only there takes them back.
+    static void takeBackPixels(const RenderDevice& device);
 
   private:
     Texture() = default;
     void releaseDeviceTexture();
+    // The pixels as a surface (the CPU copy, or one over the locked device copy), or null.
+    SDL_Surface* lockPixels() const;
+    void unlockPixels(SDL_Surface* surface) const;
+    // Lets the software device's copy hold the pixels alone.
+    void keepOnlyOnDevice();
 
     SDL_Surface* pixels_ = nullptr;
     std::unique_ptr<Texture> grey_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "tests/host/physics/physics_fixture.hpp"
 
@@ -137,6 +138,41 @@ TEST_F(PhysicsTest, HingeWithoutBodyOnItsObjectWarnsOnce) {
     frames(3);
     setLogSink(nullptr, nullptr);
     EXPECT_EQ(warnings, (std::vector<std::string>{"HingeJoint on \"Loose\" has no Rigidbody on its object"}));
+}
+
+// Hinges are read again only when their object tells of a change or a body comes or goes: each of those
+// must still reach the built hinge at the next step.
+TEST_F(PhysicsTest, HingeFollowsItsActivityAndBodiesThatComeLater) {
+    Object* holder = world.createObject("Holder");
+    Object* arm = world.createObject("Arm", holder);
+    Object* target = world.createObject("Target");
+    auto* hinge = arm->addComponent<HingeJoint>();
+    hinge->setConnectedObject(target);
+    setLogSink([](LogLevel, std::string_view, void*) {}, nullptr);
+    frames(1);
+    setLogSink(nullptr, nullptr);
+    EXPECT_FALSE(hinge->built());
+    arm->addComponent<Rigidbody>(BodyType::Dynamic);
+    frames(1);
+    EXPECT_TRUE(hinge->built());
+    EXPECT_FALSE(hinge->connectedBody());
+    auto* targetBody = target->addComponent<Rigidbody>(BodyType::Kinematic);
+    frames(1);
+    EXPECT_TRUE(hinge->built());
+    EXPECT_EQ(hinge->connectedBody().get(), targetBody);
+    const std::function<void(bool)> switches[] = {[&](bool on) { holder->setActive(on); },
+                                                  [&](bool on) { hinge->setEnabled(on); }};
+    for (const auto& turn : switches) {
+        for (bool on : {false, true}) {
+            turn(on);
+            frames(1);
+            EXPECT_EQ(hinge->built(), on);
+        }
+    }
+    holder->destroy();
+    EXPECT_TRUE(hinge->built());
+    physics.sync();
+    EXPECT_FALSE(hinge->built());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/render/sprite.hpp"
+#include "tests/host/render/headless_device.hpp"
 
 namespace host {
 namespace {
@@ -29,6 +30,31 @@ TEST(TextureTest, Rgb24BottomFirstReadsBackTheSameBytes) {
     ASSERT_TRUE(topFirst);
     EXPECT_EQ(std::vector<std::uint8_t>(topFirst.value().begin(), topFirst.value().begin() + 3),
               (std::vector<std::uint8_t>{255, 255, 255}));
+}
+
+TEST(TextureTest, ASoftwareDeviceHoldsUploadedPixelsAloneAndHandsThemBackBeforeItGoes) {
+    auto made = Texture::fromRgb24(3, 2, kPicture, RowOrder::BottomFirst, "photo");
+    ASSERT_TRUE(made) << made.error();
+    Texture& texture = *made.value();
+    for (int launch = 0; launch < 2; ++launch) {
+        auto device = test::openHeadlessDevice(32, 32);
+        ASSERT_TRUE(device) << device.error();
+        ASSERT_TRUE(texture.deviceTexture(*device.value()));
+        EXPECT_TRUE(texture.onlyOnDevice());
+        auto read = texture.readPixelsRgb24(RowOrder::BottomFirst);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read.value(), kPicture);
+        // Red in grey: 255 * 77 / 256.
+        auto grey = texture.greyVersion().readPixelsRgb24(RowOrder::BottomFirst);
+        ASSERT_TRUE(grey) << grey.error();
+        EXPECT_EQ(std::vector<std::uint8_t>(grey.value().begin(), grey.value().begin() + 3),
+                  (std::vector<std::uint8_t>{76, 76, 76}));
+        device.value().reset();
+        EXPECT_FALSE(texture.onlyOnDevice());
+        read = texture.readPixelsRgb24(RowOrder::BottomFirst);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read.value(), kPicture);
+    }
 }
 
 TEST(TextureTest, MalformedPicturesAreRefused) {
