@@ -1,7 +1,6 @@
 #include "tests/app/SoakScript.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace e2e {
@@ -24,11 +23,6 @@ constexpr float kQuickDragUnits = 37, kStopUnits = 12;
 constexpr int kFingers = 11;
 constexpr float kPixelsPerUnit = 70.3125f;
 }  // namespace
-
-const SoakPlace& soakPlaceWithId(int id) {
-    return *std::find_if(std::begin(kSoakPlaces), std::end(kSoakPlaces),
-                         [id](const SoakPlace& place) { return place.id == id; });
-}
 
 ScriptCommand& SoakScript::add(ScriptOp op) {
     ScriptCommand& command = script_.emplace_back();
@@ -149,7 +143,8 @@ void SoakScript::ride(int number, int touchesPerStop) {
     // The departure, the curtain and the arrival.
     wait(600);
     add(ScriptOp::Dump).name = kSoakRideDump + std::to_string(number);
-    sweep(soakPlaceWithId(ride.to), touchesPerStop);
+    // The riders are touched where they arrive, with the camera on the vehicle.
+    stop(3 * touchesPerStop);
 }
 
 SoakScript::Point SoakScript::randomPoint() {

@@ -23,8 +23,6 @@ struct SoakPlace {
 inline constexpr SoakPlace kSoakPlaces[] = {{3, 160, false, 211, 440}, {2, 64, false, 539, 440},
                                             {1, 224, false, 914, 440}, {5, 192, true, 169, 440},
                                             {4, 224, true, 544, 440},  {6, 160, true, 980, 340}};
-const SoakPlace& soakPlaceWithId(int id);
-
 // A ride on one of the town's vehicles: in that place (an index of kSoakPlaces), the camera at that x,
 // the taps that send the vehicle off (a retry after a call button in between), and the id of the place it
 // arrives at.
@@ -34,9 +32,11 @@ struct SoakRide {
     float tapX[3], tapY[3];
     int to;
 };
-// The estate car from the home to the shop, the elevator from the clinic to the park.
+// The estate car from the home to the shop, the elevator from the clinic to the park, the cable car from
+// the salon to the beach.
 inline constexpr SoakRide kSoakRides[] = {{2, 90, {555, 555, 555}, {350, 350, 350}, 3},
-                                          {3, 122, {838, 317, 838}, {322, 240, 322}, 4}};
+                                          {3, 122, {838, 317, 838}, {322, 240, 322}, 4},
+                                          {1, 54.9f, {1041, 1041, 1041}, {370, 370, 370}, 6}};
 // A ride's arrival dumps are named by this and the ride's number.
 inline constexpr const char* kSoakRideDump = "ride-";
 // Half the camera's view in world units (the view is 1280 pixels of 70.3125 a unit).
@@ -62,7 +62,7 @@ class SoakScript {
     // The camera to the place's left end, then stop by stop to its right end, touchesPerStop random touches
     // at each stop, each stop dumped before its touches. The number of touches.
     int sweep(const SoakPlace& place, int touchesPerStop);
-    // Into the ride's place, the vehicle sent off, a dump in the place it arrives at, and a sweep there.
+    // Into the ride's place, the vehicle sent off, a dump in the place it arrives at, and touches there.
     void ride(int number, int touchesPerStop);
     // One random touch event of up to eleven fingers, a random pause, and now and then the focus lost.
     void randomTouch();

@@ -1,10 +1,11 @@
-// Soaks of the whole game with a fixed seed and a bounded count. Random touches: every place swept by the
-// camera from its left end to its right end, with random touches of up to eleven fingers at every stop
-// (items dragged onto their neighbours and carried across the place, the storage box filled and emptied,
-// the focus lost at random moments), then places at random until the touches are spent; the launch ends
-// with no crash and no leak, the camera has shown every place whole, and the archive it leaves is found
-// again whole by the next launches. Killed while saving: a launch that saves again and again is killed at
-// random moments, place after place, and every restart finds a whole archive (the previous or the new one).
+// Soaks of the whole game with a fixed seed and a bounded count. Random touches: each vehicle ridden and
+// its riders touched where it arrives; every place swept by the camera from its left end to its right end,
+// with random touches of up to eleven fingers at every stop (items dragged onto their neighbours and
+// carried across the place, the storage box filled and emptied, the focus lost at random moments); then
+// places at random until the touches are spent. The launch ends with no crash and no leak, the camera has
+// shown every place whole, every vehicle arrived, and the archive it leaves is found again whole by the
+// next launches. Killed while saving: a launch that saves again and again is killed at random moments,
+// place after place, and every restart finds a whole archive (the previous or the new one).
 // CI runs the short form; scripts/soak.sh runs the long one (PEBBLE_SOAK_TOUCHES, PEBBLE_SOAK_KILLS,
 // PEBBLE_SOAK_SEED).
 #include <gtest/gtest.h>
@@ -101,8 +102,7 @@ TEST(SoakTest, RandomTouchesOverEveryPlaceAtItsFullWidthEndWithoutACrashAndKeepT
     constexpr int kTouchesPerStop = 6;
     SoakScript script(seed);
     script.start();
-    // Each vehicle ridden, and a sweep where it arrives, while the vehicles stand where
-    // the town has them.
+    // Each vehicle ridden while the vehicles stand where the town has them, and touches where it arrives.
     for (std::size_t ride = 0; ride < std::size(e2e::kSoakRides); ++ride)
         script.ride(static_cast<int>(ride), kTouchesPerStop);
     // Every place in the map's order; then places at random until the touches are spent.
