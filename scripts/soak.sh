@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The long soaks, under the sanitizers: random touches of several fingers in random places with the focus
-# lost at random moments, then a launch killed at random moments while it saves, each restart checked for
-# a whole archive. Counts and seed from the environment (defaults below); the same seed repeats a run.
+# The long soaks, under the sanitizers: every place swept whole with random touches of up to eleven fingers
+# and the focus lost at random moments, then a launch killed at random moments while it saves, place after
+# place, each restart checked for a whole archive. Counts and seed from the environment (defaults below); the same seed repeats a run.
 #   bash scripts/soak.sh                      # 20000 touches, 40 kills, seed 7
 #   PEBBLE_SOAK_SEED=12 bash scripts/soak.sh  # another run
 set -euo pipefail

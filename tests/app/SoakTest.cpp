@@ -1,7 +1,11 @@
-// Soaks of the whole game with a fixed seed and a bounded count. Random touches: several fingers at random
-// points, into random places, with the focus lost at random moments; the launch ends with no crash and no
-// leak and leaves an archive that reads and loads. Killed while saving: a launch that saves again and again
-// is killed at random moments, and every restart finds a whole archive (the previous or the new one).
+// Soaks of the whole game with a fixed seed and a bounded count. Random touches: each vehicle ridden and
+// its riders touched where it arrives; every place swept by the camera from its left end to its right end,
+// with random touches of up to eleven fingers at every stop (items dragged onto their neighbours and
+// carried across the place, the storage box filled and emptied, the focus lost at random moments); then
+// places at random until the touches are spent. The launch ends with no crash and no leak, the camera has
+// shown every place whole, every vehicle arrived, and the archive it leaves is found again whole by the
+// next launches. Killed while saving: a launch that saves again and again is killed at random moments,
+// place after place, and every restart finds a whole archive (the previous or the new one).
 // CI runs the short form; scripts/soak.sh runs the long one (PEBBLE_SOAK_TOUCHES, PEBBLE_SOAK_KILLS,
 // PEBBLE_SOAK_SEED).
 #include <gtest/gtest.h>
@@ -13,125 +17,27 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/files.hpp"
 #include "tests/app/GameLaunch.hpp"
+#include "tests/app/SoakScript.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using app::Script;
-using app::ScriptCommand;
-using app::ScriptOp;
+using e2e::SoakScript;
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
-
-// The buildings of the town map after it was dragged to its left end (shop), as it opens (salon, home,
-// clinic, park) and dragged to its right end (beach).
-struct Building {
-    bool toLeftEnd, toRightEnd;
-    float x, y;
-};
-constexpr Building kBuildings[] = {{true, false, 210, 440},   {false, false, 105, 440},
-                                   {false, false, 478, 440},  {false, false, 853, 440},
-                                   {false, false, 1180, 440}, {false, true, 980, 340}};
-
-class ScriptBuilder {
-  public:
-    explicit ScriptBuilder(std::uint64_t seed) : random_(seed) {}
-
-    void wait(int frames) { add(ScriptOp::Wait).frames = frames; }
-    void tap(float x, float y) { at(add(ScriptOp::Tap), x, y); }
-    void drag(float x1, float y1, float x2, float y2) {
-        ScriptCommand& command = add(ScriptOp::Drag);
-        at(command, x1, y1);
-        command.x2 = x2;
-        command.y2 = y2;
-        command.frames = 30;
-    }
-    void finger(ScriptOp op, int finger, float x, float y) { at(add(op), x, y).finger = finger; }
-    void focus(bool gained) { add(gained ? ScriptOp::FocusGained : ScriptOp::FocusLost); }
-
-    // From the title onto the map, then the first place.
-    void start() {
-        wait(360);
-        tap(640, 245);
-        wait(180);
-    }
-    // Back to the map (or from the map to the title, and on again), then into a random place.
-    void intoRandomPlace() {
-        tap(60, 660);
-        wait(180);
-        tap(640, 245);
-        wait(180);
-        const Building& building = kBuildings[pick(0, 5)];
-        if (building.toLeftEnd) drag(300, 300, 900, 300);
-        if (building.toRightEnd) drag(900, 300, 100, 300);
-        wait(60);
-        tap(building.x, building.y);
-        wait(300);
-    }
-    // One random touch event of up to eleven fingers, a random pause, and now and then the focus lost.
-    void randomTouch() {
-        const int f = pick(0, 10) < 8 ? pick(0, 2) : pick(3, 10);
-        if (!down_[f]) {
-            at_[f] = {static_cast<float>(pick(0, 1279)), static_cast<float>(pick(0, 719))};
-            finger(ScriptOp::Press, f, at_[f].x, at_[f].y);
-            down_[f] = true;
-        } else if (pick(0, 3) > 0) {
-            at_[f].x = std::clamp(at_[f].x + static_cast<float>(pick(-120, 120)), 0.0f, 1279.0f);
-            at_[f].y = std::clamp(at_[f].y + static_cast<float>(pick(-120, 120)), 0.0f, 719.0f);
-            finger(ScriptOp::Move, f, at_[f].x, at_[f].y);
-        } else {
-            finger(ScriptOp::Release, f, at_[f].x, at_[f].y);
-            down_[f] = false;
-        }
-        wait(pick(0, 5));
-        if (pick(0, 99) < 2) {
-            focus(false);
-            wait(pick(0, 30));
-            focus(true);
-        }
-    }
-    void releaseAll() {
-        for (int f = 0; f < 11; ++f) {
-            if (down_[f]) finger(ScriptOp::Release, f, at_[f].x, at_[f].y);
-            down_[f] = false;
-        }
-        wait(30);
-    }
-    int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
-    Script take() {
-        add(ScriptOp::Quit);
-        return std::move(script_);
-    }
-
-  private:
-    struct Point {
-        float x = 0, y = 0;
-    };
-    ScriptCommand& add(ScriptOp op) {
-        ScriptCommand& command = script_.emplace_back();
-        command.op = op;
-        command.line = static_cast<int>(script_.size());
-        return command;
-    }
-    static ScriptCommand& at(ScriptCommand& command, float x, float y) {
-        command.x1 = x;
-        command.y1 = y;
-        return command;
-    }
-    std::mt19937_64 random_;
-    Script script_;
-    bool down_[11] = {};
-    Point at_[11];
-};
 
 std::string freshFolder(const std::string& name) {
     const std::string folder = host::files::dataFolder() + name;
@@ -148,35 +54,111 @@ std::string archiveFault(const std::string& folder) {
     return "no archive at all";
 }
 
-TEST(SoakTest, RandomTouchesInRandomPlacesEndWithoutACrashAndLeaveALoadableArchive) {
+// Where the camera stood at each stop dump, with the place it stood in.
+struct Stop {
+    int place;
+    float x;
+};
+std::vector<Stop> stopsOf(const std::string& folder, int dumps) {
+    std::vector<Stop> stops;
+    for (int n = 0; n < dumps; ++n) {
+        const nlohmann::json dump =
+            e2e::readDump(folder + "/screenshots/" + e2e::kSoakStopDump + std::to_string(n) + ".json");
+        if (dump.is_discarded() || !dump.contains("camera") || !dump.contains("screen")) continue;
+        stops.push_back({dump["screen"].value("sceneType", 0), dump["camera"].value("x", 0.0f)});
+    }
+    return stops;
+}
+
+// Whether one visit of the place, a run of stops in it, reached both ends of the camera's travel: the
+// camera moves without jumps within a visit, so that visit showed the place whole.
+bool sweptWhole(const std::vector<Stop>& stops, const e2e::SoakPlace& place) {
+    constexpr float kSlack = 0.05f;
+    const float leftEnd = e2e::kSoakHalfView + kSlack, rightEnd = place.width - e2e::kSoakHalfView - kSlack;
+    for (std::size_t first = 0; first < stops.size();) {
+        std::size_t last = first;
+        float least = stops[first].x, most = stops[first].x;
+        while (last < stops.size() && stops[last].place == stops[first].place) {
+            least = std::min(least, stops[last].x);
+            most = std::max(most, stops[last].x);
+            ++last;
+        }
+        if (stops[first].place == place.id && least <= leftEnd && most >= rightEnd) return true;
+        first = last;
+    }
+    return false;
+}
+
+std::map<std::uint32_t, std::string> idsByIndex(const e2e::Archive& items) {
+    std::map<std::uint32_t, std::string> ids;
+    for (const auto& [index, item] : items) ids[index] = item.id;
+    return ids;
+}
+
+TEST(SoakTest, RandomTouchesOverEveryPlaceAtItsFullWidthEndWithoutACrashAndKeepTheTown) {
     if (!e2e::contentBuilt()) GTEST_SKIP() << "the demo content is not built";
     const std::uint64_t seed = setting("PEBBLE_SOAK_SEED", 7);
-    const std::uint64_t touches = setting("PEBBLE_SOAK_TOUCHES", 600);
-    ScriptBuilder builder(seed);
-    builder.start();
-    for (std::uint64_t i = 0; i < touches; ++i) {
-        if (i % 80 == 0) {
-            builder.releaseAll();
-            builder.intoRandomPlace();
-        }
-        builder.randomTouch();
+    const std::uint64_t touches = setting("PEBBLE_SOAK_TOUCHES", 480);
+    constexpr int kTouchesPerStop = 6;
+    SoakScript script(seed);
+    script.start();
+    // Each vehicle ridden while the vehicles stand where the town has them, and touches where it arrives.
+    for (std::size_t ride = 0; ride < std::size(e2e::kSoakRides); ++ride)
+        script.ride(static_cast<int>(ride), kTouchesPerStop);
+    // Every place in the map's order; then places at random until the touches are spent.
+    std::uint64_t spent = 0;
+    for (const e2e::SoakPlace& place : e2e::kSoakPlaces) {
+        script.intoPlace(place);
+        spent += script.sweep(place, kTouchesPerStop);
     }
-    builder.releaseAll();
+    while (spent < touches) {
+        const e2e::SoakPlace& place = e2e::kSoakPlaces[script.pick(0, 5)];
+        script.intoPlace(place);
+        spent += script.sweep(place, kTouchesPerStop);
+    }
+    script.releaseAll();
     // The last save: out of the place (or the map), with the focus lost.
-    builder.focus(false);
-    builder.wait(10);
+    script.focus(false);
+    script.wait(10);
+    const int dumps = script.stopDumps();
     const std::string folder = freshFolder("soak-touches");
-    ASSERT_TRUE(e2e::launch(folder, builder.take(), seed))
-        << "seed " << seed << ", " << touches << " touches";
+    ASSERT_TRUE(e2e::launch(folder, script.take(), seed)) << "seed " << seed << ", " << spent << " touches";
     ASSERT_EQ(archiveFault(folder), "") << "seed " << seed;
 
-    // The next launch loads it and plays on it.
-    ScriptBuilder again(seed + 1);
+    // The camera went over every place from its left end to its right end, and every vehicle arrived.
+    const std::vector<Stop> stops = stopsOf(folder, dumps);
+    for (const e2e::SoakPlace& place : e2e::kSoakPlaces)
+        EXPECT_TRUE(sweptWhole(stops, place)) << "place " << place.id << " not swept whole, seed " << seed;
+
+    for (std::size_t ride = 0; ride < std::size(e2e::kSoakRides); ++ride) {
+        const nlohmann::json arrived =
+            e2e::readDump(folder + "/screenshots/" + e2e::kSoakRideDump + std::to_string(ride) + ".json");
+        EXPECT_EQ(arrived.is_object() ? arrived["screen"].value("sceneType", 0) : 0, e2e::kSoakRides[ride].to)
+            << "ride " << ride << ", seed " << seed;
+    }
+
+    // A launch that only enters a place and leaves it finds every item the soak left, and saves them all.
+    const e2e::ReadArchive left = e2e::readArchive(folder + "/archive_1.0");
+    SoakScript quiet(seed + 1);
+    quiet.start();
+    quiet.intoPlace(e2e::kSoakPlaces[2]);
+    quiet.intoPlace(e2e::kSoakPlaces[0]);
+    quiet.focus(false);
+    quiet.wait(10);
+    ASSERT_TRUE(e2e::launch(folder, quiet.take(), seed + 1));
+    const e2e::ReadArchive kept = e2e::readArchive(folder + "/archive_1.0");
+    ASSERT_EQ(kept.fault, "");
+    EXPECT_EQ(idsByIndex(kept.items), idsByIndex(left.items)) << "seed " << seed;
+
+    // And the next launch plays on it.
+    SoakScript again(seed + 2);
     again.start();
-    again.intoRandomPlace();
+    const e2e::SoakPlace& place = e2e::kSoakPlaces[again.pick(0, 5)];
+    again.intoPlace(place);
+    again.sweep(place, 2);
     again.focus(false);
     again.wait(10);
-    ASSERT_TRUE(e2e::launch(folder, again.take(), seed + 1));
+    ASSERT_TRUE(e2e::launch(folder, again.take(), seed + 2));
     EXPECT_EQ(archiveFault(folder), "");
 }
 
@@ -185,12 +167,14 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
     const std::uint64_t seed = setting("PEBBLE_SOAK_SEED", 7);
     const std::uint64_t kills = setting("PEBBLE_SOAK_KILLS", 3);
     std::mt19937_64 random(seed);
+    const std::uint64_t firstPlace = random() % std::size(e2e::kSoakPlaces);
     const std::string folder = freshFolder("soak-kills");
     for (std::uint64_t round = 0; round < kills; ++round) {
         // Into a place, then saves (the focus lost) again and again, until killed.
-        ScriptBuilder builder(seed + round);
+        SoakScript builder(seed + round);
         builder.start();
-        builder.intoRandomPlace();
+        // The kills go round the places, so that a long soak kills every place's saves.
+        builder.intoPlace(e2e::kSoakPlaces[(firstPlace + round) % std::size(e2e::kSoakPlaces)]);
         // A save every other frame, so that most kills land inside one; a drag now and then changes what
         // is saved.
         for (int i = 0; i < 20000; ++i) {
@@ -218,7 +202,7 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
         }
     }
     // A restart plays on what the kills left.
-    ScriptBuilder restart(seed);
+    SoakScript restart(seed);
     restart.start();
     restart.intoRandomPlace();
     restart.focus(false);
