@@ -19,7 +19,10 @@ using e2e::find;
 using e2e::Saved;
 
 // Clinic 5, home 1, salon 2, park 4, shop 3; the estate car's riders are kept under its own id.
-constexpr int kClinic = 5, kHome = 1, kSalon = 2, kPark = 4, kShop = 3, kInTheBox = 0, kInTheEstateCar = 102;
+constexpr int kClinic = 5, kHome = 1, kSalon = 2, kPark = 4, kShop = 3, kInTheBox = 0, kInTheElevator = 101,
+              kInTheEstateCar = 102;
+// The clinic's character, operated on and then taken up by the elevator.
+constexpr std::uint32_t kPatient = 8u;
 
 int countAt(const Archive& items, const std::string& id, int mapId, double fromX, double toX) {
     int count = 0;
@@ -139,10 +142,21 @@ void ExpectTheTownPlayed(const Archive& first, const Archive& second) {
     const Saved* machineSeat = childOf(second, *machine, "salonchair");
     ASSERT_NE(machineSeat, nullptr);
     EXPECT_EQ(e2e::childrenOf(*machineSeat)->count(kStyled), 1u);
-    // Operated on: character 8 from the clinic's chair lies on the operating bed.
-    const Saved* operating = find(second, "operationbed", kClinic);
-    ASSERT_NE(operating, nullptr);
-    EXPECT_EQ(e2e::childrenOf(*operating)->count(8u), 1u);
+    // Taken up by the elevator: character 8 rides in its car, saved under the elevator's id (the elevator
+    // lists no riders), as the park it went to has no elevator to take it in.
+    ASSERT_EQ(second.count(kPatient), 1u);
+    EXPECT_EQ(second.at(kPatient).mapId, kInTheElevator);
+    const Saved* elevator = find(second, "elevator", kClinic);
+    ASSERT_NE(elevator, nullptr);
+    EXPECT_NEAR(second.at(kPatient).x, elevator->x, 1.9) << "the rider is not in the car";
+}
+
+// The parent of the item of that index in a dump; -1 when the dump does not show it.
+long long parentIn(const nlohmann::json& dump, std::uint32_t index) {
+    if (dump.is_discarded() || !dump.contains("items")) return -1;
+    for (const nlohmann::json& item : dump.at("items"))
+        if (item.at("index") == index) return item.at("parent").get<long long>();
+    return -1;
 }
 
 // A launch into dataDir playing the named script of scripts/, then the archive it left.
@@ -173,7 +187,7 @@ TEST(EndToEndTest, TheDemoLeavesItsPlayInTheArchiveAndTheNextLaunchFindsItAgain)
     // Seated: character 8 is a child of the clinic's chair.
     const Saved* chair = find(first, "chair", kClinic);
     ASSERT_NE(chair, nullptr);
-    EXPECT_EQ(e2e::childrenOf(*chair)->count(8u), 1u);
+    EXPECT_EQ(e2e::childrenOf(*chair)->count(kPatient), 1u);
     // Eaten: the home's cupcake.
     EXPECT_EQ(find(first, "cupcake", kHome), nullptr);
     // Carried: character 1 from the home into the box, character 3 of the park through the box into the
@@ -200,22 +214,25 @@ TEST(EndToEndTest, TheDemoLeavesItsPlayInTheArchiveAndTheNextLaunchFindsItAgain)
     const Archive& second = played.items;
     ExpectTheTownPlayed(first, second);
     if (HasFatalFailure()) return;
+    // The patient lay on the operating bed while its game was played, as the dump after the game shows.
+    const Saved* operating = find(second, "operationbed", kClinic);
+    ASSERT_NE(operating, nullptr);
+    EXPECT_EQ(parentIn(e2e::readDump(data + "/screenshots/61-operation-after.json"), kPatient),
+              indexOf(*operating));
 
     // The demo's next launch goes into the clinic and the park and back, which saves the town as it was left.
     const e2e::ReadArchive relaunched = PlayAndRead(data, "demo-again.script");
     ASSERT_EQ(relaunched.fault, "");
-    // The clinic as it was left: the patient on the operating bed, no cup.
+    // The clinic as it was left: the patient back in its elevator, no cup.
     const nlohmann::json clinic = e2e::readDump(data + "/screenshots/30-clinic-after-restart.json");
     ASSERT_FALSE(clinic.is_discarded()) << "no dump of the clinic";
-    const Saved* operating = find(second, "operationbed", kClinic);
-    ASSERT_NE(operating, nullptr);
-    bool cupSeen = false, patientSeen = false;
-    for (const nlohmann::json& item : clinic.at("items")) {
+    bool cupSeen = false;
+    for (const nlohmann::json& item : clinic.at("items"))
         cupSeen = cupSeen || (item.at("id") == "cup" && item.at("mapId") == kClinic);
-        if (item.at("index") == 8) patientSeen = item.at("parent") == operating->record.at("0");
-    }
     EXPECT_FALSE(cupSeen);
-    EXPECT_TRUE(patientSeen);
+    const Saved* elevator = find(second, "elevator", kClinic);
+    ASSERT_NE(elevator, nullptr);
+    EXPECT_EQ(parentIn(clinic, kPatient), indexOf(*elevator));
     // The park's photo is found again, by the camera that printed it.
     const nlohmann::json park = e2e::readDump(data + "/screenshots/31-photo-after-restart.json");
     ASSERT_FALSE(park.is_discarded()) << "no dump of the park";
