@@ -10,9 +10,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/pebbletown "$@"
 fi
 shots="${PEBBLE_SCREENSHOTS:-$(pwd)/build/screenshots}"
-# The demo starts from a new town every time, so its drags find what they expect; the second launch on the
-# same folder shows the town as the first left it.
+# The demo starts from a new town every time, so its drags find what they expect: its first part, then its
+# second on the town the first left; the last launch on the same folder shows the town as they left it.
 data="$(pwd)/build/demo-data"
 rm -rf "$data"
 build/bin/pebbletown --headless --data-dir "$data" --script scripts/demo.script --screenshot-dir "$shots" "$@"
+build/bin/pebbletown --headless --data-dir "$data" --script scripts/demo-town.script --screenshot-dir "$shots" "$@"
 exec build/bin/pebbletown --headless --data-dir "$data" --script scripts/demo-again.script --screenshot-dir "$shots" "$@"

@@ -17,6 +17,7 @@
 #include "host/device.hpp"
 #include "host/files.hpp"
 #include "host/runtime/runtime.hpp"
+#include "host/window/sdl_window.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PEBBLE_LEAK_CHECK 1
@@ -49,12 +50,26 @@ nlohmann::json readDump(const std::string& path) {
     return nlohmann::json::parse(file, nullptr, false);
 }
 
+namespace {
+// Headless drawing of every frame, as the game's scripted runs have it; null when it cannot be had.
+host::WindowBackend* openDrawing(host::World& world) {
+    host::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.headless = true;
+    host::installSdlWindow(options);
+    if (host::windowBackend()->open(world, kWidth, kHeight)) return host::windowBackend();
+    host::setWindowBackend(nullptr);
+    return nullptr;
+}
+}  // namespace
+
 bool contentBuilt() {
     return std::filesystem::exists(std::filesystem::path(PEBBLE_TEST_CONTENT_DIR) / "StreamingAssets");
 }
 
 pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed, int signal,
-                  const std::string& contentDir) {
+                  const std::string& contentDir, bool draw) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child != 0) return child;
@@ -69,6 +84,7 @@ pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::ui
         config.world.seed = seed;
         host::Runtime runtime(config);
         app::buildStartScene(runtime);
+        host::WindowBackend* window = draw ? openDrawing(runtime.world()) : nullptr;
         app::RunSettings settings;
         settings.screenshotDir = dataDir + "/screenshots/";
         app::ScriptRunner runner(runtime.world(), settings);
@@ -81,6 +97,9 @@ pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::ui
             app::ScriptCommand wait{.op = app::ScriptOp::Wait, .frames = 1000000};
             played = played && runner.run({wait}) && runner.framesRun() == before;
         }
+        if (window) window->close();
+        host::setWindowBackend(nullptr);
+        played = played && (!draw || window);
     }
 #ifdef PEBBLE_LEAK_CHECK
     // The runtime is gone: whatever it left unreachable is a leak.
@@ -154,8 +173,13 @@ ReadArchive readArchive(const std::string& path) {
         for (const nlohmann::json& record : place.at("data"))
             if (std::string fault = addRecord(read.items, record); !fault.empty()) return {{}, fault};
     }
-    for (const nlohmann::json& record : archive.at("sbData"))
-        if (std::string fault = addRecord(read.items, record); !fault.empty()) return {{}, fault};
+    // The storage box and the vehicles' shared lists: a rider is saved with its vehicle, under its id.
+    for (const char* list : {"sbData", "elevatorData", "estateCarData", "cableCarData"}) {
+        if (!archive.contains(list)) continue;
+        if (!archive.at(list).is_array()) return {{}, std::string(list) + " is not a list"};
+        for (const nlohmann::json& record : archive.at(list))
+            if (std::string fault = addRecord(read.items, record); !fault.empty()) return {{}, fault};
+    }
     for (const auto& [index, item] : read.items) {
         std::optional<std::set<std::uint32_t>> children = childrenOf(item);
         if (!children)

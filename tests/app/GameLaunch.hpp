@@ -37,13 +37,15 @@ std::string freshDataFolder(const std::string& name);
 nlohmann::json readDump(const std::string& path);
 
 // Starts a launch into dataDir playing script, then (unless 0) raising the signal while the game plays on;
-// on the demo content unless contentDir names another folder. The child's process id, or -1.
+// on the demo content unless contentDir names another folder; drawing every frame headless when draw is set
+// (what the in-game cameras see is drawn, and the screenshots are taken). The child's process id, or -1.
 pid_t startLaunch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1,
-                  int signal = 0, const std::string& contentDir = "");
+                  int signal = 0, const std::string& contentDir = "", bool draw = false);
 // Waits for a started launch: true when it played its script to the end and left no leak.
 bool finishLaunch(pid_t child);
-inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1) {
-    return finishLaunch(startLaunch(dataDir, script, seed));
+inline bool launch(const std::string& dataDir, const app::Script& script, std::uint64_t seed = 1,
+                   bool draw = false) {
+    return finishLaunch(startLaunch(dataDir, script, seed, 0, "", draw));
 }
 
 app::Script scriptFile(const std::string& name);
@@ -57,9 +59,9 @@ struct Saved {
 };
 using Archive = std::map<std::uint32_t, Saved>;
 
-// The archive at path, gunzipped and parsed, every item by its index; the first fault found otherwise (an
-// unreadable file, no gzip, no JSON, a record without index or id, an index saved twice, a child link to
-// an item that is not there).
+// The archive at path, gunzipped and parsed, every item of the places, the storage box and the vehicles by
+// its index; the first fault found otherwise (an unreadable file, no gzip, no JSON, a record without index
+// or id, an index saved twice, a child link to an item that is not there).
 struct ReadArchive {
     Archive items;
     std::string fault;
