@@ -24,9 +24,13 @@ function(pebble_library name)
   endif()
 endfunction()
 
-# pebble_tests(NAME DIR <dir> DEPS ...): one GoogleTest binary of every .cpp under DIR.
+# pebble_tests(NAME DIR <dir> [TIMEOUT <seconds>] DEPS ...): one GoogleTest binary of every .cpp under DIR;
+# each test may run TIMEOUT seconds (300 unless given).
 function(pebble_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -37,5 +41,5 @@ function(pebble_tests name)
     PEBBLE_TEST_CONTENT_DIR="${PEBBLE_CONTENT_DIR}"
     PEBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
