@@ -547,14 +547,18 @@ void PhysicsWorld::removeCollider(BoxCollider& collider) {
 
 void PhysicsWorld::releaseColliderSlot(std::uint32_t index) {
     ++rootStamp_;
-    contacts_.forgetSlot(
-        index, [&](std::uint32_t a, std::uint32_t b) { contacts_.queue(false, snapshot(a), snapshot(b)); });
+    endContactsOf(index);
     ColliderSlot& slot = colliders_[index];
     dropFixture(slot);
     setColliderBody(index, kNoBody);
     slot = ColliderSlot{};
     freeColliders_.push_back(index);
     --liveColliders_;
+}
+
+void PhysicsWorld::endContactsOf(std::uint32_t index) {
+    contacts_.forgetSlot(
+        index, [&](std::uint32_t a, std::uint32_t b) { contacts_.queue(false, snapshot(a), snapshot(b)); });
 }
 
 void PhysicsWorld::markChanged(std::uint32_t index) {
@@ -669,6 +673,9 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
         collider->offset() == slot.offset && collider->size() == slot.size) {
         return;
     }
+    // A collider that turns into a trigger or back starts its trigger contacts again, so an item picked up
+    // inside a zone hears that zone's enter as it would have heard it on arrival.
+    if (slot.active && trigger != slot.trigger) endContactsOf(index);
     slot.matrix = matrix;
     slot.offset = collider->offset();
     slot.size = collider->size();

@@ -114,6 +114,8 @@ class PhysicsWorld final : public FrameSystem {
     void releaseColliderSlot(std::uint32_t index);
     // Notes the collider as changed in the coming overlap pass.
     void markChanged(std::uint32_t index);
+    // Ends every trigger contact of the collider, each told as an exit.
+    void endContactsOf(std::uint32_t index);
     void attachToBody(std::uint32_t index, BoxCollider& collider);
     void setColliderBody(std::uint32_t index, std::uint32_t body);
     void reattachSubtree(Object& root);

@@ -68,6 +68,20 @@ TEST_F(TriggerContacts, OverlapThatExistsWhenEnabledOrMadeTriggerEntersAtTheNext
     EXPECT_EQ(frames(), (Lines{"Drag.Model+Cup.Model", "Drag+Cup.Model", "Cup+Drag.Model"}));
 }
 
+// An item lying in a zone that is picked up (made a trigger) hears the zone again, so a drop back into
+// the zone it started in is seen; put down, it leaves and meets the zone once more.
+TEST_F(TriggerContacts, ASolidColliderInAZoneMeetsItAgainWhenMadeATriggerAndWhenPutBack) {
+    Object* zone = still("Zone", {3.0f, 0.0f}, {2.0f, 2.0f}, true, 11);
+    listen(zone);
+    EXPECT_EQ(frames(), (Lines{"Cup+Zone", "Zone+Cup.Model"}));
+    EXPECT_EQ(frames(3), Lines{});
+    boxOf(lying)->setTrigger(true);
+    EXPECT_EQ(frames(), (Lines{"Cup-Zone", "Zone-Cup.Model", "Cup+Zone", "Zone+Cup.Model"}));
+    EXPECT_EQ(frames(3), Lines{});
+    boxOf(lying)->setTrigger(false);
+    EXPECT_EQ(frames(), (Lines{"Cup-Zone", "Zone-Cup.Model", "Cup+Zone", "Zone+Cup.Model"}));
+}
+
 // Each way a contact can end gives the dragged side exactly one exit, and nothing after it. An exit of a
 // collider that is gone by delivery still names its layer.
 TEST_F(TriggerContacts, EveryEnterIsMatchedByExactlyOneExit) {
