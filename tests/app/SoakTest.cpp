@@ -10,18 +10,19 @@
 // PEBBLE_SOAK_SEED).
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,40 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2e::SoakScript;
+
+// Counts the archives a launch finishes in a folder (each one a file moved into its name), so that a kill
+// can follow the saves themselves rather than a guess of how long the launch takes to start saving.
+class FinishedSaves {
+  public:
+    explicit FinishedSaves(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~FinishedSaves() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FinishedSaves(const FinishedSaves&) = delete;
+    FinishedSaves& operator=(const FinishedSaves&) = delete;
+
+    // True once `count` archives were finished since the watch began; false after `timeoutMs` without one.
+    bool waitFor(int count, int timeoutMs) {
+        alignas(inotify_event) char buffer[4096];
+        while (seen_ < count) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (fd_ < 0 || poll(&ready, 1, timeoutMs) <= 0) return false;
+            const ssize_t length = read(fd_, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && std::string(event->name) == "archive_1.0") ++seen_;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return true;
+    }
+
+  private:
+    int fd_;
+    int seen_ = 0;
+};
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -186,14 +221,15 @@ TEST(SoakTest, AKillWhileSavingLeavesAWholeArchiveForTheRestart) {
             builder.focus(true);
         }
         const bool archived = fs::exists(folder + "/archive_1.0") || fs::exists(folder + "/archive_1.0.bak");
+        FinishedSaves saves(folder);
         const pid_t child = e2e::startLaunch(folder, builder.take(), seed + round);
         ASSERT_GT(child, 0);
-        // The place takes a second or two to be entered; the saves start after that.
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 4000)(random)));
+        // Killed after a random count of finished saves, at whatever point the next one has reached.
+        const bool saving = saves.waitFor(std::uniform_int_distribution<int>(1, 40)(random), 120000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(saving) << "the launch finished no save in two minutes (kill " << round << ")";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the launch ended before it was killed (kill " << round << ")";
         const bool archivedNow =
             fs::exists(folder + "/archive_1.0") || fs::exists(folder + "/archive_1.0.bak");
