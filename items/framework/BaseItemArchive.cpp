@@ -39,9 +39,12 @@ bool IsVehicleMap(int mapId) {
            mapId == GameConst::MAP_CABLE_CAR;
 }
 
+// A rider of a vehicle is saved where it stands in it; one that boarded by a drop has no other record of
+// its place there.
 bool CarriesLocally(const BaseItem* parent) {
     const int type = parent ? parent->ScriptType() : -1;
-    return type == ItemScriptTypeConst::ELEVATOR || type == ItemScriptTypeConst::ESTATE_CAR;
+    return type == ItemScriptTypeConst::ELEVATOR || type == ItemScriptTypeConst::ESTATE_CAR ||
+           type == ItemScriptTypeConst::CABLE_CAR;
 }
 
 bool KeepsLocalPlace(BaseItem::AttachType type) {
