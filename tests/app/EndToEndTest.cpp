@@ -18,9 +18,9 @@ using e2e::Archive;
 using e2e::find;
 using e2e::Saved;
 
-// Clinic 5, home 1, salon 2, park 4, shop 3; the estate car's riders are kept under its own id.
-constexpr int kClinic = 5, kHome = 1, kSalon = 2, kPark = 4, kShop = 3, kInTheBox = 0, kInTheElevator = 101,
-              kInTheEstateCar = 102;
+// Clinic 5, home 1, salon 2, park 4, shop 3, beach 6; each vehicle's riders are kept under its own id.
+constexpr int kClinic = 5, kHome = 1, kSalon = 2, kPark = 4, kShop = 3, kBeach = 6, kInTheBox = 0,
+              kInTheElevator = 101, kInTheEstateCar = 102, kInTheCableCar = 103;
 // The clinic's character, operated on and then taken up by the elevator.
 constexpr std::uint32_t kPatient = 8u;
 
@@ -133,15 +133,24 @@ void ExpectTheTownPlayed(const Archive& first, const Archive& second) {
     ASSERT_NE(shirt, nullptr);
     EXPECT_EQ(first.count(indexOf(*shirt)), 0u);
     EXPECT_EQ(number(*shirt, "17"), 1);
-    // Styled: the character under the styling machine has another hairstyle than the first part left it.
+    // Styled: the character put under the styling machine has another hairstyle than the first part left
+    // it; then it rode the cable car to the beach, where it stands in the cabin under the car's rider id.
     constexpr std::uint32_t kStyled = 3u;
     ASSERT_EQ(second.count(kStyled), 1u);
-    EXPECT_NE(number(second.at(kStyled), "14"), number(first.at(kStyled), "14"));
-    const Saved* machine = find(second, "hairmachine", kSalon);
-    ASSERT_NE(machine, nullptr);
-    const Saved* machineSeat = childOf(second, *machine, "salonchair");
-    ASSERT_NE(machineSeat, nullptr);
-    EXPECT_EQ(e2e::childrenOf(*machineSeat)->count(kStyled), 1u);
+    const Saved& styled = second.at(kStyled);
+    EXPECT_NE(number(styled, "14"), number(first.at(kStyled), "14"));
+    EXPECT_EQ(styled.mapId, kInTheCableCar);
+    const Saved* cableCar = find(second, "cablecar", kBeach);
+    ASSERT_NE(cableCar, nullptr);
+    EXPECT_NEAR(styled.x, cableCar->x, 1.2) << "the rider is not in the car";
+    EXPECT_NEAR(styled.y, cableCar->y + 2.3, 0.5) << "the rider does not stand on the cabin's floor";
+    // Packed: the teddy of the packer's belt is in a box the packer made, which stands on it.
+    const Saved* packer = find(second, "packer", kShop);
+    ASSERT_NE(packer, nullptr);
+    const Saved* box = childOf(second, *packer, "packingbox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(first.count(indexOf(*box)), 0u);
+    EXPECT_NE(childOf(second, *box, "teddy"), nullptr);
     // Taken up by the elevator: character 8 rides in its car, saved under the elevator's id (the elevator
     // lists no riders), as the park it went to has no elevator to take it in.
     ASSERT_EQ(second.count(kPatient), 1u);
@@ -217,7 +226,7 @@ TEST(EndToEndTest, TheDemoLeavesItsPlayInTheArchiveAndTheNextLaunchFindsItAgain)
     // The patient lay on the operating bed while its game was played, as the dump after the game shows.
     const Saved* operating = find(second, "operationbed", kClinic);
     ASSERT_NE(operating, nullptr);
-    EXPECT_EQ(parentIn(e2e::readDump(data + "/screenshots/61-operation-after.json"), kPatient),
+    EXPECT_EQ(parentIn(e2e::readDump(data + "/screenshots/63-operation-after.json"), kPatient),
               indexOf(*operating));
 
     // The demo's next launch goes into the clinic and the park and back, which saves the town as it was left.
