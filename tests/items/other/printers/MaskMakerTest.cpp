@@ -6,12 +6,14 @@
 #include <array>
 #include <optional>
 
+#include "core/base/ClientConfig.hpp"
 #include "core/constants/AttributeName.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/ItemScriptTypeConst.hpp"
 #include "core/save/JsonValue.hpp"
 #include "items/other/printers/ComponentMaskItem.hpp"
 #include "items/other/printers/MaskMakerItem.hpp"
+#include "tests/core/client/CoreTestKit.hpp"
 #include "tests/items/other/printers/PrintersFixture.hpp"
 
 namespace items_test {
@@ -167,8 +169,14 @@ TEST_F(MaskMaker, ASavedChoiceComesBackOnlyWhenTheOptionCountStillMatches) {
     }
 }
 
-TEST_F(MaskMaker, TooFewOptionsOrASingleBeltLineStillMakeAMask) {
+TEST_F(MaskMaker, TooFewOptionsOrASingleBeltLineAreLoggedAndStillMakeAMask) {
+    const bool wasShown = ClientConfig::showLog;
+    ClientConfig::showLog = true;
+    coretest::LogCapture log;
     MaskMakerItem* maker = MakeMaker(2, 1);
+    ClientConfig::showLog = wasShown;
+    EXPECT_EQ(log.count("面具机的选项少于四个"), 1);
+    EXPECT_EQ(log.count("面具机缺少传送带条"), 1);
     Tap(maker, optionBtns[1]);
     Tap(maker, confirm);
     ComponentMaskItem* mask = MadeMask(maker);
