@@ -1,5 +1,9 @@
 #include "host/video/video_player.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "host/files.hpp"
 #include "host/log.hpp"
 
@@ -58,7 +62,13 @@ bool VideoPlayer::decodeNext() {
 }
 
 void VideoPlayer::stop() {
+    if (!decoder_) return;
     decoder_.reset();
+#if defined(__GLIBC__)
+    // The decoding threads' pictures were held in malloc arenas of their own, which keep their freed
+    // pages: handed back here, the clip's memory leaves the process with it.
+    malloc_trim(0);
+#endif
 }
 
 std::span<const std::uint8_t> VideoPlayer::picture() const {
