@@ -355,6 +355,12 @@ TEST_F(WashingMachine, AMachineSavedWithItsLoadWashesAndStopsWhenTheLoadIsTakenA
     ASSERT_TRUE(open->AttachItem(sock, DepthType::Front, BaseItem::AttachType::Place, false));
     EXPECT_TRUE(sock->object().activeSelf());
     EXPECT_FALSE(open->isShake);
+
+    // A load the closed machine cannot take (another holder has it) stays in sight, and nothing washes.
+    WashingMachineBItem* refusing = Machine(0);
+    EXPECT_FALSE(refusing->AttachItem(sock, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_TRUE(sock->object().activeSelf());
+    EXPECT_FALSE(refusing->isShake);
 }
 
 TEST_F(OpeningKinds, ThePedalBinSwallowsOnlyWithItsLidOpenAndAtOrAboveItsMouth) {
