@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "host/core/world.hpp"
 #include "host/render/sprite_renderer.hpp"
@@ -36,8 +37,11 @@ void Game2Component::SetUp() {
         const int index = random.range(0, static_cast<int>(wounds.size()));
         const int number = wounds[static_cast<std::size_t>(index)];
         wounds.erase(wounds.begin() + index);
-        // A wound the template lacks is skipped.
-        if (host::Transform* wound = GetWound(number)) PlaceWound(*wound, GetWoundPosition(slot), random);
+        // A wound the template lacks is named and skipped.
+        if (host::Transform* wound = GetWound(number))
+            PlaceWound(*wound, GetWoundPosition(slot), random);
+        else
+            Trace::LogError("手术游戏2 缺少伤口 Wound" + std::to_string(number), &object());
     }
 }
 

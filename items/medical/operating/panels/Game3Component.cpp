@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/audio/AudioManager.hpp"
+#include "core/base/Trace.hpp"
 #include "core/constants/AudioConst.hpp"
 #include "core/constants/LayerConst.hpp"
 #include "host/core/world.hpp"
@@ -38,9 +39,13 @@ void Game3Component::SetUp() {
     host::Random& random = object().world().random();
     std::vector<int> slots{0, 1, 2, 3};
     for (int i = 0; i < WOUND_COUNT; ++i) {
-        host::Transform* wound = object().findChild("Wound" + std::to_string(i + 1));
+        const std::string name = "Wound" + std::to_string(i + 1);
+        host::Transform* wound = object().findChild(name);
         *wounds[i] = wound;
-        if (!wound) continue;
+        if (!wound) {
+            Trace::LogError("手术游戏3 缺少伤口 " + name, &object());
+            continue;
+        }
         // Only the ball's own cast finds the wounds, never the finger's.
         wound->setLayer(LayerConst::ITEM_CHECK_AREA);
         *sprites[i] = wound->getComponent<host::SpriteRenderer>();

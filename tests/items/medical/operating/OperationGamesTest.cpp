@@ -117,6 +117,34 @@ TEST_F(OperationGames, GermsWithTooFewBoxesAreLoggedAndNotLaidOut) {
     EXPECT_EQ(log.count("手术游戏1"), 1);
 }
 
+// A wound missing from the stitching or the cotton-ball panel is named in the log; the others are laid out.
+TEST_F(OperationGames, AWoundThePanelLacksIsLoggedAndTheOthersAreLaidOut) {
+    OperationDisplayerItem* lacking = MakeScreen([](host::Object* model) {
+        Stitches(model)->findChild("Wound2")->destroyNow();
+        Wipes(model)->findChild("Wound3")->destroyNow();
+    });
+    struct Case {
+        int game;
+        const char* logged;
+        const char* present;
+    };
+    for (const Case& c :
+         {Case{2, "手术游戏2 缺少伤口 Wound2", "Wound1"}, Case{3, "手术游戏3 缺少伤口 Wound3", "Wound4"}}) {
+        SCOPED_TRACE(c.game);
+        const bool wasShown = ClientConfig::showLog;
+        ClientConfig::showLog = true;
+        coretest::LogCapture log;
+        OpenGame(lacking, c.game);
+        ClientConfig::showLog = wasShown;
+        ASSERT_NE(Panel(lacking), nullptr);
+        EXPECT_EQ(log.count(c.logged), 1);
+        const host::Object* laid = Piece(lacking, c.present);
+        ASSERT_NE(laid, nullptr);
+        EXPECT_NE(laid->localPosition().xy(), (host::Vec2{0.0f, 0.0f})) << "laid out in one of the places";
+        lacking->ChangeType(OperationDisplayerItem::Type::Main);
+    }
+}
+
 TEST_F(OperationGames, ThreeWoundsLieInThreeOfTheFourPlaces) {
     struct Slot {
         float minX, maxX, minY, maxY;
