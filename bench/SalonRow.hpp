@@ -21,8 +21,8 @@ inline std::vector<std::shared_ptr<ItemData>> KindsOnScreen() {
 // Destroys the items of the place on screen at once, as leaving it does.
 inline void DestroySceneItems() {
     Scene& scene = Scene::Instance();
-    for (const auto& handle : scene.items) {
-        if (BaseItem* item = handle.get()) item->object().destroyNow();
+    for (auto it = scene.items.rbegin(); it != scene.items.rend(); ++it) {
+        if (BaseItem* item = it->get()) item->object().destroyNow();
     }
     scene.items.clear();
 }

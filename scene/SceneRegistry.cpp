@@ -207,8 +207,9 @@ void Scene::SaveMapArchive() {
 
 void Scene::ClearScene() {
     audioManager->Clear();
-    for (const host::Handle<BaseItem>& handle : items) {
-        if (BaseItem* item = handle.get()) item->object().destroyNow();
+    // Newest first: each item then leaves the end of its sibling and depth lists, so nothing shifts.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (BaseItem* item = it->get()) item->object().destroyNow();
     }
     ClearRegistry();
     if (map) {

@@ -193,10 +193,16 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     if (dt <= 0.0f) return;
     sync();
     moveKinematicBodies(dt);
-    b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-    // Only a dynamic body that moved can have moved colliders since the sync above (they told of it as
-    // it was written back); the bodies and hinges already hold the poses just written.
-    if (writeBackDynamicBodies()) syncColliders();
+    // A step over bodies that all sleep, with nothing added, moved or woken since, changes nothing: a place
+    // at rest costs no walk over its bodies.
+    if (!settled_) {
+        b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+        // Read before the write-back, so whatever it changes in Box2D still stirs the next step.
+        settled_ = allAsleep();
+        // Only a dynamic body that moved can have moved colliders since the sync above (they told of it as
+        // it was written back); the bodies and hinges already hold the poses just written.
+        if (writeBackDynamicBodies()) syncColliders();
+    }
     findOverlaps();
     contacts_.deliver();
 }
@@ -207,7 +213,15 @@ void PhysicsWorld::sync() {
     syncColliders();
 }
 
+bool PhysicsWorld::allAsleep() const {
+    for (const b2Body* body = b2world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->IsAwake()) return false;
+    }
+    return true;
+}
+
 void PhysicsWorld::moveKinematicBodies(float dt) {
+    if (!movingBodies_.empty()) stir();
     for (std::uint32_t index : movingBodies_) {
         BodySlot& slot = bodies_[index];
         if (!slot.live || !slot.active || slot.body->GetType() != b2_kinematicBody) continue;
@@ -268,10 +282,12 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     def.angularDamping = rb.angularDamping();
     def.userData.pointer = index + 1;
     slot.body = b2world_->CreateBody(&def);
+    stir();
     slot.pose = def.position;
     slot.angle = def.angle;
-    if (rb.type() == BodyType::Dynamic) dynamicBodies_.push_back(index);
+    if (rb.type() == BodyType::Dynamic) addDynamic(index);
     rb.setPhysicsSlot(index);
+    bodyOfObject_[&object] = index;
     ++rootStamp_;
     jointsStale_ = true;
     reattachSubtree(object);
@@ -291,23 +307,50 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
         markChanged(c);
         queueCollider(c);
     }
-    std::erase(dynamicBodies_, index);
+    dropDynamic(index);
+    bodyOfObject_.erase(&rb.object());
     ++rootStamp_;
     jointsStale_ = true;
     // Box2D takes the body's fixtures and hinges with it (Goodbyes forgets them).
     b2world_->DestroyBody(slot.body);
+    stir();
     slot = BodySlot{};
     freeBodies_.push_back(index);
     if (!rb.object().destroying()) reattachSubtree(rb.object());
     world_.noteChange();
 }
 
+void PhysicsWorld::addDynamic(std::uint32_t index) {
+    bodies_[index].dynamicAt = static_cast<std::uint32_t>(dynamicBodies_.size());
+    dynamicBodies_.push_back(index);
+}
+
+void PhysicsWorld::dropDynamic(std::uint32_t index) {
+    // Swapped out, so a place leaving does not scan the list once per body.
+    const std::uint32_t at = bodies_[index].dynamicAt;
+    if (at == kNoBody) return;
+    const std::uint32_t last = dynamicBodies_.back();
+    dynamicBodies_[at] = last;
+    bodies_[last].dynamicAt = at;
+    dynamicBodies_.pop_back();
+    bodies_[index].dynamicAt = kNoBody;
+}
+
+std::uint32_t PhysicsWorld::bodyAbove(const Object& object) const {
+    for (const Object* o = &object; o; o = o->parent()) {
+        auto found = bodyOfObject_.find(o);
+        if (found != bodyOfObject_.end()) return found->second;
+    }
+    return kNoBody;
+}
+
 void PhysicsWorld::bodyTypeChanged(Rigidbody& rb) {
     std::uint32_t index = rb.physicsSlot();
     if (index >= bodies_.size() || !bodies_[index].live) return;
     bodies_[index].body->SetType(toBox2D(rb.type()));
-    std::erase(dynamicBodies_, index);
-    if (rb.type() == BodyType::Dynamic) dynamicBodies_.push_back(index);
+    stir();
+    dropDynamic(index);
+    if (rb.type() == BodyType::Dynamic) addDynamic(index);
     reattachSubtree(rb.object());
     queueBody(index);
     world_.noteChange();
@@ -320,6 +363,7 @@ void PhysicsWorld::bodySettingsChanged(Rigidbody& rb) {
     body->SetGravityScale(rb.gravityScale());
     body->SetLinearDamping(rb.linearDamping());
     body->SetAngularDamping(rb.angularDamping());
+    stir();
 }
 
 Vec2 PhysicsWorld::bodyVelocity(const Rigidbody& rb) const {
@@ -334,6 +378,7 @@ void PhysicsWorld::setBodyVelocity(Rigidbody& rb, Vec2 velocity) {
     if (index >= bodies_.size() || !bodies_[index].live) return;
     if (bodies_[index].body->GetType() == b2_dynamicBody) {
         bodies_[index].body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+        stir();
     }
 }
 
@@ -384,6 +429,7 @@ void PhysicsWorld::syncBody(std::uint32_t index) {
     bool active = rb->activeAndEnabled() && !goingAway(object);
     if (active != slot.active) {
         slot.body->SetEnabled(active);
+        stir();
         slot.active = active;
         // Its colliders take part only while it does.
         for (std::uint32_t c : slot.colliders) queueCollider(c);
@@ -395,7 +441,10 @@ void PhysicsWorld::syncBody(std::uint32_t index) {
     bool moved = (pose - slot.pose).LengthSquared() > kPoseSlack * kPoseSlack ||
                  std::fabs(wrapRadians(angle - slot.angle)) > kAngleSlack;
     if (slot.body->GetType() == b2_kinematicBody) {
-        if (!slot.stepped && moved) slot.body->SetTransform(pose, angle);
+        if (!slot.stepped && moved) {
+            slot.body->SetTransform(pose, angle);
+            stir();
+        }
         // The step moves it there; angle kept continuous so the spin takes the short way.
         const float continuous = slot.body->GetAngle() + wrapRadians(angle - slot.body->GetAngle());
         if (pose == slot.pose && continuous == slot.angle) return;
@@ -407,6 +456,7 @@ void PhysicsWorld::syncBody(std::uint32_t index) {
         // Code set the transform of a static or dynamic body: it is put there.
         slot.body->SetTransform(pose, angle);
         slot.body->SetAwake(true);
+        stir();
         slot.pose = pose;
         slot.angle = angle;
     }
@@ -462,7 +512,10 @@ bool PhysicsWorld::jointBuilt(const HingeJoint& joint) const {
 }
 
 void PhysicsWorld::dropJoint(JointSlot& slot) {
-    if (slot.built) b2world_->DestroyJoint(slot.built);
+    if (slot.built) {
+        b2world_->DestroyJoint(slot.built);
+        stir();
+    }
     slot.built = nullptr;
     slot.builtTo.reset();
 }
@@ -490,6 +543,7 @@ void PhysicsWorld::buildJoint(JointSlot& slot, HingeJoint& joint) {
     slot.builtTo = joint.connectedBody();
     bodyA->SetAwake(true);
     bodyB->SetAwake(true);
+    stir();
 }
 
 void PhysicsWorld::syncJoints() {
@@ -569,10 +623,11 @@ void PhysicsWorld::markChanged(std::uint32_t index) {
 }
 
 void PhysicsWorld::attachToBody(std::uint32_t index, BoxCollider& collider) {
-    std::uint32_t body = kNoBody;
-    Rigidbody* rb = collider.object().getComponentInParent<Rigidbody>();
-    if (rb && rb->type() == BodyType::Dynamic && rb->physicsSlot() != Rigidbody::kNoSlot)
-        body = rb->physicsSlot();
+    std::uint32_t body = bodyAbove(collider.object());
+    if (body != kNoBody) {
+        Rigidbody* rb = bodies_[body].rigidbody.get();
+        if (!rb || rb->type() != BodyType::Dynamic) body = kNoBody;
+    }
     ColliderSlot& slot = colliders_[index];
     if (body != slot.body) {
         dropFixture(slot);
@@ -605,7 +660,10 @@ void PhysicsWorld::reattachSubtree(Object& root) {
 }
 
 void PhysicsWorld::dropFixture(ColliderSlot& slot) {
-    if (slot.fixture) slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+    if (slot.fixture) {
+        slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+        stir();
+    }
     slot.fixture = nullptr;
 }
 
@@ -622,6 +680,7 @@ void PhysicsWorld::placeFixture(ColliderSlot& slot, b2Body* body, const Oriented
     def.isSensor = slot.trigger;
     def.userData.pointer = static_cast<std::uintptr_t>(&slot - colliders_.data()) + 1;
     slot.fixture = body->CreateFixture(&def);
+    stir();
     slot.shape = shape;
 }
 
@@ -630,6 +689,7 @@ b2Body* PhysicsWorld::shelfOf(std::uint32_t index) {
     while (shelves_.size() <= shelf) {
         b2BodyDef def;
         shelves_.push_back(b2world_->CreateBody(&def));
+        stir();
     }
     return shelves_[shelf];
 }
@@ -699,7 +759,10 @@ void PhysicsWorld::syncCollider(std::uint32_t index) {
         // each would make every Box2D step walk a thousand bodies. A moved box is made again.
         placeFixture(slot, shelfOf(index), slot.box);
     }
-    if (slot.fixture->IsSensor() != trigger) slot.fixture->SetSensor(trigger);
+    if (slot.fixture->IsSensor() != trigger) {
+        slot.fixture->SetSensor(trigger);
+        stir();
+    }
 }
 
 // ---------------------------------------------------------------- contacts
@@ -710,7 +773,8 @@ Object* PhysicsWorld::bodyRoot(std::uint32_t index) {
         slot.rootStamp = rootStamp_;
         slot.root.reset();
         if (BoxCollider* collider = slot.collider.get()) {
-            Rigidbody* rb = collider->object().getComponentInParent<Rigidbody>();
+            const std::uint32_t body = bodyAbove(collider->object());
+            Rigidbody* rb = body != kNoBody ? bodies_[body].rigidbody.get() : nullptr;
             slot.root = rb ? rb->object().handle() : collider->object().handle();
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/world.hpp"
@@ -61,6 +62,9 @@ class PhysicsWorld final : public FrameSystem {
     // contacts that begin after the change; triggers and queries are not affected.
     void setLayersCollide(int layerA, int layerB, bool collide);
     bool layersCollide(int layerA, int layerB) const;
+    // Every body slept after the last step and nothing has changed in the simulation since: the coming
+    // steps are skipped until something does.
+    bool settled() const { return settled_; }
 
     // --- running
     void fixedStep(World& world, float dt) override;
@@ -104,6 +108,13 @@ class PhysicsWorld final : public FrameSystem {
     void syncBodies();
     void syncBody(std::uint32_t index);
     void syncBodyOf(const Rigidbody* rb);
+    bool allAsleep() const;
+    // Box2D was touched: the next step runs.
+    void stir() { settled_ = false; }
+    void addDynamic(std::uint32_t index);
+    void dropDynamic(std::uint32_t index);
+    // The slot of the nearest body on the object or above it, or kNoBody.
+    std::uint32_t bodyAbove(const Object& object) const;
     void syncJoints();
     void syncJoint(JointSlot& slot, bool bodiesChanged);
     void syncColliders();
@@ -159,6 +170,8 @@ class PhysicsWorld final : public FrameSystem {
     // Kinematic bodies moved by code since the last step, and every dynamic body.
     std::vector<std::uint32_t> movingBodies_;
     std::vector<std::uint32_t> dynamicBodies_;
+    // The body slot of each object with a rigidbody, for the walk up to a collider's body.
+    std::unordered_map<const Object*, std::uint32_t> bodyOfObject_;
     // The colliders changed for the coming overlap pass (changedPass set to it).
     std::vector<std::uint32_t> passChanges_;
 
@@ -174,6 +187,8 @@ class PhysicsWorld final : public FrameSystem {
     std::uint64_t seenParentChanges_ = 0;
     // The number of the next overlap pass (starting at 1, so a fresh slot counts as changed).
     std::uint64_t pass_ = 1;
+    // The last step left every body asleep, and nothing has touched Box2D since.
+    bool settled_ = false;
 };
 
 }  // namespace host

@@ -49,6 +49,8 @@ struct PhysicsWorld::BodySlot {
     bool queued = false;
     // In the list of kinematic bodies to move in the next step.
     bool moving = false;
+    // Where it stands in the list of dynamic bodies, or kNoBody.
+    std::uint32_t dynamicAt = kNoBody;
     // The collider slots whose shape this body is.
     std::vector<std::uint32_t> colliders;
     b2Body* body = nullptr;
