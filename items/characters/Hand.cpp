@@ -87,7 +87,7 @@ void Hand::ChangeToTakeState() {
 
 void Hand::SetUpperAngle(float angle) {
     upperAngle = angle;
-    if (upperArm) upperArm->setLocalRotation(angle);
+    ShowUpperAngle(*this, upperArm);
 }
 
 void Hand::SetTakeItem(BaseItem* item) {
@@ -121,5 +121,5 @@ void Hand::StepSwing(float deltaTime) {
     } else {
         StepLimbSwing(*this, LimbSwingRates{SWING_SPEED, RETURN_SPEED, SNAP_ANGLE, false}, deltaTime);
     }
-    if (upperArm) upperArm->setLocalRotation(upperAngle);
+    ShowUpperAngle(*this, upperArm);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // An arm: upper and lower arm with their sleeves, the take point, the pose and the swing while carried.
+#include <limits>
+
 #include "host/core/handle.hpp"
 #include "items/characters/CharacterComponent.hpp"
 
@@ -29,6 +31,8 @@ class Hand : public CharacterComponent {
     float upAngle = 0.0f;
     float downAngle = 0.0f;
     float upperAngle = 30.0f;
+    // The angle last written to the upper arm (none yet).
+    float shownUpperAngle = std::numeric_limits<float>::quiet_NaN();
     float normalUpperAngle = 30.0f;
     float minUpperAngle = 10.0f;
     float maxUpperAngle = 84.0f;

@@ -42,7 +42,7 @@ void Leg::SetColor(Color32 color) {
 
 void Leg::Pose(float upper, float lower, float lowerScaleX, bool keepScale) {
     upperAngle = upper;
-    if (upperLeg) upperLeg->setLocalRotation(upper);
+    ShowUpperAngle(*this, upperLeg);
     host::Transform* low = lowerLeg.get();
     if (!low) return;
     low->setLocalRotation(lower);
@@ -123,5 +123,5 @@ void Leg::AddDownPower(float val) {
 void Leg::StepSwing(float deltaTime) {
     if (state != State::Default) return;
     StepLimbSwing(*this, LimbSwingRates{SWING_SPEED, RETURN_SPEED, SNAP_ANGLE, true}, deltaTime);
-    if (upperLeg) upperLeg->setLocalRotation(upperAngle);
+    ShowUpperAngle(*this, upperLeg);
 }

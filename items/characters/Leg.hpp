@@ -1,6 +1,7 @@
 #pragma once
 // A leg: upper and lower leg with trouser leg and shoe, the pose, the swing while carried and the seats the
 // leg's trigger zone finds under a carried character.
+#include <limits>
 #include <vector>
 
 #include "host/core/handle.hpp"
@@ -37,6 +38,8 @@ class Leg : public CharacterComponent {
     float upAngle = 0.0f;
     float downAngle = 0.0f;
     float upperAngle = 0.0f;
+    // The angle last written to the upper leg (none yet).
+    float shownUpperAngle = std::numeric_limits<float>::quiet_NaN();
     float normalUpperAngle = 0.0f;
     float minUpperAngle = -30.0f;
     float maxUpperAngle = 30.0f;

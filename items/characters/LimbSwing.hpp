@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/core/handle.hpp"
+#include "host/core/object.hpp"
+
 struct LimbSwingRates {
     // Degrees a second of a swing.
     float swingSpeed;
@@ -44,4 +47,15 @@ void StepLimbSwing(Limb& limb, const LimbSwingRates& rates, float deltaTime) {
                 ? rest
                 : limb.upperAngle + (rest - limb.upperAngle) * std::min(1.0f, rates.returnSpeed * deltaTime);
     }
+}
+
+// The upper limb's transform is written only when its angle has moved, so a character at rest touches none
+// of its limbs in a frame.
+template <class Limb>
+void ShowUpperAngle(Limb& limb, const host::Handle<host::Transform>& upper) {
+    if (limb.upperAngle == limb.shownUpperAngle) return;
+    host::Transform* trans = upper.get();
+    if (!trans) return;
+    trans->setLocalRotation(limb.upperAngle);
+    limb.shownUpperAngle = limb.upperAngle;
 }

@@ -317,6 +317,9 @@ host::Vec3 BaseItem::GetPosition() const {
 }
 
 void BaseItem::LateUpdateMoveAnim() {
+    // A resting item that neither floats nor dives reads nothing past its own fields (the frame's time
+    // lies behind its object, which would be one more wait on memory per item).
+    if (moveAnimType == MoveAnimType::Static && !isDiving && floatRange == 0.0f) return;
     const float dt = object().world().time().deltaTime;
     switch (moveAnimType) {
         case MoveAnimType::Static:
