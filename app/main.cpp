@@ -5,8 +5,10 @@
 
 #include "app/game.hpp"
 #include "app/options.hpp"
+#include "host/platform/heap_setup.hpp"
 
 int main(int argc, char** argv) {
+    host::platform::setUpHeap(argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
     host::Result<app::Options> options = app::parseOptions(args);
     if (!options) {
