@@ -195,6 +195,8 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     moveKinematicBodies(dt);
     // A step over bodies that all sleep, with nothing added, moved or woken since, changes nothing: a place
     // at rest costs no walk over its bodies.
+    if (settled_ && pairsPending_) flushPairs();
+    pairsPending_ = false;
     if (!settled_) {
         b2world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
         // Read before the write-back, so whatever it changes in Box2D still stirs the next step.
@@ -660,10 +662,8 @@ void PhysicsWorld::reattachSubtree(Object& root) {
 }
 
 void PhysicsWorld::dropFixture(ColliderSlot& slot) {
-    if (slot.fixture) {
-        slot.fixture->GetBody()->DestroyFixture(slot.fixture);
-        stir();
-    }
+    // Box2D wakes nothing for a fixture that goes, so a sleeping world stays settled.
+    if (slot.fixture) slot.fixture->GetBody()->DestroyFixture(slot.fixture);
     slot.fixture = nullptr;
 }
 
@@ -680,8 +680,48 @@ void PhysicsWorld::placeFixture(ColliderSlot& slot, b2Body* body, const Oriented
     def.isSensor = slot.trigger;
     def.userData.pointer = static_cast<std::uintptr_t>(&slot - colliders_.data()) + 1;
     slot.fixture = body->CreateFixture(&def);
-    stir();
+    // A step pairs the new fixture with what it overlaps; only a solid pair with a dynamic body can move
+    // anything, so a still collider moved where no dynamic body is (a wiggling button) lets the world sleep.
+    if (!slot.trigger && (body->GetType() == b2_dynamicBody || touchesDynamicBody(*slot.fixture))) {
+        stir();
+    } else {
+        pairsPending_ = true;
+    }
     slot.shape = shape;
+}
+
+void PhysicsWorld::flushPairs() {
+    // A step would pair the fixtures made since with what they overlap and empty the broad phase's list of
+    // moved proxies, which Box2D scans whenever a proxy goes; the step skipped, that is done alone. A pair
+    // made here is one a step must see.
+    const int before = b2world_->GetContactCount();
+    // The manager belongs to the world, which is not const: only its accessor is.
+    const_cast<b2ContactManager&>(b2world_->GetContactManager()).FindNewContacts();
+    if (b2world_->GetContactCount() != before) stir();
+}
+
+bool PhysicsWorld::touchesDynamicBody(const b2Fixture& fixture) const {
+    class FindDynamic final : public b2QueryCallback {
+      public:
+        explicit FindDynamic(const b2Fixture& own) : own_(own) {}
+        bool ReportFixture(b2Fixture* other) override {
+            found = other != &own_ && !other->IsSensor() && other->GetBody()->GetType() == b2_dynamicBody;
+            return !found;
+        }
+        bool found = false;
+
+      private:
+        const b2Fixture& own_;
+    };
+    FindDynamic query(fixture);
+    const b2Shape& shape = *fixture.GetShape();
+    for (int child = 0; child < shape.GetChildCount(); ++child) {
+        b2AABB box;
+        shape.ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+        b2world_->QueryAABB(&query, box);
+        if (query.found) return true;
+    }
+    return false;
 }
 
 b2Body* PhysicsWorld::shelfOf(std::uint32_t index) {

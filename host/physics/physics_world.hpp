@@ -109,6 +109,9 @@ class PhysicsWorld final : public FrameSystem {
     void syncBody(std::uint32_t index);
     void syncBodyOf(const Rigidbody* rb);
     bool allAsleep() const;
+    void flushPairs();
+    // A solid fixture of a dynamic body overlaps the fixture's box.
+    bool touchesDynamicBody(const b2Fixture& fixture) const;
     // Box2D was touched: the next step runs.
     void stir() { settled_ = false; }
     void addDynamic(std::uint32_t index);
@@ -189,6 +192,8 @@ class PhysicsWorld final : public FrameSystem {
     std::uint64_t pass_ = 1;
     // The last step left every body asleep, and nothing has touched Box2D since.
     bool settled_ = false;
+    // Fixtures were made while the world was settled: the broad phase holds them as moved until paired.
+    bool pairsPending_ = false;
 };
 
 }  // namespace host

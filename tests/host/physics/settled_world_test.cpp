@@ -39,6 +39,20 @@ TEST_F(SettledWorld, RestsWithoutSteppingUntilSomethingChanges) {
     EXPECT_EQ(box->position().y, restingY);
 }
 
+// A button that wiggles far from any body, or a trigger zone that moves, cannot move a body.
+TEST_F(SettledWorld, StillCollidersMovedAwayFromTheBodiesLeaveItSettled) {
+    Object* button = still("Button", {20.0f, 5.0f});
+    Object* zone = still("Zone", {0.0f, 3.0f}, {1.0f, 1.0f}, true);
+    frames(1);
+    for (int i = 0; i < 20; ++i) {
+        button->setRotation(static_cast<float>(i));
+        zone->setPosition({0.0f, 3.0f - 0.1f * i, 0.0f});
+        frames(1);
+        ASSERT_TRUE(physics.settled()) << "frame " << i;
+    }
+    EXPECT_EQ(box->position().y, restingY);
+}
+
 struct WakingChange {
     const char* name;
     void (*change)(SettledWorld&, Object* box, Object* ground);
