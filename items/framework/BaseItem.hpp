@@ -80,7 +80,26 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     // Shared by every item: the number of the latest drag.
     static inline int globalDragIndex = 0;
 
-    // --- fields, in declaration order (archiveData and the itemData accessor come from ArchiveItem)
+    // --- what every frame reads of an item at rest, side by side so that such an item costs the fewest
+    // cache lines (archiveData and the itemData accessor come from ArchiveItem)
+    // A finger is dragging the item.
+    bool isDrag = false;
+    // The finger is over the storage-box panel.
+    bool isInSBArea = false;
+    bool isDiving = false;
+    MoveAnimType moveAnimType = MoveAnimType::Static;
+    ZoomAnimType zoomAnimType = ZoomAnimType::Static;
+    DragMoveAnimType dragMoveAnimType = DragMoveAnimType::Static;
+    RotateAnimType rotateAnimType = RotateAnimType::Static;
+    float floatRange = 0.0f;
+    float curModelOffsetX = 0.0f;
+    float targetModelOffsetX = 0.0f;
+    float curModelOffsetY = 0.0f;
+    float targetModelOffsetY = 0.0f;
+    // The pooled wave sprite; reads as absent once it went back to the pool.
+    SpawnHandle waterLine;
+
+    // --- the other fields, in declaration order
     host::Handle<host::Transform> model;
     // The child node lists are archived.
     bool saveChildNodesData = true;
@@ -98,14 +117,9 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     std::vector<host::Handle<host::SpriteRenderer>> sprites;
     // The item's own voice, made on first use.
     std::shared_ptr<AudioPlayer> audioPlayer;
-    float curModelOffsetX = 0.0f;
-    float targetModelOffsetX = 0.0f;
-    float curModelOffsetY = 0.0f;
     float originalModelOffsetX = 0.0f;
     float originalModelOffsetY = 0.0f;
-    float targetModelOffsetY = 0.0f;
     float modelMoveTime = 0.0f;
-    MoveAnimType moveAnimType = MoveAnimType::Static;
     host::Vec2 tempPoint;
     host::Vec2 moveEndPoint;
     // The transform a receiving trigger zone returned.
@@ -144,25 +158,18 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     int dragEfcSortType = 0;
     // The collider of "Model".
     host::Handle<host::BoxCollider> coll;
-    // A finger is dragging the item.
-    bool isDrag = false;
     // Contacts gathered while dragged: item models, trigger zones, platform areas.
     std::vector<ColliderData> itemColls;
     std::vector<ColliderData> itemCompColls;
     std::vector<ColliderData> platformColls;
     // Storage-box area colliders touched by a dragged character.
     std::vector<host::Handle<host::BoxCollider>> storageBoxColls;
-    ZoomAnimType zoomAnimType = ZoomAnimType::Static;
     float zoomTime = 0.0f;
     float zoomSize = 0.0f;
-    DragMoveAnimType dragMoveAnimType = DragMoveAnimType::Static;
     float dragMoveUpTime = 0.0f;
     float dragMoveUpTimePercent = 0.0f;
     host::Vec2 lastTouchPoint;
     float moveSpeedX = 0.0f;
-    // The finger is over the storage-box panel.
-    bool isInSBArea = false;
-    RotateAnimType rotateAnimType = RotateAnimType::Static;
     float curAngle = 0.0f;
     float targetAngle = 0.0f;
     // Rests upright whatever the angle rules say.
@@ -190,12 +197,8 @@ class BaseItem : public host::Component, public host::ContactReceiver, public Ar
     bool inWater = false;
     float floatValue = 0.0f;
     float floatY = 0.0f;
-    float floatRange = 0.0f;
     float waterHeight = 0.0f;
-    // The pooled wave sprite; reads as absent once it went back to the pool.
-    SpawnHandle waterLine;
     bool isMuteInWater = false;
-    bool isDiving = false;
     bool isDivingFloat = false;
     // Real-time seconds since start-up of the last press and release.
     float touchDownTime = 0.0f;
