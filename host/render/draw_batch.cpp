@@ -164,7 +164,7 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
         ++copies_;
         return true;
     }
-    const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+    int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
     const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
     const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
     const int x0 = static_cast<int>(std::lround(u0 * textureWidth_)),
@@ -181,11 +181,13 @@ bool DrawBatch::copyAsRectangle(const SDL_Vertex* corners, Color32 color) {
     if (scaled_) {
         // An opaque tint that stays is baked into a copy, which then takes the untinted fast path.
         const bool tinted = color.a == 255 && (color.r != 255 || color.g != 255 || color.b != 255);
-        SDL_Texture* copy = tinted ? scaled_->getTinted(texture_, source, width, height, color) : nullptr;
+        SDL_Texture* copy =
+            tinted ? scaled_->getTinted(texture_, source, width, height, flip, color) : nullptr;
         if (copy) color = Color32{};
-        if (!copy && (width != source.w || height != source.h))
-            copy = scaled_->get(texture_, source, width, height);
+        if (!copy && (width != source.w || height != source.h || flip != 0))
+            copy = scaled_->get(texture_, source, width, height, flip);
         if (copy) {
+            flip = 0;
             from = copy;
             source = {0, 0, width, height};
             at.w = static_cast<float>(width);

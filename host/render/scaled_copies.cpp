@@ -27,7 +27,7 @@ void numberPicture(SDL_Texture* texture) {
 
 std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uintptr_t>()(k.picture);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
     return h * 1000003u ^ k.tint;
 }
 
@@ -38,19 +38,20 @@ ScaledCopies::~ScaledCopies() {
     for (const Entry& entry : entries_) SDL_DestroyTexture(entry.copy);
 }
 
-SDL_Texture* ScaledCopies::get(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+SDL_Texture* ScaledCopies::get(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                               int flip) {
     const std::uintptr_t picture = pictureOf(texture);
     if (picture == 0 || width <= 0 || height <= 0) return nullptr;
-    const Key key{picture, source.x, source.y, source.w, source.h, width, height, kNoTint};
+    const Key key{picture, source.x, source.y, source.w, source.h, width, height, flip, kNoTint};
     if (SDL_Texture* found = find(key)) return found;
     return add(key, texture, source);
 }
 
 SDL_Texture* ScaledCopies::getTinted(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                                     Color32 tint) {
+                                     int flip, Color32 tint) {
     const std::uintptr_t picture = pictureOf(texture);
     if (picture == 0 || width <= 0 || height <= 0) return nullptr;
-    const Key key{picture, source.x, source.y, source.w, source.h, width, height, packed(tint)};
+    const Key key{picture, source.x, source.y, source.w, source.h, width, height, flip, packed(tint)};
     if (SDL_Texture* found = find(key)) return found;
     Key part = key;
     part.tint = kNoTint;
@@ -110,7 +111,12 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& source, co
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, key.tint >> 16 & 0xff, key.tint >> 8 & 0xff, key.tint & 0xff);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    if (key.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    } else {
+        SDL_RenderCopyEx(renderer_, texture, &source, nullptr, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(key.flip));
+    }
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures drawn at another size than their pixels, or under a lasting colour tint, kept at their on-screen
-// size with the tint applied. For the software renderer only: it scales and tints pixel by pixel on its
-// slow paths, while an untinted copy of the same size takes its fast ones. A GPU renderer scales and tints
+// Pictures drawn at another size than their pixels, mirrored, or under a lasting colour tint, kept at their
+// on-screen size with the mirroring and the tint applied. For the software renderer only: it scales, mirrors
+// (through a new picture every draw) and tints pixel by pixel on its slow paths, while an untinted copy of
+// the same size takes its fast ones. A GPU renderer scales and tints
 // for nothing and must not pay for this cache, so it never has one.
 #include <SDL_render.h>
 
@@ -27,20 +28,22 @@ class ScaledCopies {
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-    // The part `source` of a numbered texture scaled to width x height, with the texture's blend mode;
-    // made on first use. Null for a render target or an unnumbered texture, one larger than the budget,
-    // while drawing into a texture, or when making it failed: then draw the texture itself.
-    SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // The part `source` of a numbered texture scaled to width x height and mirrored by `flip` (an
+    // SDL_RendererFlip), with the texture's blend mode; made on first use. Null for a render target or an
+    // unnumbered texture, one larger than the budget, while drawing into a texture, or when making it
+    // failed: then draw the texture itself.
+    SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& source, int width, int height, int flip);
     // The same with an opaque colour `tint` multiplied in, to be drawn untinted. A tint is baked only once
     // it is asked for twice running: one in transition changes every frame and would only churn the cache.
-    SDL_Texture* getTinted(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Color32 tint);
+    SDL_Texture* getTinted(SDL_Texture* texture, const SDL_Rect& source, int width, int height, int flip,
+                           Color32 tint);
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
 
   private:
     struct Key {
         std::uintptr_t picture;
-        int x, y, w, h, width, height;
+        int x, y, w, h, width, height, flip;
         // Red, green and blue of the tint; white for none.
         std::uint32_t tint;
         bool operator==(const Key&) const = default;

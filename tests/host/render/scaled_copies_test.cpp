@@ -34,14 +34,16 @@ class ScaledCopiesTest : public HeadlessDevice {
         }
         return out;
     }
-    // Draws the texture at 4.5 times its size at (x, y) from the top left, tinted, with or without the cache.
-    void draw(DrawBatch& batch, Texture& texture, float x, float y, Color32 tint, bool flipped) {
+    // Draws the texture `width` wide and 18 pixels high (4.5 times its size) at (x, y) from the top left,
+    // tinted, with or without the cache.
+    void draw(DrawBatch& batch, Texture& texture, float x, float y, Color32 tint, bool flipped,
+              float width = 18.6f, float height = 18.0f) {
         batch.setView({1, 0, 0, -1, 0, static_cast<float>(kHeight)});
         QuadDraw q;
         const float u0 = flipped ? 1.0f : 0.0f, u1 = 1.0f - u0;
-        const float bottom = static_cast<float>(kHeight) - y - 18.0f, top = bottom + 18.0f;
-        q.corners = {QuadCorner{{x, bottom}, {u0, 0}}, QuadCorner{{x + 18.6f, bottom}, {u1, 0}},
-                     QuadCorner{{x + 18.6f, top}, {u1, 1}}, QuadCorner{{x, top}, {u0, 1}}};
+        const float bottom = static_cast<float>(kHeight) - y - height, top = bottom + height;
+        q.corners = {QuadCorner{{x, bottom}, {u0, 0}}, QuadCorner{{x + width, bottom}, {u1, 0}},
+                     QuadCorner{{x + width, top}, {u1, 1}}, QuadCorner{{x, top}, {u0, 1}}};
         q.texture = texture.deviceTexture(*device);
         q.color = tint;
         batch.draw(q);
@@ -58,19 +60,27 @@ TEST_F(ScaledCopiesTest, ACachedCopyDrawsTheSamePixelsAsTheScaledTexture) {
     DrawBatch direct(device->renderer());
     DrawBatch cached(device->renderer(), true);
     const Color32 tints[] = {rgb(255, 255, 255), {200, 100, 50, 128}, rgb(200, 100, 50)};
+    // Scaled, and at its own size (a mirrored copy is cached at any size).
+    const float sizes[][2] = {{18.6f, 18.0f}, {4.0f, 4.0f}};
     for (const Color32 tint : tints) {
         for (const bool flipped : {false, true}) {
-            clear();
-            draw(direct, *texture, 10.5f, 20.25f, tint, flipped);
-            const auto want = box(8, 18, 24, 24);
-            // Once as the copy is made (twice for a lasting tint), then from the cache.
-            draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
-            draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
-            clear();
-            draw(cached, *texture, 10.5f, 20.25f, tint, flipped);
-            const auto got = box(8, 18, 24, 24);
-            for (std::size_t i = 0; i < want.size(); ++i) {
-                ASSERT_TRUE(near(got[i], want[i], 0)) << "pixel " << i << " tint alpha " << int(tint.a);
+            for (const auto& size : sizes) {
+                const auto drawn = [&](DrawBatch& batch) {
+                    draw(batch, *texture, 10.5f, 20.25f, tint, flipped, size[0], size[1]);
+                };
+                clear();
+                drawn(direct);
+                const auto want = box(8, 18, 24, 24);
+                // Once as the copy is made (twice for a lasting tint), then from the cache.
+                drawn(cached);
+                drawn(cached);
+                clear();
+                drawn(cached);
+                const auto got = box(8, 18, 24, 24);
+                for (std::size_t i = 0; i < want.size(); ++i) {
+                    ASSERT_TRUE(near(got[i], want[i], 0)) << "pixel " << i << " tint alpha " << int(tint.a)
+                                                          << " flipped " << flipped << " width " << size[0];
+                }
             }
         }
     }
@@ -82,25 +92,25 @@ TEST_F(ScaledCopiesTest, TheBudgetDropsTheLeastRecentlyDrawnAndNewPixelsMakeANew
     const SDL_Rect whole{0, 0, 4, 4};
     // Room for two copies of 10 x 10 pixels.
     ScaledCopies copies(device->renderer(), 2 * 10 * 10 * 4);
-    SDL_Texture* first = copies.get(sdl, whole, 10, 10);
-    SDL_Texture* second = copies.get(sdl, {0, 0, 2, 2}, 10, 10);
+    SDL_Texture* first = copies.get(sdl, whole, 10, 10, 0);
+    SDL_Texture* second = copies.get(sdl, {0, 0, 2, 2}, 10, 10, 0);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(copies.get(sdl, whole, 10, 10), first);
+    EXPECT_EQ(copies.get(sdl, whole, 10, 10, 0), first);
     // The third drops the second, which was drawn longest ago.
-    ASSERT_TRUE(copies.get(sdl, {2, 2, 2, 2}, 10, 10));
+    ASSERT_TRUE(copies.get(sdl, {2, 2, 2, 2}, 10, 10, 0));
     EXPECT_EQ(copies.count(), 2u);
     EXPECT_EQ(copies.bytes(), 2u * 10 * 10 * 4);
-    EXPECT_EQ(copies.get(sdl, whole, 10, 10), first);
-    EXPECT_EQ(copies.get(sdl, whole, 20, 20), nullptr) << "larger than the whole budget";
+    EXPECT_EQ(copies.get(sdl, whole, 10, 10, 0), first);
+    EXPECT_EQ(copies.get(sdl, whole, 20, 20, 0), nullptr) << "larger than the whole budget";
 
     // A tint is baked once it lasts, and one that changes every draw never is.
     const Color32 dim = rgb(100, 100, 100);
-    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, dim), nullptr);
-    SDL_Texture* tinted = copies.getTinted(sdl, whole, 4, 4, dim);
+    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, 0, dim), nullptr);
+    SDL_Texture* tinted = copies.getTinted(sdl, whole, 4, 4, 0, dim);
     ASSERT_TRUE(tinted);
-    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, dim), tinted);
+    EXPECT_EQ(copies.getTinted(sdl, whole, 4, 4, 0, dim), tinted);
     for (std::uint8_t shade = 10; shade < 60; shade += 10) {
-        EXPECT_EQ(copies.getTinted(sdl, {0, 0, 2, 2}, 4, 4, rgb(shade, shade, shade)), nullptr);
+        EXPECT_EQ(copies.getTinted(sdl, {0, 0, 2, 2}, 4, 4, 0, rgb(shade, shade, shade)), nullptr);
     }
 
     // New pixels of the same texture are copied anew, never drawn from the old copy.
