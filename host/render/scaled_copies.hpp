@@ -2,8 +2,8 @@
 // Pictures drawn at another size than their pixels, mirrored, or under a lasting colour tint, kept at their
 // on-screen size with the mirroring and the tint applied. For the software renderer only: it scales, mirrors
 // (through a new picture every draw) and tints pixel by pixel on its slow paths, while an untinted copy of
-// the same size takes its fast ones. A GPU renderer scales and tints
-// for nothing and must not pay for this cache, so it never has one.
+// the same size takes its fast ones. A GPU renderer does all three for nothing and must not pay for this
+// cache, so it never has one.
 #include <SDL_render.h>
 
 #include <cstddef>

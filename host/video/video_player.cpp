@@ -65,8 +65,8 @@ void VideoPlayer::stop() {
     if (!decoder_) return;
     decoder_.reset();
 #if defined(__GLIBC__)
-    // The decoding threads' pictures were held in malloc arenas of their own, which keep their freed
-    // pages: handed back here, the clip's memory leaves the process with it.
+    // malloc keeps the pages the decoding threads' pictures freed (in arenas of their own, unless the
+    // launch gave every thread one heap): handed back here, the clip's memory leaves the process with it.
     malloc_trim(0);
 #endif
 }
